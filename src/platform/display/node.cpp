@@ -1,0 +1,179 @@
+#include "platform/display/node.h"
+
+#include <QCoreApplication>
+#include <QGraphicsScene>
+
+namespace velmora {
+namespace {
+
+std::vector<QPointer<Node>>& removedNodes() {
+    static std::vector<QPointer<Node>> nodes;
+    return nodes;
+}
+
+Node* findFrom(const Node& parent, const QStringList& names, qsizetype depth) {
+    const std::vector<Node*> children = parent.childNodes();
+    for (Node* child : children | std::views::reverse) {
+        Node* found = nullptr;
+        if (child->objectName().isEmpty())
+            found = findFrom(*child, names, depth);
+        else if (child->objectName() == names[depth])
+            found = depth + 1 == names.size() ? child : findFrom(*child, names, depth + 1);
+        if (found)
+            return found;
+    }
+    return nullptr;
+}
+
+} // namespace
+
+Node::Node(QRectF box) {
+    setFlag(ItemHasNoContents);
+    setAcceptedMouseButtons(Qt::NoButton);
+    setBox(box);
+}
+
+Node::~Node() = default;
+
+void Node::attach(Node& child) {
+    child.setParentItem(this);
+    child.raise();
+    if (acceptsChildren())
+        child.attached();
+    else
+        child.remove();
+}
+
+void Node::retire() {
+    life_.end();
+    for (Node* child : childNodes())
+        child->retire();
+}
+
+void Node::remove() {
+    if (!isAlive())
+        return;
+    hide();
+    retire();
+    if (removedNodes().empty())
+        QMetaObject::invokeMethod(QCoreApplication::instance(), &Node::destroyRemoved, Qt::QueuedConnection);
+    removedNodes().emplace_back(this);
+}
+
+void Node::destroyRemoved() {
+    for (const QPointer<Node>& node : std::exchange(removedNodes(), {}))
+        delete node.data();
+}
+
+void Node::clear() {
+    for (Node* child : childNodes())
+        child->remove();
+}
+
+void Node::raise() {
+    if (Node* parent = parentNode())
+        setZValue(++parent->topDepth_);
+}
+
+Node* Node::parentNode() const {
+    return dynamic_cast<Node*>(parentItem());
+}
+
+std::vector<Node*> Node::childNodes() const {
+    std::vector<Node*> nodes;
+    for (QGraphicsItem* item : childItems())
+        if (auto* node = dynamic_cast<Node*>(item); node && node->isAlive())
+            nodes.push_back(node);
+    return nodes;
+}
+
+Node* Node::find(const QString& path) const {
+    return findFrom(*this, path.split('/'), 0);
+}
+
+QString Node::path() const {
+    QStringList names;
+    for (const Node* node = this; node; node = node->parentNode())
+        if (!node->objectName().isEmpty())
+            names.prepend(node->objectName());
+    return names.join('/');
+}
+
+void Node::setBox(QRectF box) {
+    prepareGeometryChange();
+    size_ = box.size();
+    setPos(box.topLeft());
+    setTransformOriginPoint(rect().center());
+}
+
+void Node::maskToBox(double cornerRadius) {
+    maskRadius_ = cornerRadius;
+    setFlag(ItemClipsChildrenToShape);
+}
+
+QPainterPath Node::shape() const {
+    QPainterPath outline;
+    outline.addRoundedRect(rect(), maskRadius_, maskRadius_);
+    return outline;
+}
+
+Node::Input& Node::input() {
+    if (!input_)
+        input_ = std::make_unique<Input>();
+    return *input_;
+}
+
+void Node::onTap(Action action) {
+    input().tap = std::move(action);
+}
+
+void Node::onFirstTap(Action action) {
+    onTap([this, action = std::move(action)] {
+        onTap({});
+        action();
+    });
+}
+
+void Node::setBlocking(bool blocking) {
+    input().blocking = blocking;
+}
+
+void Node::onPress(PointerHandler handler) {
+    input().press = std::move(handler);
+}
+
+void Node::onMove(PointerHandler handler) {
+    input().move = std::move(handler);
+}
+
+void Node::onRelease(PointerHandler handler) {
+    input().release = std::move(handler);
+}
+
+void Node::onHover(std::function<void(bool)> handler) {
+    input().hover = std::move(handler);
+}
+
+void Node::onWheel(std::function<void(double)> handler) {
+    input().wheel = std::move(handler);
+}
+
+void Node::onPinch(std::function<void(double, double)> handler) {
+    input().pinch = std::move(handler);
+}
+
+void Node::setDraggable(QRectF bounds) {
+    const auto grip = std::make_shared<QPointF>();
+    onPress([this, grip](Pointer& pointer) { *grip = pos() - parentItem()->mapFromScene(pointer.start); });
+    onMove([this, grip, bounds = bounds.normalized()](Pointer& pointer) {
+        const QPointF wanted = *grip + parentItem()->mapFromScene(pointer.position);
+        setPos(std::clamp(wanted.x(), bounds.left(), bounds.right()),
+               std::clamp(wanted.y(), bounds.top(), bounds.bottom()));
+    });
+}
+
+bool Node::takesTaps() const {
+    return input_ && input_->tap;
+}
+
+} // namespace velmora

@@ -1,0 +1,171 @@
+#pragma once
+
+#include "platform/clock/owner.h"
+
+#include <QGraphicsObject>
+#include <QPointer>
+
+namespace velmora {
+
+/// The whole stage, in its own units.
+inline constexpr QRectF stageRect{0, 0, 800, 480};
+
+/// A box of the given size around a point.
+constexpr QRectF around(QPointF centre, double width, double height) {
+    return {centre.x() - width / 2, centre.y() - height / 2, width, height};
+}
+
+/// One press of the finger or mouse, in stage units.
+struct Pointer {
+    QPointF start;
+    QPointF position;
+    /// Whether the release counts as a tap on the pressed node. A release handler may overrule it.
+    bool tap = false;
+};
+
+/// Anything on the stage. It has a box in its parent's space, scales and turns about the centre of that box, and owns
+/// its children, whose origin is the box's top left corner.
+class Node : public QGraphicsObject {
+public:
+    using PointerHandler = std::function<void(Pointer&)>;
+
+    explicit Node(QRectF box = {});
+    ~Node() override;
+
+    // Children. Later ones lie on top of earlier ones.
+
+    template <class T = Node, class... Arguments>
+    T& add(Arguments&&... arguments) {
+        return adopt(std::make_unique<T>(std::forward<Arguments>(arguments)...));
+    }
+
+    template <class T = Node, class... Arguments>
+    T& addNamed(const QString& name, Arguments&&... arguments) {
+        auto child = std::make_unique<T>(std::forward<Arguments>(arguments)...);
+        child->setObjectName(name);
+        return adopt(std::move(child));
+    }
+
+    template <class T>
+    T& adopt(std::unique_ptr<T> child) {
+        T& adopted = *child;
+        attach(*child.release());
+        return adopted;
+    }
+
+    /// Takes the node off the stage and ends all that it and its children own. It is destroyed later, so a node may
+    /// be removed from within its own handler.
+    void remove();
+    /// Removes all children.
+    void clear();
+    /// Puts the node on top of its siblings.
+    void raise();
+
+    Node* parentNode() const;
+    /// The children, from the bottom to the top.
+    std::vector<Node*> childNodes() const;
+    /// The descendant that a path of names joined by "/" leads to. Unnamed nodes in between do not count.
+    Node* find(const QString& path) const;
+    QString path() const;
+
+    /// The owner that lasts as long as the node.
+    Owner& life() { return life_; }
+    bool isAlive() const { return life_.isLive(); }
+
+    // Shape.
+
+    QSizeF size() const { return size_; }
+    /// The box in the node's own space.
+    QRectF rect() const { return {{}, size_}; }
+    void setBox(QRectF box);
+    /// Shows, and lets taps reach, only what lies inside the box.
+    void maskToBox(double cornerRadius = 0);
+
+    // Input. What is hidden, disabled or at alpha 0 takes none.
+
+    /// Makes the box take taps. An empty action disarms it.
+    void onTap(Action action);
+    /// As `onTap`, but the first tap disarms the node.
+    void onFirstTap(Action action);
+    /// Keeps taps from reaching what lies beneath the box.
+    void setBlocking(bool blocking = true);
+    /// These follow a press on the box, or on any descendant, wherever it then goes.
+    void onPress(PointerHandler handler);
+    void onMove(PointerHandler handler);
+    void onRelease(PointerHandler handler);
+    void onHover(std::function<void(bool over)> handler);
+    /// The wheel's turn in notches, positive away from the user.
+    void onWheel(std::function<void(double notches)> handler);
+    /// A two-finger gesture's change in scale (a factor) and in rotation (degrees).
+    void onPinch(std::function<void(double scale, double rotation)> handler);
+    /// Lets the finger drag the node, keeping its position within `bounds`.
+    void setDraggable(QRectF bounds);
+
+    bool takesTaps() const;
+    /// The words a person would read on the node itself.
+    virtual QString readableText() const { return {}; }
+
+    QRectF boundingRect() const override { return rect(); }
+    QPainterPath shape() const override;
+    void paint(QPainter*, const QStyleOptionGraphicsItem*, QWidget*) override {}
+
+    /// Destroys the nodes that were removed. The event loop does this by itself.
+    static void destroyRemoved();
+
+protected:
+    /// Called once the node is fully made and has a parent.
+    virtual void attached() {}
+    /// A child that is not accepted is removed at once.
+    virtual bool acceptsChildren() const { return isAlive(); }
+    /// Called when the node is removed, before its children are.
+    virtual void retire();
+    /// Lets a control show that the finger is down on it.
+    virtual void showPressed(bool /*pressed*/) {}
+    /// A node paints nothing unless it says so.
+    void setPaints() { setFlag(ItemHasNoContents, false); }
+
+private:
+    friend class PointerRouter;
+
+    struct Input {
+        Action tap;
+        PointerHandler press, move, release;
+        std::function<void(bool)> hover;
+        std::function<void(double)> wheel;
+        std::function<void(double, double)> pinch;
+        bool blocking = false;
+    };
+
+    void attach(Node& child);
+    Input& input();
+
+    QSizeF size_;
+    double maskRadius_ = 0;
+    double topDepth_ = 0;
+    std::unique_ptr<Input> input_;
+    Owner life_;
+};
+
+/// A pointer to a node that turns empty when the node is removed.
+template <class T>
+class Ref {
+public:
+    Ref() = default;
+    Ref(T* node) : node_(node) {}
+    Ref(T& node) : node_(&node) {}
+
+    T* get() const { return node_ && node_->isAlive() ? static_cast<T*>(node_.data()) : nullptr; }
+    explicit operator bool() const { return get() != nullptr; }
+    T* operator->() const { return &**this; }
+    T& operator*() const {
+        // A removed node stays readable until the handler that removed it has returned.
+        if (!node_)
+            qFatal("a node was used after it was destroyed");
+        return *static_cast<T*>(node_.data());
+    }
+
+private:
+    QPointer<Node> node_;
+};
+
+} // namespace velmora

@@ -1,0 +1,138 @@
+#include "platform/display/picture.h"
+
+#include "platform/display/images.h"
+#include "platform/net/net.h"
+#include "platform/storage/storage.h"
+
+#include <QCache>
+#include <QFile>
+#include <QPainter>
+#include <QPixmapCache>
+#include <QSvgRenderer>
+
+namespace velmora {
+namespace {
+
+double stageScale = 1;
+
+QString fileOf(const QString& name) {
+    return storage::path(Folder::Package, "pictures/" + name + ".svg");
+}
+
+QSvgRenderer& rendererOf(const QString& name) {
+    static QCache<QString, QSvgRenderer> renderers(100);
+    if (!renderers.contains(name))
+        renderers.insert(name, new QSvgRenderer(fileOf(name)));
+    return *renderers.object(name);
+}
+
+/// Pixels a unit for this painter, rounded up in steps so that a growing picture is not rasterised for every frame.
+double rasterScale(const QPainter& painter) {
+    constexpr double step = 1.3;
+    const QTransform& transform = painter.deviceTransform();
+    const double scale = std::max(std::hypot(transform.m11(), transform.m12()), 0.05);
+    return stageScale * std::pow(step, std::ceil(std::log(scale / stageScale) / std::log(step) - 0.01));
+}
+
+QRectF fitted(QSizeF size, QRectF box, Qt::AspectRatioMode mode) {
+    size.scale(box.size(), mode);
+    return around(box.center(), size.width(), size.height());
+}
+
+/// Paints what `rasterise` makes at the size that `target` has on screen, making it only once for each size.
+void paintCached(QPainter& painter, const QString& identity, QRectF target,
+                 const std::function<QImage(QSize)>& rasterise) {
+    const QSize pixels = (target.size() * rasterScale(painter)).toSize().expandedTo({1, 1});
+    const QString key = identity + '@' + QString::number(pixels.width());
+    QPixmap pixmap;
+    if (!QPixmapCache::find(key, &pixmap)) {
+        pixmap = QPixmap::fromImage(rasterise(pixels));
+        QPixmapCache::insert(key, pixmap);
+    }
+    const bool antialiased = painter.testRenderHint(QPainter::Antialiasing);
+    painter.setRenderHint(QPainter::Antialiasing, false);
+    painter.drawPixmap(target, pixmap, pixmap.rect());
+    painter.setRenderHint(QPainter::Antialiasing, antialiased);
+}
+
+} // namespace
+
+Picture::Picture(const QString& name, QRectF box) : Node(box) {
+    setPaints();
+    setPicture(name);
+}
+
+Picture::Picture(const QImage& image, QRectF box) : Node(box), image_(image) {
+    setPaints();
+}
+
+void Picture::setPicture(const QString& name) {
+    const bool known = name.isEmpty() || exists(name);
+    if (!known)
+        qCritical() << "there is no picture named" << name;
+    name_ = known ? name : QString();
+    image_ = {};
+    update();
+}
+
+void Picture::setImage(const QImage& image) {
+    name_.clear();
+    image_ = image;
+    update();
+}
+
+void Picture::setCovering(bool covering) {
+    covering_ = covering;
+    update();
+}
+
+void Picture::load(const QString& address, std::function<void(bool)> done) {
+    if (!isAlive())
+        return;
+    loading_.restart();
+    net::cached(loading_, address, [this, done = std::move(done)](const net::Reply& reply) {
+        const QImage image = decodeImage(reply.bytes);
+        if (!image.isNull())
+            setImage(image);
+        if (done)
+            done(!image.isNull());
+    });
+}
+
+void Picture::retire() {
+    loading_.end();
+    Node::retire();
+}
+
+void Picture::paint(QPainter* painter, const QStyleOptionGraphicsItem*, QWidget*) {
+    if (!name_.isEmpty())
+        return draw(*painter, name_, rect());
+    if (image_.isNull())
+        return;
+    if (covering_)
+        painter->setClipRect(rect(), Qt::IntersectClip);
+    paintCached(*painter, QString::number(image_.cacheKey()),
+                fitted(image_.size(), rect(), covering_ ? Qt::KeepAspectRatioByExpanding : Qt::KeepAspectRatio),
+                [this](QSize size) { return image_.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation); });
+}
+
+void Picture::draw(QPainter& painter, const QString& name, QRectF box) {
+    QSvgRenderer& renderer = rendererOf(name);
+    paintCached(painter, name, fitted(renderer.viewBoxF().size(), box, Qt::KeepAspectRatio), [&](QSize size) {
+        QImage image(size, QImage::Format_ARGB32_Premultiplied);
+        image.fill(Qt::transparent);
+        QPainter svgPainter(&image);
+        renderer.render(&svgPainter);
+        return image;
+    });
+}
+
+bool Picture::exists(const QString& name) {
+    return isPlainName(name) && QFile::exists(fileOf(name));
+}
+
+void Picture::setStageScale(double scale) {
+    stageScale = std::max(scale, 0.05);
+}
+
+} // namespace velmora

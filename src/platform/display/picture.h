@@ -1,0 +1,42 @@
+#pragma once
+
+#include "platform/display/node.h"
+
+#include <QImage>
+
+namespace velmora {
+
+/// A picture fitted into its box with its proportions kept: one of the package's by name, or a bitmap.
+class Picture : public Node {
+public:
+    /// The name is that of an emoji or of a drawing in `content/pictures`. An empty name shows nothing.
+    Picture(const QString& name, QRectF box);
+    Picture(const QImage& image, QRectF box);
+    Picture(const char* name, QRectF box) : Picture(QString(name), box) {}
+
+    void setPicture(const QString& name);
+    void setImage(const QImage& image);
+    /// Fills the whole box, cutting off what does not fit.
+    void setCovering(bool covering = true);
+
+    /// Fetches a picture through the download cache and shows it. Until then, and if it fails, what is shown stays.
+    void load(const QString& address, std::function<void(bool loaded)> done = {});
+
+    void paint(QPainter* painter, const QStyleOptionGraphicsItem*, QWidget*) override;
+
+    /// Paints one of the package's pictures from within a drawing.
+    static void draw(QPainter& painter, const QString& name, QRectF box);
+    static bool exists(const QString& name);
+    /// Pixels a stage unit, so that pictures at rest are rasterised at exactly their size on screen.
+    static void setStageScale(double scale);
+
+private:
+    void retire() override;
+
+    QString name_;
+    QImage image_;
+    bool covering_ = false;
+    Owner loading_;
+};
+
+} // namespace velmora

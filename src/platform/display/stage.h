@@ -1,0 +1,39 @@
+#pragma once
+
+#include "platform/display/pointer_router.h"
+
+#include <QGraphicsView>
+
+namespace velmora {
+
+/// The window's picture of the stage: scaled to fit, with the pointer and the keys led to the nodes.
+class Stage final : public QGraphicsView {
+public:
+    Stage();
+    ~Stage() override;
+
+    Node& root() { return *root_; }
+    const PointerRouter& pointer() const { return pointer_; }
+
+    /// The stage as it looks now, at `scale` pixels a unit.
+    QImage picture(double scale = 1);
+
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseDoubleClickEvent(QMouseEvent* event) override { mousePressEvent(event); }
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void wheelEvent(QWheelEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    bool viewportEvent(QEvent* event) override;
+
+private:
+    QPointF toStage(QPointF viewPoint) const { return viewportTransform().inverted().map(viewPoint); }
+
+    QGraphicsScene scene_;
+    Node* root_;
+    PointerRouter pointer_;
+};
+
+} // namespace velmora

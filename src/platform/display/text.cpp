@@ -1,0 +1,149 @@
+#include "platform/display/text.h"
+
+#include <QAbstractTextDocumentLayout>
+#include <QFontDatabase>
+#include <QPainter>
+#include <QTextBlock>
+#include <QTextDocument>
+
+namespace velmora {
+namespace {
+
+/// The reading face leaves room for stacked accents that we never use; lines are set closer than it asks.
+constexpr double lineHeightInEms = 1.28;
+constexpr double smallestShrink = 0.1;
+
+/// A document that fetches nothing, whatever its markup names.
+class ClosedDocument final : public QTextDocument {
+    QVariant loadResource(int, const QUrl&) override { return QPixmap(); }
+};
+
+double lineSpacing(const QFont& font) {
+    return std::min(1.0, lineHeightInEms * font.pixelSize() / QFontMetricsF(font).height());
+}
+
+/// The empty part of the first line that closer spacing does not take away.
+double slack(const QTextDocument& document) {
+    const QFont font = document.defaultFont();
+    return QFontMetricsF(font).height() * (1 - lineSpacing(font));
+}
+
+double heightOf(const QTextDocument& document) {
+    return document.size().height() - slack(document);
+}
+
+} // namespace
+
+QFont TextStyle::font() const {
+    const bool installed = face == titleFace || face == readingFace || QFontDatabase::hasFamily(face);
+    QFont font({installed ? face : readingFace, readingFace, "Lohit Devanagari", "DejaVu Sans"});
+    font.setPixelSize(std::max(size, 1));
+    font.setBold(bold);
+    font.setHintingPreference(QFont::PreferNoHinting);
+    font.setStyleStrategy(QFont::NoSubpixelAntialias);
+    return font;
+}
+
+Text::Text(const QString& text, QRectF box, TextStyle style) : Node(box), text_(text), style_(std::move(style)) {
+    setPaints();
+}
+
+Text::~Text() = default;
+
+void Text::setText(const QString& text) {
+    if (text == text_ && !rich_)
+        return;
+    text_ = text;
+    rich_ = false;
+    changed();
+}
+
+void Text::setRichText(const QString& markup) {
+    text_ = markup;
+    rich_ = true;
+    changed();
+}
+
+void Text::setStyle(TextStyle style) {
+    style_ = std::move(style);
+    changed();
+}
+
+void Text::changed() {
+    document_.reset();
+    update();
+}
+
+QString Text::readableText() const {
+    return rich_ ? layout().toPlainText() : text_;
+}
+
+QTextDocument& Text::layout() const {
+    if (document_ && laidOutFor_ == size())
+        return *document_;
+    laidOutFor_ = size();
+    document_ = std::make_unique<ClosedDocument>();
+    QTextDocument& document = *document_;
+    QTextOption option(style_.align & Qt::AlignHorizontal_Mask);
+    option.setWrapMode(QTextOption::WordWrap);
+    option.setUseDesignMetrics(true);
+    document.setUndoRedoEnabled(false);
+    document.setDocumentMargin(0);
+    document.setDefaultTextOption(option);
+    document.setDefaultFont(style_.font());
+    if (rich_)
+        document.setHtml(text_);
+    else
+        document.setPlainText(text_);
+
+    QTextBlockFormat spacing;
+    spacing.setLineHeight(100 * lineSpacing(document.defaultFont()), QTextBlockFormat::ProportionalHeight);
+    QTextCursor all(&document);
+    all.select(QTextCursor::Document);
+    all.mergeBlockFormat(spacing);
+
+    // Shrinking scales the whole document, so sizes given in the markup shrink too.
+    for (shrink_ = 1;; shrink_ *= 0.95) {
+        document.setTextWidth(size().width() / shrink_);
+        const bool fits = document.idealWidth() <= document.textWidth() + 0.5 &&
+                          heightOf(document) * shrink_ <= size().height() + 0.2 * style_.size;
+        if (fits || shrink_ < smallestShrink)
+            return document;
+    }
+}
+
+QPointF Text::origin() const {
+    const double spare = size().height() - heightOf(layout()) * shrink_;
+    return {0, style_.align & Qt::AlignVCenter ? spare / 2 : style_.align & Qt::AlignBottom ? spare : 0};
+}
+
+QRectF Text::wordsRect() const {
+    const double width = layout().idealWidth() * shrink_;
+    const double spare = size().width() - width;
+    const double left = style_.align & Qt::AlignHCenter ? spare / 2 : style_.align & Qt::AlignRight ? spare : 0;
+    return {left, origin().y(), width, heightOf(layout()) * shrink_};
+}
+
+double Text::fittedSize() const {
+    layout();
+    return style_.size * shrink_;
+}
+
+void Text::fitHeight() {
+    setBox({pos(), QSizeF(size().width(), 1e6)});
+    setBox({pos(), QSizeF(size().width(), std::ceil(wordsRect().height()))});
+}
+
+void Text::paint(QPainter* painter, const QStyleOptionGraphicsItem*, QWidget*) {
+    if (text_.isEmpty())
+        return;
+    QTextDocument& document = layout();
+    QAbstractTextDocumentLayout::PaintContext context;
+    context.palette.setColor(QPalette::Text, style_.colour);
+    painter->translate(origin());
+    painter->scale(shrink_, shrink_);
+    painter->translate(0, -0.62 * slack(document));
+    document.documentLayout()->draw(painter, context);
+}
+
+} // namespace velmora

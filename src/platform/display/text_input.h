@@ -1,0 +1,43 @@
+#pragma once
+
+#include "platform/display/text.h"
+
+class QGraphicsProxyWidget;
+class QLineEdit;
+class QPlainTextEdit;
+
+namespace velmora {
+
+/// The system's own text editing, without a look: a tap gives it the keyboard.
+class TextInput : public Node {
+public:
+    enum Lines { OneLine, ManyLines };
+
+    TextInput(QRectF box, const TextStyle& style, Lines lines = OneLine);
+
+    QString text() const;
+    void setText(const QString& text);
+    /// Shown while nothing is typed. It is never part of `text()`.
+    void setPlaceholder(const QString& text);
+    void setMaximumLength(int letters);
+    void allowOnlyDigits();
+    /// Called when the user changes the text.
+    void onEdit(Action action) { edited_ = std::move(action); }
+    /// Called when the user presses Enter in a one-line input.
+    void onEnter(Action action) { entered_ = std::move(action); }
+    void takeKeyboard();
+
+    QString readableText() const override;
+
+private:
+    void edited();
+
+    QGraphicsProxyWidget* proxy_;
+    QLineEdit* line_ = nullptr;
+    QPlainTextEdit* page_ = nullptr;
+    int maximumLength_ = 2000;
+    Action edited_;
+    Action entered_;
+};
+
+} // namespace velmora

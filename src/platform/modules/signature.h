@@ -1,0 +1,28 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+
+#include <optional>
+
+// A module file is a shared object followed by an Ed25519 signature over the file's name, the version of the host's
+// interfaces and the shared object's bytes.
+namespace velmora::modules {
+
+/// Whose modules the app runs, and which interfaces they must have been built for.
+struct Trust {
+    QByteArray publicKeyPem;
+    QByteArray interfaceVersion;
+};
+
+/// That of this build. The build generates it, for the programs alone.
+Trust builtInTrust();
+
+/// The module file for some code; empty when the key cannot be used.
+QByteArray sign(const QByteArray& privateKeyPem, const QByteArray& interfaceVersion, const QString& fileName,
+                const QByteArray& code);
+
+/// The code of a module file whose signature holds.
+std::optional<QByteArray> verifiedCode(const Trust& trust, const QString& fileName, const QByteArray& file);
+
+} // namespace velmora::modules

@@ -1,0 +1,73 @@
+#pragma once
+
+#include "platform/fields.h"
+
+#include <functional>
+#include <vector>
+
+namespace velmora::net {
+
+/// A name and its value: a text, a whole number, or anything with a `text()`, such as a registry key.
+struct Pair {
+    Pair(QString name, QString value) : name(std::move(name)), value(std::move(value)) {}
+    Pair(QString name, const char* value) : Pair(std::move(name), QString(value)) {}
+    Pair(QString name, int value) : Pair(std::move(name), QString::number(value)) {}
+    template <class Source>
+    requires requires(Source source) { source.text(); }
+    Pair(QString name, const Source& source) : Pair(std::move(name), source.text()) {}
+
+    QString name;
+    QString value;
+};
+
+using Pairs = std::vector<Pair>;
+
+/// The pairs percent-encoded and joined, for a query or a form body.
+QByteArray encode(const Pairs& pairs);
+
+struct Request {
+    QByteArray method = "GET";
+    QString url;
+    QByteArray contentType;
+    QByteArray body;
+};
+
+/// A form request. Its values are taken when it is made.
+class Form {
+public:
+    /// `endpoint` is a file under the product's base path, or a whole address.
+    explicit Form(const QString& endpoint, Pairs body = {});
+
+    /// Repeats the body's pairs in the query string.
+    Form& alsoInQuery() { return withQuery(body_); }
+    Form& withQuery(Pairs query);
+    /// Declares the content type "text/xml"; the body is a form all the same.
+    Form& asXml();
+
+    operator Request() const;
+
+private:
+    QString url_;
+    Pairs body_;
+    Pairs query_;
+    QByteArray contentType_ = "application/x-www-form-urlencoded";
+};
+
+/// A GET of an endpoint or address.
+Request get(const QString& endpoint, const Pairs& query = {});
+
+/// An image upload: JPEG bytes as the body, the parameters in the query string.
+Request imageUpload(const QString& endpoint, const Pairs& query, const QByteArray& jpeg);
+
+/// What came back. After a network or HTTP error `ok` is false and there are no bytes, so it reads as a refusal.
+struct Reply {
+    bool ok = false;
+    QByteArray bytes;
+
+    QString text() const { return QString::fromUtf8(bytes); }
+    Fields fields(const QString& separator = "-$-") const { return Fields::split(text(), separator); }
+};
+
+using Handler = std::function<void(const Reply&)>;
+
+} // namespace velmora::net

@@ -1,0 +1,10 @@
+#include "platform/settings.h"
+
+namespace velmora {
+
+Settings& settings() {
+    static Settings current;
+    return current;
+}
+
+} // namespace velmora

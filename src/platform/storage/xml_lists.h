@@ -1,0 +1,13 @@
+#pragma once
+
+#include "platform/fields.h"
+
+#include <QHash>
+
+namespace velmora {
+
+/// Reads a list file: for each element that has `v` children, their texts under that element's name.
+/// A file that is malformed or declares entities gives no lists.
+QHash<QString, Fields> readXmlLists(const QByteArray& bytes);
+
+} // namespace velmora
