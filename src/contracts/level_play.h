@@ -1,0 +1,108 @@
+#pragma once
+
+#include "platform/clock/owner.h"
+#include "registry/key.h"
+
+namespace velmora {
+
+/// Turns a topic's score record into the level to play.
+class LevelSetup {
+public:
+    virtual ~LevelSetup() = default;
+
+    /// The reply is dropped once `topicStart` has ended.
+    virtual void getScoresFromPhp(Owner& topicStart) = 0;
+};
+
+/// The part of the question host's calls that the main root passes on to level play.
+class AnswerFlow {
+public:
+    virtual ~AnswerFlow() = default;
+
+    virtual void updateCoins(const QString& result) = 0;
+    virtual void checkforlivesafterans() = 0;
+    virtual void sltlog(const QString& text) = 0;
+    virtual void setslotcentre() = 0;
+};
+
+/// What the slot machine and its messages report to.
+class SlotHost {
+public:
+    virtual ~SlotHost() = default;
+
+    virtual void setcoins() = 0;      ///< A spin has won `curcoins`.
+    virtual void checkforlives() = 0; ///< A spin has lost.
+    virtual void dncoins() = 0;
+    virtual void uptodatecoins() = 0;
+    virtual void slothide() = 0;
+    virtual void checkForLevelFinish() = 0;
+};
+
+/// What follows a level.
+class LevelEnd {
+public:
+    virtual ~LevelEnd() = default;
+
+    virtual void uplevel() = 0;
+    virtual void autospin() = 0;
+    virtual void startspinforauto() = 0;
+    virtual void addbonuscoins() = 0;
+    virtual void sixbeltscomplete() = 0;
+};
+
+/// The saves of level play that other screens start.
+class LevelSaves {
+public:
+    virtual ~LevelSaves() = default;
+
+    virtual void savecoins() = 0;
+    virtual void updateDiamonds(const QString& achtype) = 0;
+};
+
+/// A run of score play, as its screens steer it.
+class ScoreRun {
+public:
+    virtual ~ScoreRun() = default;
+
+    virtual void setnextolympiadtarget() = 0;
+    virtual void savescoreplay() = 0;
+    virtual void scoreplayClosed() = 0;
+    virtual void restartscoreplay() = 0;
+};
+
+/// The ways out of a topic. Play also stops by itself whenever the main root leaves its play states.
+class TopicExits {
+public:
+    virtual ~TopicExits() = default;
+
+    virtual void back_mClickedFn() = 0;              ///< To the topic list, or from a task to the student panel.
+    virtual void clearcurrenttopicngototopics() = 0; ///< To the chapter list.
+    virtual void taskreached() = 0;                  ///< To the task-achieved screen.
+};
+
+/// The menu shown during play, which opens and closes the side screens.
+class GameMenu {
+public:
+    virtual ~GameMenu() = default;
+
+    virtual void exitadvisor() = 0;
+    virtual void exithelp() = 0;
+    virtual void showfeedback() = 0;
+    virtual void hidefeedback() = 0;
+    virtual void ratethisappFn() = 0;
+    virtual void showwalletforredeem() = 0;
+    virtual void updatelives() = 0;
+};
+
+namespace key {
+inline constexpr ServiceKey<LevelSetup> level_setup{"level_setup"};
+inline constexpr ServiceKey<AnswerFlow> answer_flow{"answer_flow"};
+inline constexpr ServiceKey<SlotHost> slot_host{"slot_host"};
+inline constexpr ServiceKey<LevelEnd> level_end{"level_end"};
+inline constexpr ServiceKey<LevelSaves> level_saves{"level_saves"};
+inline constexpr ServiceKey<ScoreRun> score_run{"score_run"};
+inline constexpr ServiceKey<TopicExits> topic_exits{"topic_exits"};
+inline constexpr ServiceKey<GameMenu> game_menu{"game_menu"};
+} // namespace key
+
+} // namespace velmora

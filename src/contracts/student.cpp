@@ -1,0 +1,38 @@
+#include "contracts/student.h"
+
+namespace velmora {
+
+namespace {
+
+constexpr const char* detailsEndpoint = "getstudentdetails.php";
+
+constexpr FieldRow detailsRecord[] = {
+    {1, key::cert_name},        {2, key::cert_gender},         {3, key::cert_school},  {4, key::cert_state},
+    {5, key::cert_city},        {6, key::cert_class},          {7, key::googleupdate}, {8, key::schoolinfo},
+    {9, key::stud_class},       {10, key::player_1_img_happy}, {12, key::appling},     {13, key::battlelink},
+    {14, key::certificatelink},
+};
+
+} // namespace
+
+void setCurrentClass(const QString& classId) {
+    key::class_id = classId;
+    key::curclass = "class" + classId;
+}
+
+net::Request studentDetailsRequest() {
+    return net::Form(detailsEndpoint, {{"stud_id", key::stud_id}}).alsoInQuery().asXml();
+}
+
+net::Request profileDetailsRequest() {
+    return net::Form(detailsEndpoint, {{"stud_id", key::stud_id}, {"getprofile", "yes"}});
+}
+
+bool storeStudentDetails(const net::Reply& reply) {
+    const Fields record = reply.fields();
+    if (record.success())
+        storeFields(record, detailsRecord);
+    return record.success();
+}
+
+} // namespace velmora

@@ -1,0 +1,37 @@
+#pragma once
+
+#include "registry/key.h"
+
+/// Keys of pictures, certificates and congratulations.
+namespace velmora::key {
+
+// The profile editor: "cert" when a certificate opened it
+inline constexpr TextKey editpro{"editpro"};
+
+// The selfie: its file, its placement and its kind
+inline constexpr TextKey snapImg{"snapImg"};
+inline constexpr TextKey snapImgVars{"snapImgVars"};
+inline constexpr TextKey snapimgtype{"snapimgtype"};
+
+// The last captured picture
+inline constexpr ImageKey sbd{"sbd"};
+
+// The certificate viewer
+inline constexpr TextKey cer_id{"cer_id"};
+inline constexpr TextKey cer_name{"cer_name"};
+inline constexpr TextKey cer_path{"cer_path"};
+
+// Congratulations
+inline constexpr TextKey sname{"sname"};
+inline constexpr TextKey rname{"rname"};
+inline constexpr TextKey simage{"simage"};
+inline constexpr TextKey rimage{"rimage"};
+inline constexpr TextKey s_id{"s_id"};
+inline constexpr TextKey r_id{"r_id"};
+inline constexpr TextKey congratulatemsg{"congratulatemsg"};
+inline constexpr TextKey congratsvar{"congratsvar"};
+inline constexpr TextKey showlist{"showlist"};
+inline constexpr TextKey congratulatedimglist{"congratulatedimglist"};
+inline constexpr TextKey congratulatednamelist{"congratulatednamelist"};
+
+} // namespace velmora::key
