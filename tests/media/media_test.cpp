@@ -41,7 +41,9 @@ protected:
         sound::takePlayed();
     }
 
-    static int lengthOf(const QString& file) { return Wave::read(storage::path(Folder::Package, file))->milliseconds(); }
+    static int lengthOf(const QString& file) {
+        return Wave::read(storage::path(Folder::Package, file))->milliseconds();
+    }
 
     Video& watchedVideo() {
         auto& video = stage.root().add<Video>();

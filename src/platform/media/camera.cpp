@@ -16,7 +16,8 @@ QList<QCameraDevice> devicesFromBackToFront() {
     if (!sound::usesDevice())
         return {};
     auto devices = QMediaDevices::videoInputs();
-    std::ranges::stable_sort(devices, {}, [](const auto& device) { return device.position() == QCameraDevice::FrontFace; });
+    std::ranges::stable_sort(devices, {},
+                             [](const auto& device) { return device.position() == QCameraDevice::FrontFace; });
     return devices;
 }
 
@@ -26,7 +27,7 @@ public:
 
     void watch(Owner& owner, int camera, int framesPerSecond, FrameHandler handler) override {
         const QCameraDevice device = devicesFromBackToFront().value(camera);
-        if (device.isNull() || !owner.isActive())
+        if (device.isNull() || !owner.isLive())
             return;
         auto capture = std::make_shared<Capture>();
         capture->camera.setCameraDevice(device);
@@ -64,7 +65,8 @@ void useCameras(std::unique_ptr<Cameras> replacement) {
 
 void StillCameras::watch(Owner& owner, int camera, int framesPerSecond, FrameHandler handler) {
     if (camera >= 0 && camera < count())
-        owner.onBeat(framesPerSecond, [picture = pictures_[camera], handler = std::move(handler)] { handler(picture); });
+        owner.onBeat(framesPerSecond,
+                     [picture = pictures_[camera], handler = std::move(handler)] { handler(picture); });
 }
 
 CameraView::CameraView(int camera, QRectF box, int framesPerSecond) : Picture(QImage(), box) {

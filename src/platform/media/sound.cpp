@@ -43,7 +43,8 @@ Mixer& mixer() {
 
 Channel start(const Wave& wave, const QString& name, double volume, bool loops) {
     Mixer& state = mixer();
-    std::erase_if(state.sounds, [](const auto& entry) { return !entry.second.isPlaying() && !entry.second.loudspeaker; });
+    std::erase_if(state.sounds,
+                  [](const auto& entry) { return !entry.second.isPlaying() && !entry.second.loudspeaker; });
     state.played.append(name);
     if (state.played.size() > recordLength)
         state.played.removeFirst();
