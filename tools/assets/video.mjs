@@ -1,6 +1,6 @@
 // Makes a film from lines of "backdrop | pictures | caption | spoken words".
 import { readFileSync, writeFileSync } from 'node:fs';
-import { dirname, join } from 'node:path';
+import { dirname, extname, join } from 'node:path';
 import { run } from './run.mjs';
 import { backdrops, drawFrame, pictureItem } from './scene.mjs';
 import { mix, playLine, writeSound } from './sound.mjs';
@@ -10,6 +10,12 @@ const framesPerSecond = 24;
 const voiceDelay = 0.25;
 const pauseAfterVoice = 0.45;
 const tune = 'C4 E4 G4 E4 A3 C4 E4 C4 F3 A3 C4 A3 G3 B3 D4 B3'.split(' ');
+
+// GStreamer's good plugins cannot read H.264 out of an FLV file.
+const encoders = {
+    '.mp4': ['-c:v', 'libx264', '-preset', 'veryfast', '-crf', '25'],
+    '.flv': ['-c:v', 'flv', '-q:v', '2'],
+};
 
 const fields = (line) => line.split('|').map((field) => field.trim());
 const isPicture = (word) => /^[a-z][\w-]+$/.test(word);
@@ -50,6 +56,6 @@ export async function makeVideo(lines, file, pictures) {
     }
     await writeSound(soundtrack(scenes, frames / framesPerSecond), join(folder, 'soundtrack.wav'));
     await run('ffmpeg', ['-v', 'error', '-framerate', `${framesPerSecond}`, '-i', join(folder, '%d.svg'),
-        '-i', join(folder, 'soundtrack.wav'), '-c:v', 'libx264', '-preset', 'veryfast', '-crf', '25', '-g', '48',
+        '-i', join(folder, 'soundtrack.wav'), ...encoders[extname(file)], '-g', '48',
         '-pix_fmt', 'yuv420p', '-threads', '2', '-c:a', 'aac', '-b:a', '64k', file]);
 }

@@ -4,8 +4,10 @@
 #include "platform/media/sound.h"
 
 #include <QAudioOutput>
+#include <QCoreApplication>
 #include <QMediaPlayer>
 #include <QProcess>
+#include <QTimer>
 #include <QUrl>
 #include <QVideoFrame>
 #include <QVideoSink>
@@ -16,12 +18,10 @@ namespace {
 class Player : public VideoDecoder {
 public:
     Player(const QString& file, Action changed) {
-        if (Loudspeaker::isPresent()) {
-            audio_ = std::make_unique<QAudioOutput>();
-            player_.setAudioOutput(audio_.get());
-        }
-        player_.setVideoSink(&sink_);
-        QObject::connect(&sink_, &QVideoSink::videoFrameChanged, &player_,
+        if (Loudspeaker::isPresent())
+            player_->setAudioOutput(new QAudioOutput(player_));
+        player_->setVideoSink(new QVideoSink(player_));
+        QObject::connect(player_->videoSink(), &QVideoSink::videoFrameChanged, &listener_,
                          [this, changed = std::move(changed)](const QVideoFrame& frame) {
                              if (!frame.isValid())
                                  return;
@@ -29,30 +29,35 @@ public:
                              followMasterVolume();
                              changed();
                          });
-        player_.setSource(QUrl::fromLocalFile(file));
+        player_->setSource(QUrl::fromLocalFile(file));
+    }
+
+    /// Destroying a player while it has a picture on its way would hold the app up for a third of a second.
+    ~Player() override {
+        player_->pause();
+        QTimer::singleShot(500, player_, &QObject::deleteLater);
     }
 
     void play(int position) override {
         constexpr int toleratedDrift = 500;
-        if (std::abs(player_.position() - position) > toleratedDrift)
-            player_.setPosition(position);
+        if (std::abs(player_->position() - position) > toleratedDrift)
+            player_->setPosition(position);
         followMasterVolume();
-        player_.play();
+        player_->play();
     }
 
-    void pause() override { player_.pause(); }
+    void pause() override { player_->pause(); }
     QImage picture(int) override { return picture_; }
 
 private:
     void followMasterVolume() {
-        if (audio_)
-            audio_->setVolume(static_cast<float>(sound::volume()));
+        if (QAudioOutput* audio = player_->audioOutput())
+            audio->setVolume(static_cast<float>(sound::volume()));
     }
 
+    QMediaPlayer* player_ = new QMediaPlayer(QCoreApplication::instance());
+    QObject listener_;
     QImage picture_;
-    QVideoSink sink_;
-    std::unique_ptr<QAudioOutput> audio_;
-    QMediaPlayer player_;
 };
 
 class Stills : public VideoDecoder {
