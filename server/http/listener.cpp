@@ -1,0 +1,106 @@
+#include "http/listener.h"
+
+#include <QFile>
+#include <httplib.h>
+#include <limits>
+
+namespace velmora::server {
+namespace {
+
+constexpr auto loopback = "127.0.0.1";
+constexpr size_t largestBody = 2 * 1024 * 1024;
+// An idle connection holds a thread, and each running app keeps six of them.
+constexpr size_t threads = 48;
+
+Request requestOf(const httplib::Request& wire, const QString& origin) {
+    const auto mark = wire.target.find('?');
+    return {origin, QString::fromStdString(wire.path),
+            QByteArray::fromStdString(mark == std::string::npos ? "" : wire.target.substr(mark + 1)),
+            QByteArray::fromStdString(wire.get_header_value("Content-Type")), QByteArray()};
+}
+
+void send(const Reply& reply, httplib::Response& wire) {
+    if (reply.status != HttpStatus::Ok)
+        wire.status = static_cast<int>(reply.status);
+    wire.set_header("X-Content-Type-Options", "nosniff");
+    if (reply.body.isEmpty())
+        return;
+    // A provider of known length is sent uncompressed, which on loopback is faster. The library leaves ranges
+    // unchecked.
+    const auto size = static_cast<size_t>(reply.body.size());
+    wire.set_content_provider(size, reply.contentType.toStdString(),
+                              [body = reply.body, size](size_t offset, size_t length, httplib::DataSink& sink) {
+                                  return offset < size &&
+                                         sink.write(body.constData() + offset, std::min(length, size - offset));
+                              });
+}
+
+/// Counts the bytes itself, since a chunked body passes the library's limit.
+HttpStatus readBody(const httplib::ContentReader& read, const httplib::Response& wire, QByteArray& body) {
+    size_t total = 0;
+    const bool whole = read([&](const char* bytes, size_t size) {
+        total += size;
+        if (total <= largestBody)
+            body.append(bytes, static_cast<qsizetype>(size));
+        // Reading on for a while lets the sender finish and hear the refusal.
+        return total <= 16 * largestBody;
+    });
+    if (total > largestBody || wire.status == static_cast<int>(HttpStatus::TooLarge))
+        return HttpStatus::TooLarge;
+    return whole ? HttpStatus::Ok : HttpStatus::Malformed;
+}
+
+httplib::Server::HandlerResponse refuseUnreadable(const httplib::Request& request, httplib::Response& response) {
+    const bool knownMethod = request.method == "GET" || request.method == "HEAD" || request.method == "POST";
+    if (knownMethod && !request.is_multipart_form_data())
+        return httplib::Server::HandlerResponse::Unhandled;
+    send(httpError(knownMethod ? HttpStatus::Malformed : HttpStatus::WrongMethod), response);
+    return httplib::Server::HandlerResponse::Handled;
+}
+
+} // namespace
+
+Listener::Listener(const CertificateFiles& files, int port)
+    : server_(std::make_unique<httplib::SSLServer>(QFile::encodeName(files.certificate).constData(),
+                                                   QFile::encodeName(files.key).constData())) {
+    if (!server_->is_valid())
+        throw std::runtime_error("The certificate cannot be loaded.");
+    server_->new_task_queue = [] { return new httplib::ThreadPool(threads); };
+    server_->set_tcp_nodelay(true);
+    server_->set_keep_alive_max_count(std::numeric_limits<int>::max());
+    server_->set_payload_max_length(largestBody);
+    // The library's own choice, SO_REUSEPORT, would let two servers share one port unnoticed.
+    auto listening = std::make_shared<socket_t>();
+    server_->set_socket_options([listening](socket_t socket) {
+        const int on = 1;
+        setsockopt(socket, SOL_SOCKET, SO_REUSEADDR, &on, sizeof on);
+        *listening = socket;
+    });
+
+    const int bound = port == 0                               ? server_->bind_to_any_port(loopback)
+                      : server_->bind_to_port(loopback, port) ? port
+                                                              : -1;
+    if (bound < 0)
+        throw std::runtime_error("Port " + std::to_string(port) + " cannot be opened; is it in use?");
+    // The library queues five connections, fewer than one app opens at once; the sixth would wait a second.
+    listen(*listening, SOMAXCONN);
+    origin_ = QString("https://%1:%2").arg(loopback).arg(bound);
+}
+
+Listener::~Listener() = default;
+
+void Listener::serve(const Answer& answer) {
+    server_->set_pre_routing_handler(refuseUnreadable);
+    server_->Get(".*", [&](const httplib::Request& wire, httplib::Response& response) {
+        send(answer(requestOf(wire, origin_)), response);
+    });
+    server_->Post(".*",
+                  [&](const httplib::Request& wire, httplib::Response& response, const httplib::ContentReader& reader) {
+                      Request request = requestOf(wire, origin_);
+                      const HttpStatus status = readBody(reader, response, request.body);
+                      send(status == HttpStatus::Ok ? answer(request) : httpError(status), response);
+                  });
+    server_->listen_after_bind();
+}
+
+} // namespace velmora::server

@@ -1,0 +1,91 @@
+// Signing in by phone number, and the other ways to an account's record.
+#include "model/phones.h"
+#include "routes/routes.h"
+#include "routes/user_record.h"
+
+namespace velmora::server {
+namespace {
+
+/// A number that arrives by a teacher's referral joins that teacher's tuition.
+qint64 signUp(const Call& call, qint64 phone) {
+    const auto teacher = findStudent(call.database, call.form.text("teacher_id").toLongLong());
+    const bool referred = teacher && teacher->isTeacher();
+    call.keepEvent("sign-up", {"fb_ad_refcode", "fb_referstr", "app_referrer_id", "teacher_id", "versionvar"});
+    return addStudent(call.database, phone, referred ? role::tuitionStudent : role::student,
+                      {.name = call.form.detail("cert_name"),
+                       .gender = call.gender("cert_gender"),
+                       .parentType = call.form.detail("parenttype")},
+                      referred ? teacher->id : 0);
+}
+
+Reply signIn(const Call& call) {
+    const QString number = call.form.phoneNumber("paytmphone");
+    const QString device = call.form.detail("device_id");
+    const qint64 phone = ensurePhone(call.database, number);
+
+    SignIn outcome;
+    if (countAccounts(call.database, phone) == 0)
+        outcome.createdAccount = signUp(call, phone);
+    outcome.needsCode = !admitDevice(call.database, phone, device);
+    if (outcome.needsCode)
+        call.outbox.send("code", {{"to", number}, {"code", issueCode(call.database, phone, device, call.now)}});
+    return userRecord(call, separator::wide, studentsOnPhone(call.database, phone), outcome);
+}
+
+Reply verifyCode(const Call& call) {
+    // A wrong code is answered, not thrown, so that the try it used up is committed.
+    return confirmCode(call.database, call.student().phone, call.form.detail("device_id"), call.form.text("OTP"),
+                       call.now)
+               ? success()
+               : failure("This code is wrong or has expired.");
+}
+
+Reply practisedAccount(const Call& call) {
+    return userRecord(call, separator::comma, {call.student()});
+}
+
+Reply expertNumber(const Call& call) {
+    const Student expert = call.student("expert_id");
+    if (!expert.expert)
+        throw Refusal{"This expert is not known."};
+    return success(separator::dash, {loadPhone(call.database, expert.phone).number});
+}
+
+QString socialId(const Call& call) {
+    return call.form.required("fb_userid", "The social account is not known.");
+}
+
+Reply numberOfSocialAccount(const Call& call) {
+    const auto phone = call.database.row("SELECT number FROM phones WHERE social_id = ?", {socialId(call)});
+    return success(separator::dash, {yesOrNo(phone.has_value()), phone ? phone->text("number") : "none"});
+}
+
+Reply linkSocialAccount(const Call& call) {
+    const qint64 phone = ensurePhone(call.database, call.form.phoneNumber("paytmphone"));
+    if (!call.database.run("UPDATE OR IGNORE phones SET social_id = ?1 WHERE id = ?2 AND coalesce(social_id, ?1) = ?1",
+                           {socialId(call), phone}))
+        throw Refusal{"This number or this social account is linked to another one."};
+    return success();
+}
+
+Reply teacherSignUpPage(const Call&) {
+    return page("Teach with Velmora",
+                {"Open your invitation in the Velmora app. It asks for your name, your number and "
+                 "your tuition centre, and then opens your teacher panel."});
+}
+
+} // namespace
+
+Routes signInRoutes() {
+    return {
+        {"userlogin_multiple.php", signIn},
+        {"verifyOTP.php", verifyCode},
+        {"getteacherstudent_data.php", practisedAccount},
+        {"getexpert_phonenumber.php", expertNumber},
+        {"checkfblogin.php", numberOfSocialAccount},
+        {"update_fbphone.php", linkSocialAccount},
+        {"teachers/app_signup_teacher.php", teacherSignUpPage},
+    };
+}
+
+} // namespace velmora::server

@@ -1,0 +1,49 @@
+#include "service.h"
+
+#include "routes/routes.h"
+#include "storage/files.h"
+
+#include <iostream>
+
+namespace velmora::server {
+namespace {
+
+/// One server stands for both hosts, so a name is the same at the root and under the base path.
+QString nameOf(const QString& path) {
+    const QString base = "/velmora/";
+    return path.mid(path.startsWith(base) ? base.size() : 1);
+}
+
+} // namespace
+
+Service::Service(Options options, const QString& installation, Clock clock)
+    : options_(std::move(options)), clock_(std::move(clock)), database_(ensureFolder(options_.data) + "/velmora.db"),
+      outbox_(options_.data + "/outbox"), uploads_(options_.data + "/uploads"),
+      files_(installation, options_.data + "/uploads"), routes_(allRoutes()) {}
+
+Reply Service::answer(const Request& request) {
+    const QString name = nameOf(request.path);
+    const auto route = routes_.find(name);
+    return route == routes_.end() ? files_.serve(name) : run(route->second, request, name.startsWith("native/"));
+}
+
+Reply Service::run(const Handler& handler, const Request& request, bool speaksJson) {
+    try {
+        Form form(request);
+        const std::scoped_lock lock(turn_);
+        auto transaction = database_.begin();
+        const Reply reply = handler({form, database_, outbox_, uploads_, options_, request.origin, clock_()});
+        transaction.commit();
+        return reply;
+    } catch (const Refusal& refusal) {
+        return speaksJson ? jsonFailure(refusal.message) : failure(refusal.message);
+    } catch (const BadRequest& bad) {
+        return httpError(bad.status);
+    } catch (const std::exception& error) {
+        // The path names a route, and so holds nothing of the user's.
+        std::cerr << "velmora-server: " << request.path.toStdString() << ": " << error.what() << '\n';
+        return httpError(HttpStatus::ServerError);
+    }
+}
+
+} // namespace velmora::server
