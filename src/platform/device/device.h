@@ -18,6 +18,7 @@ public:
     virtual void openUrl(const QString& url) = 0;
     /// Leaves the app once the saves under way have arrived.
     virtual void exit() = 0;
+    virtual void keepAwake() = 0;
     virtual void chooseFileToSave(Owner& owner, const QString& suggestedName, FileHandler chosen) = 0;
     virtual void choosePictureToOpen(Owner& owner, FileHandler chosen) = 0;
 

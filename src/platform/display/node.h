@@ -102,6 +102,7 @@ public:
     void setDraggable(QRectF bounds);
 
     bool takesTaps() const;
+    bool isBlocking() const { return input_ && input_->blocking; }
     /// The words a person would read on the node itself.
     virtual QString readableText() const { return {}; }
 

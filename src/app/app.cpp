@@ -1,0 +1,46 @@
+#include "app/app.h"
+
+#include "platform/device/device.h"
+#include "platform/modules/modules.h"
+#include "platform/settings.h"
+#include "registry/global_var_container.h"
+#include "ui/kit.h"
+
+namespace velmora {
+
+App::App(Options options, net::HttpsTransport& https, net::Transport& transport)
+    : options_(std::move(options)), https_(https), dispatcher_(transport) {
+    GlobalVarContainer::vars.clear();
+    modules::useTrust(modules::builtInTrust());
+    device().link = options_.link;
+    device().installReferrer = options_.referrer;
+
+    // The first frame does not wait for the server.
+    stage_.root().add<ui::Backdrop>(ui::Day).add<ui::Badge>("tiger-face", around({400, 200}, 150, 150));
+}
+
+void App::connect(std::function<void(const QString&)> connected) {
+    const auto useServer = [this, connected](const QString& address, const QString& certificate) {
+        settings().host = settings().secondHost = address;
+        const bool trusted = certificate.isEmpty() || https_.trust(address, certificate);
+        connected(trusted ? QString() : certificate + " holds no certificate.");
+    };
+    if (!options_.host.isEmpty())
+        return useServer(options_.host, options_.certificate);
+
+    const auto started = [this, connected, useServer](const QString& address, const QString& problem) {
+        problem.isEmpty() ? useServer(address, server_->certificateFile()) : connected(problem);
+    };
+    server_ = std::make_unique<LocalServer>(options_.data + "/server", started);
+}
+
+void App::start() {
+    stage_.root().clear();
+}
+
+void App::close() {
+    device().closing();
+    stage_.root().clear();
+}
+
+} // namespace velmora

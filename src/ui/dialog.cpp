@@ -1,0 +1,79 @@
+#include "ui/dialog.h"
+
+#include "ui/backdrop.h"
+#include "ui/motion.h"
+
+namespace velmora::ui {
+namespace {
+
+constexpr double margin = 32;
+constexpr double gap = 10;
+constexpr double badgeSide = 88;
+constexpr double buttonHeight = 58;
+constexpr double widestButton = 230;
+constexpr double tallestMessage = 190;
+
+Panel& addCard(Node& dialog, double width) {
+    fadeIn(dialog.add<Scrim>(), 150);
+    return dialog.add<Panel>(QRectF(0, 0, width, 0), paper, 26, 6);
+}
+
+} // namespace
+
+Dialog::Dialog(const QString& picture, const QString& words, double width)
+    : Node(stageRect), card(addCard(*this, width)),
+      badge(card.add<Badge>(picture, around({width / 2, 0}, badgeSide, badgeSide))),
+      heading(card.addNamed<Text>("title", words, QRectF(margin, badgeSide / 2 + 4, width - 2 * margin, 42), title())),
+      rowsEnd_(heading.y() + heading.size().height()) {
+    arrange();
+    popIn(card);
+}
+
+Text& Dialog::addMessage(const QString& words, const QString& name) {
+    auto& message =
+        card.addNamed<Text>(name, words, QRectF(0, 0, card.size().width() - 2 * margin, 0), body(20, muted));
+    message.fitHeight();
+    message.setBox(addRow(std::clamp(message.size().height(), 28.0, tallestMessage)));
+    return message;
+}
+
+QRectF Dialog::addRow(double height) {
+    const QRectF row(margin, rowsEnd_ + gap, card.size().width() - 2 * margin, height);
+    rowsEnd_ = row.bottom();
+    arrange();
+    return row;
+}
+
+Button& Dialog::addButton(const QString& name, const QString& words, QColor colour) {
+    buttons_.push_back(&card.add<Button>(name, words, QRectF(0, 0, widestButton, buttonHeight), colour));
+    arrange();
+    return *buttons_.back();
+}
+
+RoundButton& Dialog::addCloseButton(const QString& name) {
+    return card.add<RoundButton>(name, Glyph::Close, QRectF(card.size().width() - 40, -16, 52, 55), red);
+}
+
+void Dialog::arrange() {
+    const double width = card.size().width();
+    const double count = static_cast<double>(buttons_.size());
+    const double step = std::min(widestButton + gap, (width - 2 * margin + gap) / std::max(count, 1.0));
+    double left = (width - count * step + gap) / 2;
+    for (Button* button : buttons_) {
+        button->setBox({left, rowsEnd_ + 16, step - gap, buttonHeight});
+        button->face.setBox({0, 0, step - gap, button->face.size().height()});
+        button->label.setBox(button->face.rect().adjusted(10, 2, -10, -2));
+        left += step;
+    }
+    const double height = rowsEnd_ + (buttons_.empty() ? 0 : 16 + buttonHeight) + 26;
+    card.setBox(around(stageRect.center() + QPointF(0, badgeSide / 4), width, height));
+}
+
+Page addPage(Node& parent, const QString& heading, Action onBack, const QString& backName) {
+    parent.add<Backdrop>(Day);
+    const Page page{parent.add<Ribbon>(heading), parent.add<RoundButton>(backName, Glyph::Back)};
+    page.back.onTap(std::move(onBack));
+    return page;
+}
+
+} // namespace velmora::ui

@@ -1,0 +1,63 @@
+#include "ui/panels.h"
+
+#include "ui/painting.h"
+
+namespace velmora::ui {
+
+Panel::Panel(QRectF box, QColor colour, double radius, double lip)
+    : Node(box), colour_(colour), radius_(radius), lip_(lip) {
+    setPaints();
+}
+
+void Panel::setColour(QColor colour) {
+    colour_ = colour;
+    update();
+}
+
+void Panel::setOutline(QColor colour, double width) {
+    outline_ = colour;
+    outlineWidth_ = width;
+    update();
+}
+
+void Panel::paint(QPainter* painter, const QStyleOptionGraphicsItem*, QWidget*) {
+    paintSlab(*painter, rect(), colour_, radius_, lip_);
+    if (outlineWidth_ <= 0)
+        return;
+    const double inset = outlineWidth_ / 2;
+    const QRectF line = rect().adjusted(inset, inset, -inset, -inset - lip_);
+    const double radius = std::min({radius_ - inset, line.width() / 2, line.height() / 2});
+    painter->setPen(roundPen(outline_, outlineWidth_));
+    painter->setBrush(Qt::NoBrush);
+    painter->drawRoundedRect(line, radius, radius);
+}
+
+Badge::Badge(const QString& name, QRectF box, QColor colour)
+    : Panel(box, colour, box.height()),
+      picture(add<Picture>(name, around(rect().center(), box.width() * 0.72, box.height() * 0.72))) {}
+
+Ribbon::Ribbon(const QString& words, QColor colour, QRectF box)
+    : Panel(box, colour, 26, 5),
+      label(addNamed<Text>("title", words, rect().adjusted(18, 2, -18, -7), title(26, textOn(colour)))) {}
+
+Pill::Pill(const QString& picture, const QString& value, QRectF box, QColor colour)
+    : Panel(box, colour, box.height()),
+      label(addNamed<Text>("value", value, rect().adjusted(box.height() + 2, 0, -10, 0),
+                           title(20, textOn(colour)).left())) {
+    add<Picture>(picture, QRectF(8, 6, box.height() - 12, box.height() - 12));
+}
+
+Belt::Belt(QColor colour, QRectF box) : Node(box), colour_(colour) {
+    setPaints();
+}
+
+void Belt::setColour(QColor colour) {
+    colour_ = colour;
+    update();
+}
+
+void Belt::paint(QPainter* painter, const QStyleOptionGraphicsItem*, QWidget*) {
+    paintBelt(*painter, rect(), colour_);
+}
+
+} // namespace velmora::ui

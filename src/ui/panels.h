@@ -1,0 +1,56 @@
+#pragma once
+
+#include "platform/display/picture.h"
+#include "ui/theme.h"
+
+// The plain pieces that screens are laid out with. None of them takes a tap.
+namespace velmora::ui {
+
+/// A rounded plate.
+class Panel : public Node {
+public:
+    explicit Panel(QRectF box, QColor colour = paper, double radius = 20, double lip = 0);
+    void setColour(QColor colour);
+    void setOutline(QColor colour, double width = 3);
+    void paint(QPainter* painter, const QStyleOptionGraphicsItem*, QWidget*) override;
+
+private:
+    QColor colour_;
+    double radius_;
+    double lip_;
+    QColor outline_;
+    double outlineWidth_ = 0;
+};
+
+/// A picture on a disc.
+class Badge : public Panel {
+public:
+    Badge(const QString& picture, QRectF box, QColor colour = gold);
+    Picture& picture;
+};
+
+/// A screen's title, at the top in the middle unless it is given a box.
+class Ribbon : public Panel {
+public:
+    explicit Ribbon(const QString& words, QColor colour = violet, QRectF box = {200, 10, 400, 56});
+    Text& label;
+};
+
+/// A picture and a short value, such as the coin balance.
+class Pill : public Panel {
+public:
+    Pill(const QString& picture, const QString& value, QRectF box, QColor colour = shade);
+    Text& label;
+};
+
+class Belt : public Node {
+public:
+    Belt(QColor colour, QRectF box);
+    void setColour(QColor colour);
+    void paint(QPainter* painter, const QStyleOptionGraphicsItem*, QWidget*) override;
+
+private:
+    QColor colour_;
+};
+
+} // namespace velmora::ui

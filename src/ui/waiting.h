@@ -1,0 +1,20 @@
+#pragma once
+
+#include "ui/theme.h"
+
+namespace velmora::ui {
+
+/// A ring of coloured dots that turns for as long as it is shown.
+class Spinner : public Node {
+public:
+    explicit Spinner(QRectF box);
+    void paint(QPainter* painter, const QStyleOptionGraphicsItem*, QWidget*) override;
+};
+
+/// Dims and blocks the whole stage while a reply is awaited.
+class WaitingCover : public Node {
+public:
+    explicit WaitingCover(const QString& words = "Please wait..");
+};
+
+} // namespace velmora::ui

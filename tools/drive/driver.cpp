@@ -1,0 +1,188 @@
+#include "drive/driver.h"
+
+#include "drive/kit_showcase.h"
+#include "platform/media/sound.h"
+#include "platform/random.h"
+#include "platform/storage/storage.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QMouseEvent>
+
+#include <iostream>
+
+namespace velmora::drive {
+namespace {
+
+constexpr int dragSteps = 8;
+
+QStringList faults;
+
+void collectFaults(QtMsgType type, const QMessageLogContext&, const QString& message) {
+    if (type == QtCriticalMsg)
+        faults.append(message);
+    if (!message.contains("propagateSizeHints") && !message.contains("XDG_RUNTIME_DIR"))
+        std::cerr << message.toStdString() << '\n';
+}
+
+std::unique_ptr<net::HttpsTransport> makeTransport() {
+    useHeadlessApplication();
+    return std::make_unique<net::HttpsTransport>();
+}
+
+QString pathsOf(const std::vector<Sighting>& controls) {
+    QStringList paths;
+    for (const Sighting& control : controls)
+        paths.append(control.path);
+    return paths.join(", ");
+}
+
+} // namespace
+
+void useHeadlessApplication() {
+    if (QCoreApplication::instance())
+        return;
+    static int count = 1;
+    static char name[] = "velmora-drive";
+    static char* arguments[] = {name, nullptr};
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    qInstallMessageHandler(collectFaults);
+    new QApplication(count, arguments);
+}
+
+void RecordingDevice::chooseFileToSave(Owner& owner, const QString& suggestedName, FileHandler chosen) {
+    owner.after(0, [=] { chosen(storage::path(Folder::User, "saved/" + suggestedName)); });
+}
+
+void RecordingDevice::choosePictureToOpen(Owner& owner, FileHandler chosen) {
+    owner.after(0, [chosen, path = pictureToOpen] { chosen(path); });
+}
+
+Driver::Driver(const Setup& setup) : clock_(setup.startTime), https_(makeTransport()), network_(*https_) {
+    useClock(clock_);
+    useDevice(device_);
+    openDataFolder(setup.options.data);
+    sound::useDevice(false);
+    chance() = Random(setup.seed);
+
+    app_ = std::make_unique<App>(setup.options, *https_, network_);
+    stage().resize(stageRect.size().toSize());
+    stage().show();
+    // Nothing is painted but the shots.
+    stage().setViewportUpdateMode(QGraphicsView::NoViewportUpdate);
+    stage().setUpdatesEnabled(false);
+    stage().activateWindow();
+
+    std::optional<QString> problem;
+    app_->connect([&problem](const QString& found) { problem = found; });
+    while (!problem)
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+    if (!problem->isEmpty())
+        throw Refusal(*problem);
+
+    if (setup.bare)
+        stage().root().clear();
+    else
+        app_->start();
+    stage().root().addNamed<KitShowcase>("kit");
+}
+
+Driver::~Driver() {
+    device_.exited = true;
+    settle();
+    network_.drop();
+    // The server waits for open connections before it ends.
+    https_.reset();
+    app_.reset();
+}
+
+void Driver::settle() {
+    if (device_.exited && !std::exchange(closed_, true))
+        app_->close();
+    QCoreApplication::processEvents();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    network_.flush();
+}
+
+void Driver::run(qint64 ms) {
+    clock_.advance(ms, [this] { settle(); });
+}
+
+Sighting Driver::control(const QString& path) {
+    const std::vector<Sighting> all = controls();
+    if (const auto exact = std::ranges::find(all, path, &Sighting::path); exact != all.end())
+        return *exact;
+    std::vector<Sighting> named = all;
+    std::erase_if(named, [&](const Sighting& control) { return !pathMatches(control.path, path); });
+    if (named.empty())
+        throw Refusal("nothing at " + path + " takes a tap now; these do: " + pathsOf(all));
+    if (named.size() > 1)
+        throw Refusal(path + " could be any of: " + pathsOf(named));
+    return named.front();
+}
+
+Clip& Driver::clip(const QString& path) {
+    // Of several that the path could mean, the one that it leaves out the least of.
+    Clip* nearest = nullptr;
+    for (Node* node : nodesAt(stage().root(), path))
+        if (auto* clip = dynamic_cast<Clip*>(node))
+            if (!nearest || clip->path().count('/') <= nearest->path().count('/'))
+                nearest = clip;
+    if (!nearest)
+        throw Refusal("there is no clip at " + path);
+    return *nearest;
+}
+
+void Driver::sendMouse(QEvent::Type type, QPointF point) {
+    const QPointF place = stage().viewportTransform().map(point);
+    QMouseEvent event(type, place, stage().viewport()->mapToGlobal(place),
+                      type == QEvent::MouseMove ? Qt::NoButton : Qt::LeftButton,
+                      type == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(stage().viewport(), &event);
+}
+
+void Driver::drag(QPointF from, QPointF by) {
+    sendMouse(QEvent::MouseButtonPress, from);
+    for (int step = 1; step <= dragSteps && !by.isNull(); ++step) {
+        sendMouse(QEvent::MouseMove, from + by * step / dragSteps);
+        run(12);
+    }
+    sendMouse(QEvent::MouseButtonRelease, from + by);
+}
+
+void Driver::type(const QString& text) {
+    QCoreApplication::processEvents();
+    if (!stage().scene()->focusItem())
+        throw Refusal("no field has the keyboard");
+    for (const char32_t letter : text.toUcs4())
+        pressKey(Qt::Key_unknown, QString::fromUcs4(&letter, 1));
+}
+
+void Driver::pressKey(Qt::Key key, const QString& text) {
+    QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier, text);
+    QCoreApplication::sendEvent(&stage(), &press);
+}
+
+void Driver::play(const QString& path, const Clip::State& state) {
+    Clip& found = clip(path);
+    if (!found.hasState(state))
+        throw Refusal(path + " has no such state");
+    found.playFrom(state);
+}
+
+void Driver::release(const QString& file) {
+    settle();
+    if (!network_.release(file))
+        throw Refusal("no reply of " + file + " is held back");
+}
+
+void Driver::shot(const QString& file) {
+    if (!QDir().mkpath(QFileInfo(file).path()) || !stage().picture().save(file, "png"))
+        throw Refusal("cannot write " + file);
+}
+
+QStringList Driver::takeFaults() {
+    return std::exchange(faults, {});
+}
+
+} // namespace velmora::drive

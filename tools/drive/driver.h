@@ -1,0 +1,84 @@
+#pragma once
+
+#include "app/app.h"
+#include "drive/stage_survey.h"
+#include "drive/steered_transport.h"
+#include "platform/device/device.h"
+#include "platform/display/clip.h"
+
+#include <stdexcept>
+
+namespace velmora::drive {
+
+/// What the driver throws when it cannot do as it was told.
+struct Refusal : std::runtime_error {
+    explicit Refusal(const QString& reason) : std::runtime_error(reason.toStdString()) {}
+};
+
+/// A device that remembers what it was asked.
+struct RecordingDevice final : Device {
+    void openUrl(const QString& url) override { openedUrls.append(url); }
+    void exit() override { exited = true; }
+    void keepAwake() override {}
+    void chooseFileToSave(Owner& owner, const QString& suggestedName, FileHandler chosen) override;
+    void choosePictureToOpen(Owner& owner, FileHandler chosen) override;
+
+    QStringList openedUrls;
+    bool exited = false;
+    /// What the user picks in the gallery; empty to cancel. Saved files go to "saved/" in the user folder.
+    QString pictureToOpen;
+};
+
+/// The whole app with no window, on the virtual clock. Only one may exist at a time.
+class Driver {
+public:
+    struct Setup {
+        Options options;
+        quint64 seed = 1;
+        QDateTime startTime = QDateTime::currentDateTime();
+        /// Leaves the stage empty, for a test that puts something of its own there.
+        bool bare = false;
+    };
+
+    explicit Driver(const Setup& setup);
+    ~Driver();
+
+    void run(qint64 ms);
+
+    std::vector<Sighting> controls() { return controlsOn(stage()); }
+    std::vector<Sighting> texts() { return textsOn(stage()); }
+    /// The one control that a path names. It may leave out any names but the last.
+    Sighting control(const QString& path);
+    Clip& clip(const QString& path);
+
+    void tap(const QString& path) { tap(control(path).spot); }
+    void tap(QPointF point) { drag(point, {}); }
+    void drag(QPointF from, QPointF by);
+    void type(const QString& text);
+    void pressKey(Qt::Key key, const QString& text = {});
+    void play(const QString& path, const Clip::State& state);
+    void release(const QString& file);
+    void shot(const QString& file);
+
+    Stage& stage() { return app_->stage(); }
+    SteeredTransport& network() { return network_; }
+    RecordingDevice& device() { return device_; }
+    /// The app's own complaints, such as an unknown picture or label, since this was last asked.
+    static QStringList takeFaults();
+
+private:
+    void settle();
+    void sendMouse(QEvent::Type type, QPointF point);
+
+    VirtualClock clock_;
+    RecordingDevice device_;
+    std::unique_ptr<net::HttpsTransport> https_;
+    SteeredTransport network_;
+    std::unique_ptr<App> app_;
+    bool closed_ = false;
+};
+
+/// Makes the Qt application, with no display, unless there is one already.
+void useHeadlessApplication();
+
+} // namespace velmora::drive

@@ -1,0 +1,74 @@
+#include "drive/steered_transport.h"
+
+#include <QCoreApplication>
+#include <QUrlQuery>
+
+namespace velmora::drive {
+namespace {
+
+/// More requests than this with no time passing means that a reply keeps asking again.
+constexpr int mostAtOneMoment = 2000;
+
+} // namespace
+
+QString Exchange::file() const {
+    return QUrl(request.url).fileName();
+}
+
+QString Exchange::operator[](const QString& name) const {
+    const QUrlQuery body(QString::fromUtf8(request.body));
+    return (body.hasQueryItem(name) ? body : QUrlQuery(QUrl(request.url))).queryItemValue(name, QUrl::FullyDecoded);
+}
+
+void SteeredTransport::send(const net::Request& request, net::Handler handler) {
+    waiting_.push_back({{request, {}}, std::move(handler)});
+}
+
+net::Reply SteeredTransport::carry(const Exchange& exchange) {
+    if (auto& replacements = replacements_[exchange.file()]; !replacements.empty()) {
+        net::Reply reply = replacements.front();
+        replacements.pop_front();
+        return reply;
+    }
+    std::optional<net::Reply> answer;
+    real_.send(exchange.request, [&answer](const net::Reply& reply) { answer = reply; });
+    while (!answer)
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+    return *answer;
+}
+
+void SteeredTransport::flush() {
+    for (int carried = 0; !waiting_.empty(); ++carried) {
+        Waiting next = std::move(waiting_.front());
+        waiting_.pop_front();
+        if (carried == mostAtOneMoment) {
+            qCritical() << "an endless loop of requests:" << next.exchange.file();
+            return waiting_.clear();
+        }
+        next.exchange.reply = carry(next.exchange);
+        exchanges_.push_back(next.exchange);
+        if (int& holds = holds_[next.exchange.file()]; holds > 0) {
+            --holds;
+            held_.push_back(std::move(next));
+        } else {
+            next.handler(next.exchange.reply);
+        }
+    }
+}
+
+bool SteeredTransport::release(const QString& file) {
+    const auto found = std::ranges::find(held_, file, [](const Waiting& held) { return held.exchange.file(); });
+    if (found == held_.end())
+        return std::exchange(holds_[file], 0) > 0;
+    const Waiting held = std::move(*found);
+    held_.erase(found);
+    held.handler(held.exchange.reply);
+    return true;
+}
+
+void SteeredTransport::drop() {
+    waiting_.clear();
+    held_.clear();
+}
+
+} // namespace velmora::drive

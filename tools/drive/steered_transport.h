@@ -1,0 +1,57 @@
+#pragma once
+
+#include "platform/net/transport.h"
+
+#include <QHash>
+
+#include <deque>
+
+namespace velmora::drive {
+
+/// A request and what it was answered.
+struct Exchange {
+    net::Request request;
+    net::Reply reply;
+
+    /// The last segment of the address, such as "checkversion.php".
+    QString file() const;
+    /// The decoded value of a pair of the body, or failing that of the query.
+    QString operator[](const QString& name) const;
+};
+
+/// Carries requests one at a time when asked to, records them, and replaces or holds back replies.
+class SteeredTransport final : public net::Transport {
+public:
+    explicit SteeredTransport(net::Transport& real) : real_(real) {}
+
+    void send(const net::Request& request, net::Handler handler) override;
+    /// Carries and answers all that waits, and all that the answers lead to.
+    void flush();
+
+    /// The next request for the file gets this reply, and does not reach the server.
+    void replace(const QString& file, net::Reply reply) { replacements_[file].push_back(std::move(reply)); }
+    void hold(const QString& file) { ++holds_[file]; }
+    /// False when nothing of that file is held back or about to be.
+    bool release(const QString& file);
+    /// Forgets what waits, as when the app has ended.
+    void drop();
+
+    std::vector<Exchange> takeExchanges() { return std::exchange(exchanges_, {}); }
+
+private:
+    struct Waiting {
+        Exchange exchange;
+        net::Handler handler;
+    };
+
+    net::Reply carry(const Exchange& exchange);
+
+    net::Transport& real_;
+    std::deque<Waiting> waiting_;
+    std::vector<Waiting> held_;
+    QHash<QString, std::deque<net::Reply>> replacements_;
+    QHash<QString, int> holds_;
+    std::vector<Exchange> exchanges_;
+};
+
+} // namespace velmora::drive

@@ -1,0 +1,125 @@
+// usage: velmora-tour TOUR GALLERY
+// Runs a tour from a fresh data folder. Its shots go to GALLERY/<tour>/, and contact sheets of them to GALLERY.
+#include "drive/commands.h"
+#include "platform/storage/storage.h"
+#include "ui/theme.h"
+
+#include <QDir>
+#include <QPainter>
+#include <QTemporaryDir>
+
+#include <iostream>
+
+using namespace velmora;
+
+namespace {
+
+constexpr int sheetColumns = 2;
+constexpr int shotsASheet = 6;
+constexpr QSize sheetCell{810, 514};
+
+/// The tour's lines, with each "include FILE" replaced by the lines of that file.
+QStringList linesOf(const QString& tour) {
+    const auto text = storage::readFile(tour);
+    if (!text)
+        quitWith("cannot read " + tour);
+    QStringList lines;
+    for (const QString& line : QString::fromUtf8(*text).split('\n', Qt::SkipEmptyParts))
+        if (line.startsWith("include "))
+            lines += linesOf(QFileInfo(tour).dir().filePath(line.section(' ', 1)));
+        else if (!line.startsWith('#'))
+            lines += line;
+    return lines;
+}
+
+/// Takes the "with OPTION TEXT" lines out of a tour: a link, a referrer, a seed, or an option of the server.
+drive::Driver::Setup takeSetup(QStringList& lines, const QString& data) {
+    drive::Driver::Setup setup{{.data = data}};
+    QByteArray serverOptions;
+    lines.removeIf([&](const QString& line) {
+        const QString text = line.section(' ', 2);
+        if (line.startsWith("with link "))
+            setup.options.link = text;
+        else if (line.startsWith("with referrer "))
+            setup.options.referrer = text;
+        else if (line.startsWith("with seed "))
+            setup.seed = text.toULongLong();
+        else if (line.startsWith("with server "))
+            serverOptions += text.toUtf8() + '\n';
+        else
+            return false;
+        return true;
+    });
+    storage::writeFile(data + "/server/options.txt", serverOptions);
+    return setup;
+}
+
+/// Points out what is too small to read or to tap.
+void remarkOnSizes(drive::Driver& driver, const QString& shot) {
+    const auto remark = [&](const drive::Sighting& seen, const char* what) {
+        std::cout << "look at " << shot.toStdString() << ": " << what << ' ' << seen.path.toStdString() << " \""
+                  << seen.text.left(40).toStdString() << "\"\n";
+    };
+    for (const drive::Sighting& control : driver.controls())
+        if (const QRectF area = control.node->mapRectToScene(control.node->rect());
+            std::min(area.width(), area.height()) < ui::tapSize - 0.5)
+            remark(control, "small control");
+    for (const drive::Sighting& words : driver.texts())
+        if (const auto* text = dynamic_cast<Text*>(words.node.get()))
+            if (text->sceneTransform().map(QLineF(0, 0, 0, text->fittedSize())).length() < ui::smallestType - 0.5)
+                remark(words, "small text");
+}
+
+void writeSheets(const QStringList& shots, const QString& prefix) {
+    for (qsizetype first = 0; first < shots.size(); first += shotsASheet) {
+        const QStringList some = shots.mid(first, shotsASheet);
+        const int rows = static_cast<int>(some.size() + sheetColumns - 1) / sheetColumns;
+        QImage sheet(sheetCell.width() * sheetColumns, sheetCell.height() * rows, QImage::Format_RGB32);
+        sheet.fill(Qt::white);
+        QPainter painter(&sheet);
+        painter.setFont(ui::title(20).font());
+        for (int index = 0; index < some.size(); ++index) {
+            const QPoint corner(index % sheetColumns * sheetCell.width() + 5,
+                                index / sheetColumns * sheetCell.height());
+            painter.drawText(corner + QPoint(0, 22), QFileInfo(some[index]).baseName());
+            painter.drawImage(corner + QPoint(0, 30), QImage(some[index]));
+        }
+        sheet.save(QString("%1-%2.png").arg(prefix).arg(first / shotsASheet + 1));
+    }
+}
+
+} // namespace
+
+int main(int count, char** arguments) try {
+    if (count != 3)
+        quitWith("usage: velmora-tour TOUR GALLERY");
+    const QString folder = QString(arguments[2]) + '/' + QFileInfo(arguments[1]).baseName();
+    QDir(folder).removeRecursively();
+    const QTemporaryDir data;
+    QStringList lines = linesOf(arguments[1]);
+    drive::Driver driver(takeSetup(lines, data.path()));
+
+    QStringList shots;
+    bool passed = true;
+    for (qsizetype index = 0; index < lines.size() && passed; ++index) {
+        QString line = lines[index];
+        if (line.startsWith("shot ")) {
+            const QString name = QFileInfo(line.section(' ', 1)).baseName();
+            remarkOnSizes(driver, name);
+            shots += folder + '/' + name + ".png";
+            line = "shot " + shots.last();
+        }
+        const QJsonObject answer = drive::execute(driver, line);
+        passed = answer["ok"].toBool();
+        if (!passed) {
+            std::cerr << "command " << index + 1 << " (" << line.toStdString()
+                      << "): " << answer["error"].toString().toStdString() << '\n';
+            shots += folder + "/failed.png";
+            driver.shot(shots.last());
+        }
+    }
+    writeSheets(shots, folder);
+    return passed ? 0 : 1;
+} catch (const drive::Refusal& refusal) {
+    quitWith(refusal.what());
+}
