@@ -1,0 +1,37 @@
+#include "account/assembly.h"
+
+#include "account/name_form.h"
+#include "contracts/main_root.h"
+#include "contracts/main_screens.h"
+#include "contracts/navigation.h"
+#include "registry/keys/account.h"
+#include "registry/keys/funzone.h"
+#include "registry/keys/navigation.h"
+
+namespace velmora {
+
+namespace {
+
+void followMainForm() {
+    if (key::callforphone()) {
+        key::callforphone = "no";
+        if (!key::tstaskplay())
+            key::navigation->routeByClass();
+    } else if (key::editnng == "edit") {
+        mainScreen(Screen::editpromc).open();
+    }
+}
+
+} // namespace
+
+void assembleAccount(Clip& mainRoot) {
+    using Form = namengendermc_117;
+    placeScreen<Form>(mainRoot, Screen::namengendermc, Form::NameAndGender, followMainForm);
+    placeScreen<Form>(mainRoot, Screen::namengendermc_for_bat, Form::NameAndGender,
+                      [] { moveMainRoot(root::loadvoice); });
+    placeScreen<Form>(mainRoot, Screen::namengendermc_learn, Form::NameOnly, [] { moveMainRoot(root::loadlearn); });
+    placeScreen<Form>(mainRoot, Screen::namengendermcwc, Form::NameAndGender,
+                      [] { mainScreen(Screen::w_contest_mc).playFrom("p"); });
+}
+
+} // namespace velmora

@@ -1,0 +1,15 @@
+#include "main/assembly.h"
+
+#include "account/assembly.h"
+#include "main/navigation/assembly.h"
+#include "main/services/assembly.h"
+
+namespace velmora {
+
+void assemble(Clip& mainRoot) {
+    assembleServices(mainRoot);
+    assembleNavigation(mainRoot);
+    assembleAccount(mainRoot);
+}
+
+} // namespace velmora

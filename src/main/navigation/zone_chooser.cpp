@@ -1,0 +1,110 @@
+#include "main/navigation/zone_chooser.h"
+
+#include "contracts/main_root.h"
+#include "contracts/main_screens.h"
+#include "contracts/navigation.h"
+#include "contracts/student.h"
+#include "main/keys.h"
+#include "main/navigation/hint_bubble.h"
+#include "main/navigation/page_parts.h"
+#include "platform/media/sound.h"
+
+namespace velmora {
+
+namespace {
+
+constexpr int lessonsReady = 28;
+constexpr int funZoneReady = 33;
+constexpr int choicesReady = 68;
+constexpr int resting = 111;
+
+void trainClicked() {
+    key::bort_invoke_firsttime = "no";
+    moveMainRoot(root::chc);
+}
+
+void battleClicked() {
+    key::bort_invoke_firsttime = "no";
+    key::vtype = "battle";
+    for (const TextKey& lesson : {key::learnchapterid, key::learnsubjectid, key::learnsubject})
+        lesson = "none";
+    if (key::cert_name == "none" || key::cert_gender == "none")
+        mainScreen(Screen::namengendermc_for_bat).open();
+    else
+        moveMainRoot(root::loadvoice);
+}
+
+void wcClicked() {
+    key::bort_invoke_firsttime = "no";
+    moveMainRoot(root::wcontest);
+}
+
+} // namespace
+
+bs1_stdZone_mc_183::bs1_stdZone_mc_183() : Clip(stageRect) {
+    for (const int state : {4, choicesReady, resting})
+        at(state, [] { key::backkeypos = "tryorbat"; });
+    stopAt(resting);
+    during(2, resting, [this](Layer& layer) { build(layer); });
+}
+
+void bs1_stdZone_mc_183::build(Layer& layer) {
+    const ui::Page page = ui::addPage(layer, "What shall we do today?", {}, "backtots_btnmc");
+    ui::slideIn(page.ribbon, {0, -80});
+    ui::popIn(page.back, 1900);
+
+    struct Choice {
+        const char *name, *picture, *caption;
+        QColor colour;
+        Action chosen;
+    };
+    const Choice choices[] = {
+        {"trainnow_btn", "martial-arts-uniform", "Train now", ui::green, trainClicked},
+        {"livebattle_btn", "crossed-swords", "Live battle", ui::red, battleClicked},
+        {"wcontest_btnmc", "trophy", "Weekly contest", ui::blue, wcClicked},
+    };
+    for (int index = 0; const Choice& choice : choices) {
+        const QRectF box = ui::gridCell(index, 3, {36, 84, 228, 200}, 22);
+        auto& tile = layer.add<ui::Tile>(choice.name, choice.picture, choice.caption, box, choice.colour);
+        // The tiles land one after another, the last just as they begin to take taps.
+        ui::slideIn(tile, {0, -300}, 900, 400 + 450 * index++);
+        swellOnHover(tile);
+        armAt(choicesReady, tile, choice.chosen);
+    }
+
+    auto& funZone =
+        layer.add<ui::Button>("funzone_btnmc", "Fun zone", QRectF(36, 384, 353, 76), ui::orange, "video-game");
+    auto& lessons =
+        layer.add<ui::Button>("learnvids_btnmc", "Live lessons", QRectF(411, 384, 353, 76), ui::violet, "television");
+    ui::slideIn(funZone, {-400, 0}, 1000);
+    ui::slideIn(lessons, {400, 0}, 850);
+    armAt(funZoneReady, funZone, [] { moveMainRoot(root::funzone); });
+    armAt(lessonsReady, lessons, [] { moveMainRoot(root::learnvids); });
+
+    auto& trainHint = layer.addNamed<HintBubble>("nsscreen1", "Practise and win belts!", QRectF(28, 296, 244, 72));
+    auto& battleHint = layer.addNamed<HintBubble>("nsscreen", "Take on a rival!", QRectF(278, 296, 244, 72), 13);
+    at(choicesReady, [&, page] {
+        page.back.onTap([this] { backTsClicked(); });
+        if (!signedUpNow())
+            return;
+        trainHint.playFrom(2);
+        battleHint.playFrom(2);
+    });
+}
+
+void bs1_stdZone_mc_183::armAt(int state, Node& button, Action leave) {
+    const auto choose = [this, leave] {
+        sound::play("stdZoneBtns_fx");
+        leave();
+        jumpTo(1);
+    };
+    at(state, [&button, choose] { button.onTap(choose); });
+}
+
+void bs1_stdZone_mc_183::backTsClicked() {
+    sound::play("backBtn_fx");
+    key::panel_routing->returnToPanel(root::levs);
+    jumpTo(1);
+}
+
+} // namespace velmora

@@ -1,0 +1,19 @@
+#pragma once
+
+#include "platform/display/clip.h"
+
+namespace velmora {
+
+/// Offers training, the live battle, the weekly contest, the fun zone and the live lessons.
+class bs1_stdZone_mc_183 final : public Clip {
+public:
+    bs1_stdZone_mc_183();
+
+private:
+    void build(Layer& layer);
+    /// From `state` on, a tap plays the choice sound, goes where `leave` leads and closes the chooser.
+    void armAt(int state, Node& button, Action leave);
+    void backTsClicked();
+};
+
+} // namespace velmora

@@ -1,0 +1,82 @@
+#include "main/services/native_menu.h"
+
+#include "contracts/main_root.h"
+#include "contracts/main_screens.h"
+#include "contracts/student.h"
+#include "platform/media/sound.h"
+#include "platform/net/net.h"
+#include "registry/keys/account.h"
+#include "registry/keys/navigation.h"
+
+namespace velmora {
+
+namespace {
+
+void leaveNativePanel() {
+    moveMainRoot(root::ts);
+    key::callfromane = "yes";
+}
+
+void showOwnProfile(const QString& part) {
+    leaveNativePanel();
+    key::viewpro = part;
+    openProfileOf(key::stud_id());
+}
+
+} // namespace
+
+NativeMenu::NativeMenu(Clip& mainRoot) : neutral_(mainRoot.during(root::ts, root::ts)) {
+    key::native_entries = this;
+}
+
+void NativeMenu::profileFromane() {
+    leaveNativePanel();
+    key::viewpro = "pro";
+    key::profilestud_id = key::stud_id();
+    getStudInfoZ();
+}
+
+void NativeMenu::certificatesFromane() {
+    showOwnProfile("cer");
+}
+
+void NativeMenu::myGiftsFromane() {
+    showOwnProfile("gif");
+}
+
+void NativeMenu::storeFromane() {
+    leaveNativePanel();
+    openGiftStore();
+}
+
+void NativeMenu::grClickedFn() {
+    mainScreen(Screen::greetinggal_mc).open();
+}
+
+void NativeMenu::loadvoicespell() {
+    checkchatstate();
+    mainScreen(Screen::namengendermc).close();
+    mainScreen(Screen::select_battle_or_training_mc).open();
+}
+
+void NativeMenu::loadworksheetmaker() {
+    sound::stopAll();
+    moveMainRoot(root::lws);
+}
+
+void NativeMenu::getStudInfoZ() {
+    net::ask(neutral_, profileDetailsRequest(), [](const net::Reply& reply) {
+        if (storeStudentDetails(reply))
+            mainScreen(Screen::editpromc).open();
+    });
+}
+
+void NativeMenu::checkchatstate() {
+    const net::Form form("checkchatstatus.php", {{"stud_id", key::stud_id}, {"checkstatus", "yes"}});
+    net::ask(life(), form, [](const net::Reply& reply) {
+        if (const Fields state = reply.fields(); state.success())
+            key::showchatwindow = state[1];
+    });
+}
+
+} // namespace velmora
