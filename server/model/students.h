@@ -12,20 +12,20 @@ inline constexpr auto teacher = "Teacher";
 
 /// What can be told about an account's holder. In a change, an empty text keeps the stored one.
 struct Details {
-    QString name{};
-    QString firstName{};
-    QString gender{};
-    QString parentType{};
+    QString name;
+    QString firstName;
+    QString gender;
+    QString parentType;
     /// The class last picked on the class screen; "0" before the first pick.
-    QString pickedClass{};
+    QString pickedClass;
     /// The class the student is in. It follows the picks until a form or a teacher has stated it.
-    QString ownClass{};
-    QString school{};
-    QString state{};
-    QString city{};
-    QString board{};
-    QString centre{};
-    QString centreLocation{};
+    QString ownClass;
+    QString school;
+    QString state;
+    QString city;
+    QString board;
+    QString centre;
+    QString centreLocation;
 };
 
 /// An account. Teachers and experts have one too.

@@ -1,0 +1,52 @@
+#pragma once
+
+#include "service.h"
+#include "support/printing.h"
+
+#include <QTemporaryDir>
+#include <gmock/gmock.h>
+
+namespace velmora::server {
+
+using testing::ElementsAre;
+using Pairs = std::vector<std::pair<QString, QVariant>>;
+
+/// The service on a fresh data folder and a clock that the test moves, without the network in between.
+class ServerTest : public testing::Test {
+protected:
+    static constexpr int evenAndOdd = 642;
+    static constexpr int clockAngles = 683;
+    static inline const QByteArray jpeg = "\xFF\xD8\xFF\xE0 picture \xFF\xD9";
+
+    ServerTest() { restart(); }
+
+    void restart(Options options = {}, const QString& installation = BUILD_FOLDER);
+    Reply send(const QString& path, const Pairs& query = {}, const QByteArray& picture = {});
+    QString post(const QString& endpoint, const Pairs& pairs);
+    QStringList ask(const QString& endpoint, const Pairs& pairs, const QString& separator = "-$-");
+    bool accepts(const QString& endpoint, const Pairs& pairs) { return post(endpoint, pairs).startsWith("success"); }
+    QJsonObject native(const QString& name, const Pairs& pairs);
+
+    QStringList signIn(const QString& phone, const QString& device = "home", Pairs more = {});
+    /// A new account on a phone of its own; returns its id.
+    QString signUp(const QString& name = "Asha", const QString& state = {}, const QString& city = {});
+    QStringList scoreRecord(const QString& student, int topic = evenAndOdd);
+    void finishLevel(const QString& student, int level, int topic = evenAndOdd);
+    void saveScore(const QString& student, int score, int topic = evenAndOdd);
+
+    /// The messages of one kind, oldest first.
+    std::vector<QJsonObject> outbox(const QString& kind) const;
+    Rows stored(const std::string& sql) const;
+
+    QTemporaryDir data;
+    QDateTime now{QDate(2026, 3, 4), QTime(10, 0)};
+    std::optional<Service> service;
+
+private:
+    qint64 lastPhone_ = 9'000'000'000;
+};
+
+/// The entries at these positions.
+QStringList at(const QStringList& fields, std::initializer_list<int> positions);
+
+} // namespace velmora::server

@@ -1,0 +1,30 @@
+#pragma once
+
+#include <QProcess>
+#include <httplib.h>
+
+namespace velmora::server {
+
+/// The real `velmora-server`, running until this object ends.
+class ServerProcess {
+public:
+    /// Returns once the server listens or has given up.
+    explicit ServerProcess(QString data, const QStringList& arguments = {});
+    ~ServerProcess();
+
+    /// 0 when the server did not start.
+    int port() const { return port_; }
+    QProcess& process() { return process_; }
+    /// A client that trusts nothing but the server's own certificate.
+    std::unique_ptr<httplib::SSLClient> client() const;
+
+private:
+    QString data_;
+    QProcess process_;
+    int port_ = 0;
+};
+
+/// The reply to a form; empty when none came.
+QString postForm(httplib::SSLClient& client, const std::string& endpoint, const QString& form);
+
+} // namespace velmora::server
