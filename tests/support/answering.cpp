@@ -1,0 +1,51 @@
+#include "support/answering.h"
+
+#include "topics/host/options_panel.h"
+
+namespace velmora {
+namespace {
+
+/// Counting fifteen parts twice over is the longest worked answer.
+constexpr int longestWorkedAnswerMs = 60'000;
+
+std::optional<QPointF> spotOfOption(Journey& journey, bool right) {
+    for (const drive::Sighting& control : journey.driver().controls()) {
+        const auto* button = dynamic_cast<topics::OptionButton*>(control.node.get());
+        const auto* panel = button ? dynamic_cast<topics::OptionsPanel*>(button->parentNode()) : nullptr;
+        if (panel && (button->curoption == panel->curanswer) == right)
+            return control.spot;
+    }
+    return std::nullopt;
+}
+
+void answer(Journey& journey, bool right) {
+    std::optional<QPointF> spot;
+    const auto isStill = [&] {
+        const auto last = std::exchange(spot, spotOfOption(journey, right));
+        return last && spot && (*last - *spot).manhattanLength() < 10;
+    };
+    journey.waitUntil(isStill, "a question");
+    journey.driver().tap(*spot);
+    journey.run(0);
+}
+
+} // namespace
+
+bool canAnswer(Journey& journey) {
+    return spotOfOption(journey, true).has_value();
+}
+
+void answerRightly(Journey& journey) {
+    answer(journey, true);
+}
+
+void answerWrongly(Journey& journey) {
+    answer(journey, false);
+}
+
+void finishWorkedAnswer(Journey& journey) {
+    journey.waitFor("gotit_btnmc", longestWorkedAnswerMs);
+    journey.tap("gotit_btnmc");
+}
+
+} // namespace velmora
