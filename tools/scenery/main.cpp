@@ -56,7 +56,11 @@ void pine(QPainterPath& skyline, QPointF top, Random&) {
 void house(QPainterPath& skyline, QPointF top, Random& random) {
     const double half = random.between(22, 34);
     const double eaves = top.y() + 30 + random.between(0, 1) * half;
-    skyline.addPolygon({{top + QPointF(0, 30), {top.x() + half, eaves}, {top.x() + half, height}, {top.x() - half, height}, {top.x() - half, eaves}}});
+    skyline.addPolygon({{top + QPointF(0, 30),
+                         {top.x() + half, eaves},
+                         {top.x() + half, height},
+                         {top.x() - half, height},
+                         {top.x() - half, eaves}}});
 }
 
 struct Landscape {

@@ -51,7 +51,8 @@ TextOption::TextOption(const QString& entry, int position, OptionFace kind)
     if (kind == OptionFace::Fraction)
         face.add<StackedFraction>(entry, face.rect().adjusted(0, 2, 0, -2), style.sized(std::max(style.size, 26)));
     else if (kind == OptionFace::Rich)
-        face.addNamed<Text>("btntitle", "", face.rect().adjusted(4, 0, -4, 0), style).setRichText(raiseExponents(entry));
+        face.addNamed<Text>("btntitle", "", face.rect().adjusted(4, 0, -4, 0), style)
+            .setRichText(raiseExponents(entry));
     else
         face.addNamed<Text>("btntitle", entry, face.rect().adjusted(15, 0, -15, 0), style);
 

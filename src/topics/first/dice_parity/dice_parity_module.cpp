@@ -40,7 +40,8 @@ private:
         const auto column = [](double index) { return around({400 + (index - 1) * diceApart, 252}, 76, 60); };
         for (int die = 0; die < 3; ++die) {
             playsnd(steps[die].spoken, numberVoice(dice.dots[die]));
-            write(steps[die].written, QString("d%1").arg(die + 1), QString::number(dice.dots[die]), column(die), sentence(46));
+            write(steps[die].written, QString("d%1").arg(die + 1), QString::number(dice.dots[die]), column(die),
+                  sentence(46));
             playsnd(steps[die].sign, die < 2 ? "pls" : "eql");
             write(steps[die].sign, {}, die < 2 ? "+" : "=", column(die < 2 ? die + 0.5 : 2.42), sentence(42));
         }
@@ -95,7 +96,8 @@ void DiceParityModule::drop(int die, double height, int ms, Action landed) {
 
 void DiceParityModule::present() {
     heading_ = addSpace({70, 14});
-    bringIn(heading_->addNamed<QuestionBox>("question_mc", curquestion, style), {0, -300}, QPoint(0, key::questionYpos()));
+    bringIn(heading_->addNamed<QuestionBox>("question_mc", curquestion, style), {0, -300},
+            QPoint(0, key::questionYpos()));
     bringIn(*options_mc, QPoint(key::optionsXpos(), 1280), QPoint(key::optionsXpos(), key::optionsYpos()));
     drop(1, 200, 900);
 }

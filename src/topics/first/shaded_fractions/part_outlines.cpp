@@ -67,19 +67,19 @@ QPainterPath drawingOutline(int number) {
         star(4, 22, 22),
         star(24, 22, 16), // sun
         flower(),
-        curved(-9, {14, -32}, {42, -4}, 20),                                                       // heart
-        curved(-22, {4, -10}, {36, 20}, 21),                                                       // drop
-        QTransform().rotate(40).map(curved(-25, {19, -12}, {19, 14}, 25)),                         // leaf
-        disc({3, 0}, 21) - disc({17, -6}, 16),                                                     // moon
-        disc({-12, 5}, 10) | disc({12, 5}, 10) | disc({0, -4}, 13) | oval({0, 7}, 14, 8),          // cloud
-        oval({-5, 0}, 17, 13) | polygon({{{6, 0}, {22, -13}, {22, 13}}}),                          // fish
-        oval({0, -4}, 15, 18) | mirrored({{{0, 10}, {5, 21}}}),                                    // balloon
-        mirrored({{{0, -19}, {21, 18}}}),                                                          // triangle
-        mirrored({{{0, -21}, {22, -1}, {15, -1}, {15, 20}}}),                                      // house
-        mirrored({{{0, -22}, {13, -5}, {8, -5}, {20, 13}, {5, 13}, {5, 22}}}),                     // tree
-        mirrored({{{0, -18}, {10, -1}, {21, -13}, {17, 17}}}),                                     // crown
-        mirrored({{{0, -21}, {20, 1}, {9, 1}, {9, 20}}}),                                          // arrow
-        mirrored({{{5, -16}, {12, -18}, {22, -8}, {16, 0}, {12, -3}, {12, 19}}}),                  // shirt
+        curved(-9, {14, -32}, {42, -4}, 20),                                              // heart
+        curved(-22, {4, -10}, {36, 20}, 21),                                              // drop
+        QTransform().rotate(40).map(curved(-25, {19, -12}, {19, 14}, 25)),                // leaf
+        disc({3, 0}, 21) - disc({17, -6}, 16),                                            // moon
+        disc({-12, 5}, 10) | disc({12, 5}, 10) | disc({0, -4}, 13) | oval({0, 7}, 14, 8), // cloud
+        oval({-5, 0}, 17, 13) | polygon({{{6, 0}, {22, -13}, {22, 13}}}),                 // fish
+        oval({0, -4}, 15, 18) | mirrored({{{0, 10}, {5, 21}}}),                           // balloon
+        mirrored({{{0, -19}, {21, 18}}}),                                                 // triangle
+        mirrored({{{0, -21}, {22, -1}, {15, -1}, {15, 20}}}),                             // house
+        mirrored({{{0, -22}, {13, -5}, {8, -5}, {20, 13}, {5, 13}, {5, 22}}}),            // tree
+        mirrored({{{0, -18}, {10, -1}, {21, -13}, {17, 17}}}),                            // crown
+        mirrored({{{0, -21}, {20, 1}, {9, 1}, {9, 20}}}),                                 // arrow
+        mirrored({{{5, -16}, {12, -18}, {22, -8}, {16, 0}, {12, -3}, {12, 19}}}),         // shirt
     };
     static_assert(std::size(outlines) == drawingNumbers.high);
     return outlines[number - 1];

@@ -15,11 +15,11 @@ struct FigureKind {
 };
 
 inline constexpr FigureKind figureKinds[] = {
-    {"d_4_rect", PartShape::Tile, 4, 2},       {"d_6_rect", PartShape::Tile, 6, 3},
-    {"d_9_rect", PartShape::Tile, 9, 3},       {"d_4_circle", PartShape::Sector, 4, 2},
-    {"d_8_circle", PartShape::Sector, 8, 2},   {"d_12_diag", PartShape::Drawing, 12, 4},
-    {"d_10_diag", PartShape::Drawing, 10, 5},  {"d_8_diag", PartShape::Drawing, 8, 4},
-    {"d_6_diag", PartShape::Drawing, 6, 3},    {"d_4_diag", PartShape::Drawing, 4, 2},
+    {"d_4_rect", PartShape::Tile, 4, 2},      {"d_6_rect", PartShape::Tile, 6, 3},
+    {"d_9_rect", PartShape::Tile, 9, 3},      {"d_4_circle", PartShape::Sector, 4, 2},
+    {"d_8_circle", PartShape::Sector, 8, 2},  {"d_12_diag", PartShape::Drawing, 12, 4},
+    {"d_10_diag", PartShape::Drawing, 10, 5}, {"d_8_diag", PartShape::Drawing, 8, 4},
+    {"d_6_diag", PartShape::Drawing, 6, 3},   {"d_4_diag", PartShape::Drawing, 4, 2},
     {"d_15_diag", PartShape::Drawing, 15, 5},
 };
 

@@ -22,12 +22,21 @@ struct CirclePart {
 inline constexpr CirclePart circleParts[] = {
     {"Center of circle", {"O", "A", "B", "P"}, "center", "The center is equally far from every point on the circle."},
     {"Chord of circle", {"ED", "PO", "QP", "OB"}, "chord", "A chord joins two points on the circle."},
-    {"Diameter of circle", {"AC", "PO", "ED", "CO"}, "diameter", "A diameter is a chord that passes through the center."},
+    {"Diameter of circle",
+     {"AC", "PO", "ED", "CO"},
+     "diameter",
+     "A diameter is a chord that passes through the center."},
     {"Radius of circle", {"OC", "PO", "QP", "ED"}, "radius", "A radius joins the center to a point on the circle."},
     {"Interior point", {"P", "A", "Q", "B"}, "interior", "An interior point lies inside the circle, not on it."},
     {"Exterior point", {"Q", "C", "O", "P"}, "exterior", "An exterior point lies outside the circle, not on it."},
-    {"Sector of circle", {"AOB", "POC", "EFD", "OBP"}, "sector", "A sector is the region between two radii and their arc."},
-    {"Segment of circle", {"EFD", "POC", "AOB", "BOQ"}, "segment", "A segment is the region between a chord and its arc."},
+    {"Sector of circle",
+     {"AOB", "POC", "EFD", "OBP"},
+     "sector",
+     "A sector is the region between two radii and their arc."},
+    {"Segment of circle",
+     {"EFD", "POC", "AOB", "BOQ"},
+     "segment",
+     "A segment is the region between a chord and its arc."},
 };
 
 inline constexpr double circleRadius = 92;
