@@ -1,0 +1,168 @@
+#include "contracts/learning.h"
+#include "contracts/level_play.h"
+#include "navigation/main_module.h"
+#include "registry/keys/shell.h"
+
+namespace velmora {
+
+namespace {
+
+using BackKeyRows = MainModule;
+
+/// Takes the place of a screen and notes each state it is sent to.
+struct ScreenSpy final : Clip {
+    ScreenSpy(const QString& name, QStringList& moves) {
+        const QStringList labels{"showgrlist", "cats", "sq", "turns"};
+        for (int state = 20; const QString& each : labels) {
+            label(each, state);
+            stopAt(state++, [&moves, move = name + ':' + each] { moves << move; });
+        }
+        for (const int state : {1, 10})
+            stopAt(state, [&moves, move = name + ':' + QString::number(state)] { moves << move; });
+    }
+};
+
+/// Takes the place of the other folders' services.
+struct ServiceSpy final : Node, TopicExits, GameMenu, BackStepping, BasisVideo, TrickPlayer {
+    explicit ServiceSpy(QStringList& calls) : calls(calls) {
+        for (const Key& each : std::initializer_list<Key>{key::topic_exits, key::game_menu, key::streaksEng,
+                                                          key::streaksWs, key::basisvideomc, key::trickmc})
+            each.set(static_cast<Node*>(this));
+    }
+    void back_mClickedFn() override { calls << __func__; }
+    void clearcurrenttopicngototopics() override { calls << __func__; }
+    void taskreached() override { calls << __func__; }
+    void exitadvisor() override { calls << __func__; }
+    void exithelp() override { calls << __func__; }
+    void showfeedback() override { calls << __func__; }
+    void hidefeedback() override { calls << __func__; }
+    void ratethisappFn() override { calls << __func__; }
+    void showwalletforredeem() override { calls << __func__; }
+    void updatelives() override { calls << __func__; }
+    void setbacks() override { calls << __func__; }
+    void pauseVideo() override { calls << __func__; }
+    void destroyytplayer() override { calls << __func__; }
+    void closeTrick() override { calls << __func__; }
+
+    QStringList& calls;
+};
+
+struct Row {
+    const char* position;
+    const char* settings;
+    int state;
+    const char* positionAfter;
+    const char* calls = "";
+};
+
+/// The root rests here before each press, so a row that moves nothing leaves it here.
+constexpr int stays = root::halt;
+
+constexpr Row rows[] = {
+    {"none", "", stays, "none"},
+    {"cam", "", stays, "cam"},
+    {"game_on", "", stays, "game_on"},
+    {"teacher_panel", "", stays, "teacher_panel"},
+
+    {"sc", "", root::levs, "tryorbat"},
+    {"subjects", "", root::classes, "sc"},
+    {"subjects", "user_type=TuitionStudent", root::levs, "tryorbat"},
+    {"showchapters", "", root::classes, "sc"},
+    {"showtopics", "", root::showchapters, "showchapters"},
+    {"showtopics", "tstaskplay=yes user_type=Teacher", root::ts, "student_panel", "viewStudentsPanel"},
+    {"getscores", "", root::showtopics, "showtopics"},
+    {"belt_or_score_play", "", root::showtopics, "showtopics"},
+    {"belt_or_score_play", "tstaskplay=yes isexpert=yes", root::ts, "student_panel", "viewExpertPanel"},
+
+    {"tryorbat", "", root::levs, "student_panel", "viewStudentsPanel"},
+    {"tryorbat", "user_type=Teacher", root::levs, "teacher_panel", "viewTeachersPanel greetinggal_mc:1"},
+    {"tryorbat", "user_type=Teacher pinned=yes", stays, "teacher_panel", "viewTeachersPanel greetinggal_mc:1"},
+    {"student_panel", "", stays, "student_panel", "onAppExitFn"},
+    {"student_panel", "numofusers=2", stays, "student_panel", "reloadaccounts"},
+    {"exitapp", "", stays, "exitapp", "onAppExitFn"},
+    {"store", "", root::levs, "student_panel", "storemc:1 viewStudentsPanel"},
+    {"editprofile", "callfromane=yes", root::ts, "student_panel", "editpromc:1 viewStudentsPanel"},
+    {"editprofile", "", stays, "showtopics", "editpromc:1"},
+    {"name_n_gender", "", stays, "before"},
+    {"name_n_gender", "prevbackkeypos=student_panel isexpert=yes", stays, "student_panel", "viewExpertPanel"},
+    {"name_n_gender", "prevbackkeypos=teacher_panel", stays, "teacher_panel", "viewTeachersPanel greetinggal_mc:1"},
+    {"greetinglist", "", root::levs, "teacher_panel", "viewTeachersPanel greetinggal_mc:1"},
+    {"greeting", "", stays, "greeting", "greetinggal_mc:showgrlist"},
+
+    {"timeup", "", stays, "before"},
+    {"timeryes", "", stays, "timeryes", "back_mClickedFn"},
+    {"scoreplay_fail", "", stays, "showtopics", "scoreplayscreen:1 clearcurrenttopicngototopics"},
+    {"change_topic_screen", "", stays, "showtopics", "clearcurrenttopicngototopics"},
+    {"paytable", "", stays, "showtopics", "ptmc:1"},
+    {"paytable", "tstaskplay=yes", root::ts, "student_panel", "ptmc:1 viewStudentsPanel"},
+    {"winmsgs", "", stays, "showtopics"},
+    {"wcontest", "base=contest", root::levs, "tryorbat"},
+    {"contestsponcer", "", stays, "none"},
+    {"contest_complete", "", root::ssub, "none"},
+
+    {"languages", "", stays, "languages", "setbacks"},
+    {"languages", "streaksEng=", root::ssub, "subjects"},
+    {"worksheets", "", stays, "worksheets", "setbacks"},
+    {"worksheets", "streaksWs=", stays, "worksheets"},
+    {"voicespell", "sbase=", root::levs, "tryorbat"},
+    {"voicespell", "qnapos=sp", stays, "voicespell", "qnamc:sq"},
+    {"voicespell", "qnapos=jmsp", stays, "voicespell", "qnamc:1"},
+    {"voicespell", "qnapos=c_css", stays, "voicespell", "battlemc:turns"},
+    {"voicespell", "qnapos=c_turns", root::levs, "tryorbat"},
+    {"voicespell", "qnapos=mm isexpert=yes", root::levs, "student_panel", "viewStudentsPanelVoice"},
+    {"tricks_list", "tricksfrom=topics", root::showtopics, "showtopics", "tricksmenumc:1"},
+    {"trick_clip", "", stays, "before", "closeTrick"},
+    {"basis_video", "", stays, "before", "pauseVideo destroyytplayer"},
+    {"learnlivetopicslist", "", root::levs, "tryorbat"},
+    {"learnlivetopicplay", "", stays, "learnlivetopicslist", "learnvids_mc:cats"},
+    {"funzoneplay", "", stays, "funzone", "funzone_mc:cats"},
+    {"funzone_request_topic", "", stays, "funzone", "requesatopic_mc:1"},
+
+    {"advisor", "", stays, "showtopics", "exitadvisor"},
+    {"need_help", "", stays, "showtopics", "exithelp"},
+    {"feed_back", "", stays, "showtopics", "feedbackmc:1"},
+    {"rate_this_app", "", stays, "before", "ratethisappmc:1"},
+    {"wallet", "", stays, "before", "walletmc:1"},
+    {"enter_ref_code", "", stays, "none", "enterrefcodemc:10"},
+    {"ref_n_earn", "", stays, "before", "refnearnmc:1"},
+};
+
+TEST_F(BackKeyRows, EachPositionLeadsItsWay) {
+    load();
+    Clip& mainRoot = *key::main_base.clip();
+    QStringList& calls = shell->calls;
+    using namespace Screen;
+    for (const MainScreen& screen :
+         {greetinggal_mc, storemc, editpromc, scoreplayscreen, ptmc, tricksmenumc, learnvids_mc, funzone_mc, feedbackmc,
+          ratethisappmc, walletmc, enterrefcodemc, refnearnmc})
+        placeScreen<ScreenSpy>(mainRoot, {screen.name, 9999}, screen.name, calls);
+    mainScreen(funzone_mc).clip()->addNamed<ScreenSpy>("requesatopic_mc", "requesatopic_mc", calls);
+    auto& voiceModule = shell->add<Clip>();
+    for (const char* name : {"qnamc", "battlemc"})
+        voiceModule.addNamed<ScreenSpy>(name, name, calls);
+
+    for (const Row& row : rows) {
+        SCOPED_TRACE(std::string(row.position) + ' ' + row.settings);
+        mainScreen(select_battle_or_training_mc).close();
+        mainRoot.jumpTo(stays);
+        shell->add<ServiceSpy>(calls);
+        key::sbase = &voiceModule;
+        set("user_type=Student isexpert=no numofusers=1 tstaskplay=no callfromane=no pinned=no prevbackkeypos=before");
+        set(QString("backkeypos=%1 %2").arg(row.position, row.settings));
+        key::pinning = get("pinned") == "yes";
+        calls.clear();
+
+        pressBack();
+        EXPECT_EQ(rootState(), row.state);
+        EXPECT_EQ(get("backkeypos"), row.positionAfter);
+        EXPECT_EQ(calls.join(' '), row.calls);
+        EXPECT_EQ(mainScreen(select_battle_or_training_mc).isOpen(), get("backkeypos") == "tryorbat");
+        EXPECT_TRUE(mainRootIsHost());
+    }
+    // The spies must not write to the shell's list once it has gone.
+    mainRoot.remove();
+}
+
+} // namespace
+
+} // namespace velmora

@@ -1,0 +1,197 @@
+#include "contracts/catalogue.h"
+#include "navigation/main_module.h"
+#include "platform/media/sound.h"
+#include "registry/keys/navigation.h"
+#include "registry/keys/shell.h"
+
+namespace velmora {
+
+namespace {
+
+class Lists : public MainModule {
+public:
+    /// Makes the next chapter hold five topics, at levels 2, 3, 24, 26 and 27.
+    void offerFiveTopics() {
+        replyWith("gettopicxmldata_n.php", "success-$-5-$-642$795$3$4$5-$-Even and Odd$Count Shaded Fractions$Check "
+                                           "Complementary and Supplementary$Circles$Clock Angles-$-"
+                                           "a$b$..$d$e-$--$-a.so$b.so$../c.so$d.so$e.so-$--$--$--$-2$4$7/..$6$5");
+        replyWith("getuserchapterlevels.php", "success-$-2,3,24,26,27-$-9,9,9,9,9-$-no,no,no,no,no-$-none-$-none-$-2,5,"
+                                              "8,11,0-$-no,yes,no,no,no-$-41,12,0,96,7");
+    }
+
+    void openFiveTopics(const QString& settings = {}) {
+        start(settings);
+        tap("maths_pro_btnmc");
+        offerFiveTopics();
+        tap("chapterbtnmc0");
+        run(2000);
+    }
+};
+
+TEST_F(Lists, AClassPickIsSpokenAndSavedAndKeepsTheStudentsOwnClass) {
+    start("class_id=0 stud_class=7");
+    EXPECT_EQ(sound::takePlayed().count("selectgrade_sound"), 1);
+    scrollTo("c5");
+    tap("c5");
+    EXPECT_TRUE(sound::takePlayed().contains("g5s"));
+    EXPECT_EQ(get("curclass") + get("stud_class"), "class57");
+    EXPECT_EQ(requests("updateclass_flash.php").at(0)["stud_class"], "5");
+    EXPECT_FALSE(canTap("social_pro_btnmc"));
+
+    tap("editpro_btn1");
+    scrollTo("c6");
+    tap("c6");
+    waitFor("social_pro_btnmc");
+}
+
+TEST_F(Lists, NineteenPixelsAreATapAndTwentyAreNot) {
+    start("class_id=0");
+    run(2000);
+    driver().drag(driver().control("cpp2").spot, {0, -20});
+    run(500);
+    EXPECT_EQ(rootState(), root::classes);
+    driver().drag(driver().control("cpp2").spot, {0, -19});
+    run(500);
+    EXPECT_EQ(textAt("class_txt"), "pp2");
+
+    // A single row of chapters takes plain taps, however far the finger slips.
+    run(1000);
+    shell->events.clear();
+    driver().drag(driver().control("chapterbtnmc0").spot, {0, 40});
+    run(100);
+    EXPECT_EQ(rootState(), root::cs2);
+    EXPECT_EQ(shell->events.count("chapter_selected"), 1);
+}
+
+TEST_F(Lists, ATileShowsItsBeltAndOffersOnlyTheCertificatesThatWereWon) {
+    openFiveTopics();
+    shot("topic-tiles");
+    EXPECT_EQ(textAt("topicbtnmc2/views_txt"), "0 Plays");
+    EXPECT_FALSE(canTap("topicbtnmc0/cbtn"));
+    for (int tile = 0; const QString belt : {"w", "y", "bl", "bl", "bl"})
+        EXPECT_TRUE(key::main_base.node()->find(QString("topicthumbs/topicbtnmc%1/beltcolormc/").arg(tile++) + belt));
+
+    for (const auto& [tile, belts] : {std::pair{1, 1}, {2, 8}, {3, 8}, {4, 9}}) {
+        const QString button = QString("topicbtnmc%1/cbtn").arg(tile);
+        scrollTo(button);
+        tap(button);
+        EXPECT_EQ(key::studClearedbelts(), belts) << tile;
+        mainScreen(Screen::certs_mc).close();
+    }
+}
+
+TEST_F(Lists, TheTeachersLockOpensOnlyItsTopicsAndLeavesTheAccountsAlone) {
+    openFiveTopics("teacher_lock=yes opened_topics=64-795 opened_topicsArr=accounts");
+    tap("topicbtnmc0");
+    waitForText("locked");
+    run(500);
+    shot("teacher-lock");
+    tap("tempteacherlockedmc/back_m");
+    EXPECT_EQ(rootState(), root::cs2);
+
+    tap("topicbtnmc1");
+    EXPECT_EQ(get("curtopicid") + get("ctopicfromclass") + get("curtopicreactiongiven"), "795class4yes");
+    EXPECT_EQ(get("opened_topicsArr"), "accounts");
+}
+
+TEST_F(Lists, NoNameLeadsOutOfTheTopicsFolder) {
+    openFiveTopics();
+    set("curchapter=x?y");
+    tap("topicbtnmc2");
+    EXPECT_EQ(get("ctopicfromclass") + get("curchapter") + get("curtopic") + get("curtopicfile"), "");
+}
+
+TEST_F(Lists, AReplyForAScreenThatWasLeftIsDropped) {
+    openTopicList();
+    const struct {
+        const char *file, *control;
+        int from, back;
+    } cases[] = {
+        {"getchapterxmldata_n.php", "maths_pro_btnmc", root::ssub, root::classes},
+        {"gettopicxmldata_n.php", "chapterbtnmc0", root::showchapters, root::cs1},
+        {"getuserchapterlevels.php", "chapterbtnmc0", root::showchapters, root::cs1},
+    };
+    for (const auto& each : cases) {
+        moveMainRoot(each.from);
+        hold(each.file);
+        tap(each.control);
+        pressBack();
+        release(each.file);
+        run(500);
+        EXPECT_EQ(rootState(), each.back) << each.file;
+    }
+}
+
+TEST_F(Lists, ARefusedListShowsNoTilesAndCanBeLeft) {
+    openTopicList();
+    pressBack();
+    replyWith("gettopicxmldata_n.php", "failed");
+    replyWith("getuserchapterlevels.php", "success");
+    tap("chapterbtnmc0");
+    waitForText("No topics");
+    EXPECT_EQ(get("totaltopics"), "0");
+    EXPECT_FALSE(canTap("topicbtnmc0"));
+
+    moveMainRoot(root::ssub);
+    failRequest("getchapterxmldata_n.php");
+    tap("maths_pro_btnmc");
+    waitForText("No chapters");
+    tap("back_to1");
+    waitFor("classthumbs/c1");
+}
+
+TEST_F(Lists, TheHintsShowOnANewUsersFirstVisitOnly) {
+    start("signup=true");
+    tap("c2");
+    waitForText("Tap a chapter");
+    tap("chapterbtnmc0");
+    waitForText("Tap a topic");
+    for (const char* control : {"back_to", "chapterbtnmc0"}) {
+        tap(control);
+        run(2000);
+        EXPECT_FALSE(shows("Tap a"));
+    }
+}
+
+TEST_F(Lists, TheListFilesLeadToTheSameScreens) {
+    start();
+    hold("getchapterxmldata_n.php");
+    tap("maths_pro_btnmc");
+    key::chapter_sources->loadChapterTitles();
+    waitForText("Geometry Basics");
+    key::chapter_sources->getclassTopers();
+    run(100);
+    EXPECT_EQ(get("chapterstudlevelArr"), "0,0,0,0");
+
+    hold("gettopicxmldata_n.php");
+    tap("chapterbtnmc0");
+    key::topic_sources->loadTopicTitles();
+    waitForText("Clock Angles");
+    key::topic_sources->loadTopicTitles();
+    run(100);
+    EXPECT_EQ(requests("getuserchapterlevels.php").size(), 1u);
+    key::topic_sources->getDefaultArrays();
+    tap("topicbtnmc0");
+    EXPECT_EQ(get("ctopicfromclass") + get("curtopicfile") + get("selectedTopicStudLevel"), "class5c5_6_2.so0");
+}
+
+TEST_F(Lists, TheDailyContestAndATaskStartTheirTopicWithoutATap) {
+    openTopicList();
+    hold("getscores_mobile.php");
+    offerFiveTopics();
+    set("dc_play=yes curtopicid=795");
+    moveMainRoot(root::gettopics);
+    run(100);
+    EXPECT_EQ(rootState(), root::ci);
+    EXPECT_EQ(get("ctopicfromclass") + get("curtopicfile"), "class4b.so");
+    EXPECT_TRUE(requests("update_topicopens.php").empty());
+
+    set("dc_play=no curclass=class2 curtopicid=642");
+    moveMainRoot(root::sg);
+    EXPECT_EQ(rootState(), root::ci);
+    EXPECT_EQ(get("ctopicfromclass") + get("learntopic_avail"), "class2yes");
+}
+
+} // namespace
+
+} // namespace velmora
