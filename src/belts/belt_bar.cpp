@@ -1,0 +1,103 @@
+#include "belts/belt_bar.h"
+
+#include "belts/belt_level_map.h"
+#include "ui/kit.h"
+
+namespace velmora {
+namespace {
+
+using belt_bar::levelsOf;
+
+constexpr int barState = 18;
+constexpr int firstMapState = 21;
+
+/// The bar is laid out in units of its own, each this many on the stage.
+constexpr double unit = 2.4;
+constexpr double cw = 25 * unit;
+constexpr double spacer = 2 * unit;
+constexpr QRectF plate{24, 78, 752, 130};
+constexpr double barTop = 138;
+
+/// One belt's segment. The current belt's has a cell for each level and a title above it.
+class bobj : public ui::Panel {
+public:
+    bobj(int belt, belt_bar::Progress progress, double x)
+        : Panel({x, barTop, cw * (belt == progress.beltcounter ? levelsOf(belt) : 1), 56}, QColor(beltAt(belt).colour), 12) {
+        setOutline(ui::ink, 2);
+        if (belt < progress.beltcounter)
+            markCell(0, "smc");
+        if (belt != progress.beltcounter)
+            return;
+
+        const QColor colour(beltAt(belt).colour);
+        auto& arrmc = addNamed<ui::Panel>("arrmc", around({size().width() / 2, -28}, 130, 36), colour, 18);
+        arrmc.setOutline(ui::ink, 2);
+        arrmc.addNamed<Text>("btitle", QString(beltAt(belt).name) + " Belt", arrmc.rect(), ui::title(18, ui::textOn(colour)));
+        ui::popIn(arrmc, 250);
+        for (int line = 1; line < levelsOf(belt); ++line)
+            life().after(100 * line, [this, line, colour] { addLine(line, ui::textOn(colour)); });
+        life().after(100 * (levelsOf(belt) - 1) + 600, [this, done = progress.beltlevel] {
+            for (int cell = 0; cell < done; ++cell)
+                markCell(cell, QString("c%1").arg(cell + 1));
+        });
+    }
+
+private:
+    void addLine(int line, QColor colour) {
+        life().tween(addNamed<ui::Panel>("bbl", QRectF(size().width(), 6, 3, 44), colour, 1), {.x = cw * line, .ms = 600});
+    }
+
+    void markCell(int cell, const QString& name) {
+        ui::popIn(addNamed<ui::Badge>(name, "star", around({cw * (cell + 0.5), 28}, 40, 40), ui::ink));
+    }
+};
+
+} // namespace
+
+topic_belts_mc_643::topic_belts_mc_643() {
+    during(2, onward, [this](Layer& layer) {
+        ui::addPage(layer, "Your belts", [this] { jumpTo(1); });
+        ui::slideIn(layer.add<ui::Panel>(plate), {0, 120});
+    });
+    at(2, [this] { play(); });
+    at(16, [this] { progress_ = belt_bar::setlevels(clevel); });
+    stopAt(barState);
+    during(barState, barState, [this](Layer& layer) { addMap(layer, std::min(progress_.beltcounter, beltCount - 1)); });
+    for (int belt = 0; belt < beltCount; ++belt) {
+        during(firstMapState + belt, firstMapState + belt, [this, belt](Layer& layer) { addMap(layer, belt); });
+        stopAt(firstMapState + belt);
+    }
+    during(barState, onward, [this](Layer& layer) { addSegments(layer); });
+}
+
+void topic_belts_mc_643::addSegments(Layer& layer) {
+    const int cells = beltCount + (progress_.beltcounter < beltCount ? levelsOf(progress_.beltcounter) - 1 : 0);
+    double x = plate.center().x() - (cells * cw + (beltCount - 1) * spacer) / 2;
+    for (int belt = 0; belt < beltCount; ++belt) {
+        auto& segment = layer.addNamed<bobj>(QString("bobj%1").arg(belt), belt, progress_, x);
+        ui::popIn(segment, 40 * belt);
+        segment.onPress([this, &layer, belt, x](Pointer&) { bOver(layer, belt, x + cw / 2); });
+        segment.onRelease([this](Pointer&) { ui::fadeOut(*belt_msg, 250, 900); });
+        segment.onTap([this, belt] { jumpTo(firstMapState + belt); });
+        x += segment.size().width() + spacer;
+    }
+}
+
+void topic_belts_mc_643::addMap(Layer& layer, int belt) {
+    layer.addNamed<whitebelt_levels_647>(QString(beltAt(belt).code) + "mc", QRectF(24, 218, 752, 248), belt, cleared[belt],
+                                         [this](int other) { jumpTo(firstMapState + other); });
+}
+
+void topic_belts_mc_643::bOver(Layer& layer, int belt, double x) {
+    if (belt_msg)
+        belt_msg->remove();
+    const char* words = belt < progress_.beltcounter   ? " Levels\nachieved"
+                        : belt > progress_.beltcounter ? " Levels\nlocked"
+                                                       : " Levels";
+    belt_msg = layer.addNamed<ui::Panel>("belt_msg", around({x, barTop - 54}, 140, 96), ui::ink);
+    belt_msg->addNamed<Text>("beltname", QString(beltAt(belt).name) + " Belt", QRectF(4, 6, 132, 30), ui::title(20, ui::gold));
+    belt_msg->addNamed<Text>("levels", QString::number(levelsOf(belt)) + words, QRectF(4, 36, 132, 54), ui::body(16, ui::white));
+    ui::popIn(*belt_msg);
+}
+
+} // namespace velmora

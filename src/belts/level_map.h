@@ -1,0 +1,21 @@
+#pragma once
+
+#include "platform/display/node.h"
+
+// The lie of the land on the level path. Level 1 is at the origin, and the path climbs from there.
+namespace velmora::level_map {
+
+QPointF placeOf(int level);
+
+/// Where on the stage the origin rests while this level is the current one.
+QPointF originFor(int level);
+
+/// The state at which the run to a level ends.
+int stopStateOf(int level);
+
+bool congratulatesAt(int level);
+
+/// Adds the meadow, the road and what grows beside it, as far as it can be seen around this level.
+void addLandscape(Node& parent, int level);
+
+} // namespace velmora::level_map
