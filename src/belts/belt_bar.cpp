@@ -22,7 +22,8 @@ constexpr double barTop = 138;
 class bobj : public ui::Panel {
 public:
     bobj(int belt, belt_bar::Progress progress, double x)
-        : Panel({x, barTop, cw * (belt == progress.beltcounter ? levelsOf(belt) : 1), 56}, QColor(beltAt(belt).colour), 12) {
+        : Panel({x, barTop, cw * (belt == progress.beltcounter ? levelsOf(belt) : 1), 56}, QColor(beltAt(belt).colour),
+                12) {
         setOutline(ui::ink, 2);
         if (belt < progress.beltcounter)
             markCell(0, "smc");
@@ -32,7 +33,8 @@ public:
         const QColor colour(beltAt(belt).colour);
         auto& arrmc = addNamed<ui::Panel>("arrmc", around({size().width() / 2, -28}, 130, 36), colour, 18);
         arrmc.setOutline(ui::ink, 2);
-        arrmc.addNamed<Text>("btitle", QString(beltAt(belt).name) + " Belt", arrmc.rect(), ui::title(18, ui::textOn(colour)));
+        arrmc.addNamed<Text>("btitle", QString(beltAt(belt).name) + " Belt", arrmc.rect(),
+                             ui::title(18, ui::textOn(colour)));
         ui::popIn(arrmc, 250);
         for (int line = 1; line < levelsOf(belt); ++line)
             life().after(100 * line, [this, line, colour] { addLine(line, ui::textOn(colour)); });
@@ -44,7 +46,8 @@ public:
 
 private:
     void addLine(int line, QColor colour) {
-        life().tween(addNamed<ui::Panel>("bbl", QRectF(size().width(), 6, 3, 44), colour, 1), {.x = cw * line, .ms = 600});
+        life().tween(addNamed<ui::Panel>("bbl", QRectF(size().width(), 6, 3, 44), colour, 1),
+                     {.x = cw * line, .ms = 600});
     }
 
     void markCell(int cell, const QString& name) {
@@ -84,8 +87,8 @@ void topic_belts_mc_643::addSegments(Layer& layer) {
 }
 
 void topic_belts_mc_643::addMap(Layer& layer, int belt) {
-    layer.addNamed<whitebelt_levels_647>(QString(beltAt(belt).code) + "mc", QRectF(24, 218, 752, 248), belt, cleared[belt],
-                                         [this](int other) { jumpTo(firstMapState + other); });
+    layer.addNamed<whitebelt_levels_647>(QString(beltAt(belt).code) + "mc", QRectF(24, 218, 752, 248), belt,
+                                         cleared[belt], [this](int other) { jumpTo(firstMapState + other); });
 }
 
 void topic_belts_mc_643::bOver(Layer& layer, int belt, double x) {
@@ -95,8 +98,10 @@ void topic_belts_mc_643::bOver(Layer& layer, int belt, double x) {
                         : belt > progress_.beltcounter ? " Levels\nlocked"
                                                        : " Levels";
     belt_msg = layer.addNamed<ui::Panel>("belt_msg", around({x, barTop - 54}, 140, 96), ui::ink);
-    belt_msg->addNamed<Text>("beltname", QString(beltAt(belt).name) + " Belt", QRectF(4, 6, 132, 30), ui::title(20, ui::gold));
-    belt_msg->addNamed<Text>("levels", QString::number(levelsOf(belt)) + words, QRectF(4, 36, 132, 54), ui::body(16, ui::white));
+    belt_msg->addNamed<Text>("beltname", QString(beltAt(belt).name) + " Belt", QRectF(4, 6, 132, 30),
+                             ui::title(20, ui::gold));
+    belt_msg->addNamed<Text>("levels", QString::number(levelsOf(belt)) + words, QRectF(4, 36, 132, 54),
+                             ui::body(16, ui::white));
     ui::popIn(*belt_msg);
 }
 

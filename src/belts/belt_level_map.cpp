@@ -30,8 +30,9 @@ whitebelt_levels_647::whitebelt_levels_647(QRectF box, int belt, std::optional<i
     add<ui::Panel>(rect());
     addTrail(belt, marks);
     for (int other = 0; other < beltCount; ++other) {
-        auto& button = add<ui::Slab>(QString(beltAt(other).code) + "_btn", ui::gridCell(other, beltCount, {16, 180, 73, 56}, 8),
-                                     other == belt ? ui::gold : ui::tint, 14);
+        auto& button =
+            add<ui::Slab>(QString(beltAt(other).code) + "_btn", ui::gridCell(other, beltCount, {16, 180, 73, 56}, 8),
+                          other == belt ? ui::gold : ui::tint, 14);
         button.face.add<ui::Belt>(QColor(beltAt(other).colour), button.face.rect().adjusted(6, 6, -6, -6));
         button.onTap([showMap, other] { showMap(other); });
     }

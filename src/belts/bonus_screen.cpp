@@ -47,7 +47,7 @@ class inmc_754 : public Clip {
 public:
     inmc_754(int bonus, Action animFinished) {
         during(2, onward, [this, bonus](Layer& layer) {
-            auto& score = layer.addNamed<ui::Pill>("score", "coin", {}, QRectF(270, 368, 260, 64), ui::violet);
+            auto& score = layer.addNamed<ui::Pill>("score", "coin", "", QRectF(270, 368, 260, 64), ui::violet);
             score.label.setObjectName("ins");
             score.label.setStyle(ui::title(32, ui::white));
             score.label.setText(QString::number(key::totalcoins()));
@@ -128,11 +128,11 @@ void bonusscreensmc_747::offerBonus(Layer& layer) {
     auto& get_panel = layer.addNamed<getbonus_scrn_mc_748>("get_panel", "wrapped-gift", "You won a belt bonus!", 131);
     ui::pulse(get_panel.mnpanel.add<Picture>("money-bag", QRectF(170, 100, 120, 120)), 4);
     get_panel.at(revealState, [this, &card = get_panel.mnpanel] {
-        ui::popIn(card.addNamed<Text>("bc_txt", QString::number(bonuscoins), QRectF(40, 224, 380, 68), ui::title(52, ui::violet)));
+        ui::popIn(card.addNamed<Text>("bc_txt", QString::number(bonuscoins), QRectF(40, 224, 380, 68),
+                                      ui::title(52, ui::violet)));
     });
-    auto& addcmc = layer.addNamed<inmc_754>("addcmc", bonuscoins, [this, &layer, &get_panel] {
-        animFinished(layer, get_panel, *layer.find("addcmc"));
-    });
+    auto& addcmc = layer.addNamed<inmc_754>(
+        "addcmc", bonuscoins, [this, &layer, &get_panel] { animFinished(layer, get_panel, *layer.find("addcmc")); });
     get_panel.accept = [&addcmc] { addcmc.playFrom(2); };
 }
 

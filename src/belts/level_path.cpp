@@ -60,7 +60,9 @@ public:
 
 private:
     void addButton(int level) {
-        const auto look = level < current_ ? levelbtnmc::Done : level > current_ ? levelbtnmc::Locked : levelbtnmc::Open;
+        const auto look = level < current_   ? levelbtnmc::Done
+                          : level > current_ ? levelbtnmc::Locked
+                                             : levelbtnmc::Open;
         auto& button = addNamed<levelbtnmc>(QString("level%1").arg(level), level, look, placeOf(level));
         button.onTap([this, level] { play_level(level); });
         if (level == current_ - 1)
@@ -143,8 +145,9 @@ path_levelscreen_mc_279::path_levelscreen_mc_279() : Node(stageRect) {
     stages = &addNamed<path_levelno_stage_mc_280>("stages", level, [this] { moveback(); });
     stages->setPos(band + QPointF(0, slideDistance));
     slide_ = life().tween(*stages, {.y = band.y(), .ms = slideMs});
-    ui::slideIn(add<ui::Ribbon>(QString(beltAt(beltOfLevel(level)).name) + " Belt", ui::violet, QRectF(270, 10, 260, 56)),
-                {0, -70});
+    ui::slideIn(
+        add<ui::Ribbon>(QString(beltAt(beltOfLevel(level)).name) + " Belt", ui::violet, QRectF(270, 10, 260, 56)),
+        {0, -70});
 }
 
 void path_levelscreen_mc_279::moveback() {

@@ -32,7 +32,10 @@ public:
 } // namespace
 
 ptmc_713::ptmc_713() {
-    during(2, onward, [this](Layer& layer) { ui::addPage(layer, "Pay table", [this] { jumpTo(1); }, "close_btnmc"); });
+    during(2, onward, [this](Layer& layer) {
+        ui::addPage(
+            layer, "Pay table", [this] { jumpTo(1); }, "close_btnmc");
+    });
     during(2, 2, [this](Layer& layer) { loadPayTable(layer); });
     stopAt(2, [] { enterBackPosition("paytable"); });
     label("showpt", 3);
@@ -44,7 +47,8 @@ ptmc_713::ptmc_713() {
 
 void ptmc_713::loadPayTable(Layer& waiting) {
     waiting.add<ui::Spinner>(around(stageRect.center(), 72, 72));
-    net::download(waiting, key::basepath() + "ptimgs/ptlist.xml", [this](const net::Reply& reply) { getPtList(reply); });
+    net::download(waiting, key::basepath() + "ptimgs/ptlist.xml",
+                  [this](const net::Reply& reply) { getPtList(reply); });
 }
 
 void ptmc_713::getPtList(const net::Reply& reply) {
@@ -65,8 +69,8 @@ void ptmc_713::showRows(Layer& layer) {
     const QRectF ptmask(44, ui::Page::content.top(), rowSize.width(), ui::Page::content.height());
     auto& ptthumbs = layer.addNamed<ui::ScrollList>("ptthumbs", ptmask);
     for (int index = 0; index < key::totalpt(); ++index)
-        ptthumbs.content.addNamed<ptbtnmc>(QString("ptbtnmc%1").arg(index), ui::gridCell(index, 1, {{}, rowSize}, spacer),
-                                           key::ptImgArray[index]);
+        ptthumbs.content.addNamed<ptbtnmc>(QString("ptbtnmc%1").arg(index),
+                                           ui::gridCell(index, 1, {{}, rowSize}, spacer), key::ptImgArray[index]);
     ptthumbs.fitContent();
     layer.addNamed<ui::ScrollBar>("scrollbar", QRectF(ptmask.right() + 8, ptmask.top(), 48, ptmask.height()), ptthumbs);
     jumpTo("cs");

@@ -31,7 +31,8 @@ void SlotCabinet::paintBulbs(QPainter& painter, QRectF row) const {
     for (int bulb = 0; bulb < bulbs; ++bulb) {
         const bool lit = bulb % 3 == litBulb_ % 3;
         painter.setBrush(lit ? ui::white : ui::gold);
-        painter.drawEllipse(around({row.width() * (bulb + 0.5) / bulbs, row.center().y()}, lit ? 16 : 11, lit ? 16 : 11));
+        painter.drawEllipse(
+            around({row.width() * (bulb + 0.5) / bulbs, row.center().y()}, lit ? 16 : 11, lit ? 16 : 11));
     }
 }
 

@@ -55,7 +55,8 @@ void maingamemc_837::setstartPoint() {
     spin_.restart();
     for (slotsbarmc_845* reel : reels_)
         reel->toStart();
-    for (Clip* light : std::initializer_list<Clip*>{&cupsbganim, dmd, sparks2, sparks3, boxes_[0], boxes_[1], boxes_[2]})
+    for (Clip* light :
+         std::initializer_list<Clip*>{&cupsbganim, dmd, sparks2, sparks3, boxes_[0], boxes_[1], boxes_[2]})
         light->jumpTo(1);
 }
 

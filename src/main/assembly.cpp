@@ -1,6 +1,7 @@
 #include "main/assembly.h"
 
 #include "account/assembly.h"
+#include "belts/assembly.h"
 #include "main/navigation/assembly.h"
 #include "main/services/assembly.h"
 
@@ -10,6 +11,7 @@ void assemble(Clip& mainRoot) {
     assembleServices(mainRoot);
     assembleNavigation(mainRoot);
     assembleAccount(mainRoot);
+    assembleBelts(mainRoot);
 }
 
 } // namespace velmora

@@ -1,5 +1,6 @@
 #include "main/registry_defaults.h"
 
+#include "belts/slot_rules.h"
 #include "contracts/belts.h"
 #include "contracts/style_set.h"
 #include "main/keys.h"
@@ -48,19 +49,12 @@ void writeBeltTables() {
 }
 
 void writeSlotMachine() {
-    const QString cakes = "c1 c2 c3 c4 c5 ";
-    objtypeArr = Fields::split(cakes.repeated(3) + "s1 s2 s3 s4 s5 w1", " ");
-    objcoinArr = Fields::split(QString("1 ").repeated(15) + "3 4 5 6 7 0", " ");
-
-    constexpr std::pair<const char*, int> outcomes[] = {
-        {"3_dif_cak", 10}, {"2_sam_cak_1_dif_cak", 2}, {"3_sam_cak", 1}, {"1_sp_2_dif_cak", 1}, {"2_dif_sp_1_cak", 1},
-        {"3_dif_sp", 2},   {"2_sam_sp_1_cak", 2},      {"3_sam_sp", 1},  {"3_dif_sp", 2},       {"2_sam_sp_1_cak", 2},
-        {"3_sam_sp", 1},
-    };
-    QStringList bag;
-    for (const auto& [outcome, times] : outcomes)
-        bag += QStringList(times, outcome);
-    slotsArrO = bag;
+    setAll(Fields{}, {objtypeArr, objcoinArr});
+    for (const slots::Symbol& symbol : slots::symbolTable()) {
+        objtypeArr.append(symbol.objtype);
+        objcoinArr.append(QString::number(symbol.objcoin));
+    }
+    slotsArrO = slots::outcomeTable();
 
     setAll(0, {spinautocounter, totautospins, curcoins});
     spinautoslots = "no";

@@ -21,6 +21,7 @@ struct Settings {
     QString downloadPage() const { return host + "/getapp"; }
     QString teacherSignUpPage() const { return basePath() + "teacher_signup.php"; }
     QString defaultProfilePicture() const { return basePath() + "profilepic_dummy.jpg"; }
+    QString messengerChatPage() const { return host + "/send"; }
     QString basisVideo() const { return basePath() + "videos/basis.mp4"; }
 };
 

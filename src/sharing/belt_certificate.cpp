@@ -35,7 +35,8 @@ public:
         during(2, 18, [this](Layer& layer) {
             auto& card = layer.add<ui::Panel>(QRectF(566, 84, 212, 168), ui::paper, 20, 5);
             card.add<Picture>("framed-picture", QRectF(78, 12, 56, 56));
-            card.add<Text>("Download your certificate to print it or send it on WhatsApp.", QRectF(12, 72, 188, 84), ui::body(17));
+            card.add<Text>("Download your certificate to print it or send it on WhatsApp.", QRectF(12, 72, 188, 84),
+                           ui::body(17));
             auto& close = card.add<ui::RoundButton>("close_btn", ui::Glyph::Close, QRectF(160, 4, 48, 50), ui::tint);
             ui::popIn(card);
             stopAt(9, [this, &close] { close.onFirstTap([this] { playFrom("e"); }); });
@@ -51,8 +52,13 @@ QString tuitionLine() {
 } // namespace
 
 certificate_mc_785::certificate_mc_785() {
-    for (const auto& [name, state] : {std::pair{"sinfo", sinfo}, {"gd", gd}, {"dfcex", dfcex}, {"con", con}, {"cer", cer},
-                                      {"sb", nameCheck + 1}, {"ex", ex}})
+    for (const auto& [name, state] : {std::pair{"sinfo", sinfo},
+                                      {"gd", gd},
+                                      {"dfcex", dfcex},
+                                      {"con", con},
+                                      {"cer", cer},
+                                      {"sb", nameCheck + 1},
+                                      {"ex", ex}})
         label(name, state);
 
     during(2, last, [](Layer& layer) { ui::fadeIn(layer.add<ui::Backdrop>(ui::Night)); });
@@ -64,7 +70,8 @@ certificate_mc_785::certificate_mc_785() {
         if (!key::cert_name.isUnset())
             return;
         stop();
-        layer.addNamed<namengendermc_117>("namengendermc", namengendermc_117::NameAndGender, [this] { showname(); }).jumpTo(2);
+        layer.addNamed<namengendermc_117>("namengendermc", namengendermc_117::NameAndGender, [this] { showname(); })
+            .jumpTo(2);
     });
     waitingForDetails_ = during(sinfo, sinfo, [](Layer& layer) { layer.add<ui::WaitingCover>(); });
     during(2, last, [](Layer& layer) { layer.addNamed<wappnummc_810>("wappnummc"); });
@@ -106,9 +113,12 @@ void certificate_mc_785::celebrate(Layer& layer) {
     layer.add<ui::Rays>(centre);
     auto& disc = layer.add<ui::Panel>(around(centre, 260, 260), ui::tint, 130);
     disc.setOutline(ui::gold, 8);
-    ui::bob(disc.add<ui::Belt>(QColor(beltAt(beltIndex(key::curbelt())).colour), around(disc.rect().center(), 216, 108)), 5);
+    ui::bob(
+        disc.add<ui::Belt>(QColor(beltAt(beltIndex(key::curbelt())).colour), around(disc.rect().center(), 216, 108)),
+        5);
     ui::popIn(disc);
-    ui::slideIn(layer.add<Text>("Here comes your certificate!", QRectF(100, 356, 600, 56), ui::title(36, ui::white)), {0, 80});
+    ui::slideIn(layer.add<Text>("Here comes your certificate!", QRectF(100, 356, 600, 56), ui::title(36, ui::white)),
+                {0, 80});
     ui::burst(layer, "star", centre, 12, 300);
 }
 
@@ -140,7 +150,8 @@ void certificate_mc_785::prepare(Layer& layer) {
     waitscreen.add<Text>("Please wait..", QRectF(54, 0, 150, 60), ui::title(20, ui::white));
     ui::slideIn(waitscreen, {0, -470}, 700);
     at(captured, [&layer, &waitscreen] {
-        layer.tween(waitscreen, {.y = 800, .ms = 500, .ease = ease::strongIn, .done = [&waitscreen] { waitscreen.clear(); }});
+        layer.tween(waitscreen,
+                    {.y = 800, .ms = 500, .ease = ease::strongIn, .done = [&waitscreen] { waitscreen.clear(); }});
     });
 }
 

@@ -40,7 +40,8 @@ void doSaveCert(Node& screen, const QString& fileName) {
 }
 
 scwait_350::scwait_350(Action showShareBtns) {
-    during(2, 20, [](Layer& layer) { ui::fadeOut(layer.add<ui::Panel>(stageRect, QColor(255, 255, 255, 150), 0), 500); });
+    during(2, 20,
+           [](Layer& layer) { ui::fadeOut(layer.add<ui::Panel>(stageRect, QColor(255, 255, 255, 150), 0), 500); });
     stopAt(60, std::move(showShareBtns));
 }
 

@@ -39,7 +39,8 @@ void wappnummc_810::build(Layer& layer) {
 void wappnummc_810::save(const QString& number) {
     key::whatsapp_num = number;
     jumpTo(3);
-    const net::Form form("save_whatsappno.php", {{"stud_id", key::stud_id}, {"whatsapp_no", number}, {"updatewhatsapp", "yes"}});
+    const net::Form form("save_whatsappno.php",
+                         {{"stud_id", key::stud_id}, {"whatsapp_no", number}, {"updatewhatsapp", "yes"}});
     net::save(*waiting_, form, [this](const net::Reply& reply) {
         if (!reply.fields().success()) {
             msg->setText("That could not be saved. Please try again.");

@@ -24,11 +24,12 @@ struct Sheet {
 std::vector<Sheet> sheets() {
     const auto& [c1, c2, c3, c4, c5] = slots::plainSymbols;
     const auto& [s1, s2, s3, s4, s5] = slots::specialSymbols;
-    const Sheet cakes{"Every right answer wins", ui::green,
-                      {{{c1, c2, c3}, "Three different cakes"},
-                       {{c4, c4, c5}, "Two the same"},
-                       {{c1, c1, c1}, "Three the same"}}};
-    const Sheet specials{QString("Specials: each point is %1 coins").arg(slots::coinsPerPoint), ui::blue,
+    const Sheet cakes{
+        "Every right answer wins",
+        ui::green,
+        {{{c1, c2, c3}, "Three different cakes"}, {{c4, c4, c5}, "Two the same"}, {{c1, c1, c1}, "Three the same"}}};
+    const Sheet specials{QString("Specials: each point is %1 coins").arg(slots::coinsPerPoint),
+                         ui::blue,
                          {{{s1, c2, c3}, "Add them up: 3 + 1 + 1"},
                           {{s2, s3, c1}, "Add them up: 4 + 5 + 1"},
                           {{s3, s4, s5}, "Add them up: 5 + 6 + 7"},
@@ -49,7 +50,8 @@ void paintExample(QPainter& painter, QRectF row, const Example& example) {
     ui::paintSlab(painter, row, ui::tint, 16);
     const double side = std::min(row.height() - 10, 54.0);
     for (int reel = 0; reel < 3; ++reel)
-        paintSymbol(painter, example.line[reel], around({row.left() + 40 + reel * 64, row.center().y() - 2}, side, side));
+        paintSymbol(painter, example.line[reel],
+                    around({row.left() + 40 + reel * 64, row.center().y() - 2}, side, side));
     write(painter, row.adjusted(220, 0, 0, 0), example.words, ui::body(20).left());
     const int coins = slots::payFor(example.line).curcoins * slots::coinsPerPoint;
     write(painter, row.adjusted(0, 0, -54, 0), QString::number(coins), ui::title(26).right());

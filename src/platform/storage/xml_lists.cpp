@@ -18,6 +18,8 @@ QHash<QString, Fields> readXmlLists(const QByteArray& bytes) {
             texts[open.last()].append(xml.readElementText(QXmlStreamReader::IncludeChildElements).trimmed());
         else if (xml.isStartElement())
             open.append(xml.name().toString());
+        else if (xml.isCharacters() && !xml.isWhitespace() && !open.isEmpty())
+            texts[open.last()].append(xml.text().trimmed().toString());
     }
 
     QHash<QString, Fields> lists;

@@ -16,6 +16,9 @@ inline constexpr TextKey snapimgtype{"snapimgtype"};
 // The last captured picture
 inline constexpr ImageKey sbd{"sbd"};
 
+// The number that certificates are sent to
+inline constexpr TextKey whatsapp_num{"whatsapp_num"};
+
 // The certificate viewer
 inline constexpr TextKey cer_id{"cer_id"};
 inline constexpr TextKey cer_name{"cer_name"};
