@@ -52,6 +52,7 @@ QuestionBox::QuestionBox(const QString& question, const QuestionStyle& style, co
         words.add<StackedFraction>(form.fraction, around(after, fractionWidth, 2 * size().height()), format);
         padding += size().height() / 2 - 5;
     }
+    wordsLeft_ = btntitle.x() + btntitle.wordsRect().left();
     plate.setBox(rect().adjusted(0, -padding, 0, padding));
 }
 

@@ -23,6 +23,12 @@ struct BoxForm {
 class QuestionBox : public Node {
 public:
     QuestionBox(const QString& question, const QuestionStyle& style, const BoxForm& form = {});
+
+    /// Where the words begin, in the box's own space.
+    double wordsLeft() const { return wordsLeft_; }
+
+private:
+    double wordsLeft_ = 0;
 };
 
 } // namespace velmora::topics

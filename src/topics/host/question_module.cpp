@@ -100,6 +100,14 @@ void QuestionModule::bringIn(Node& node, QPointF from, QPointF to) {
     scene.tween(node, {.x = to.x(), .y = to.y(), .alpha = 1, .ms = 1000});
 }
 
+void QuestionModule::slideQuestionIn(Node& question) {
+    bringIn(question, QPoint(1280, key::questionYpos()), QPoint(key::questionXpos(), key::questionYpos()));
+}
+
+void QuestionModule::raiseOptionsIn() {
+    bringIn(*options_mc, QPoint(key::optionsXpos(), 1280), QPoint(key::optionsXpos(), key::optionsYpos()));
+}
+
 void QuestionModule::dismiss(Node& space) {
     space.setEnabled(false);
     ui::fadeOut(space, 150);

@@ -51,6 +51,11 @@ protected:
     Node& addSpace(QPointF origin = {}, const QString& name = {});
     /// Fades a node in while it moves from one place to another.
     void bringIn(Node& node, QPointF from, QPointF to);
+    /// Slides a question box in from the right, to the place that the layout keys give.
+    void slideQuestionIn(Node& question);
+    /// Lets the options rise from below, to the place that the layout keys give.
+    void raiseOptionsIn();
+    void fadeOptionsIn(QPointF place) { bringIn(*options_mc, place, place); }
     /// Fades a space out, to make room for the worked answer.
     static void dismiss(Node& space);
     void dismissOptions() { dismiss(*options_mc->parentNode()); }

@@ -98,7 +98,7 @@ void DiceParityModule::present() {
     heading_ = addSpace({70, 14});
     bringIn(heading_->addNamed<QuestionBox>("question_mc", curquestion, style), {0, -300},
             QPoint(0, key::questionYpos()));
-    bringIn(*options_mc, QPoint(key::optionsXpos(), 1280), QPoint(key::optionsXpos(), key::optionsYpos()));
+    raiseOptionsIn();
     drop(1, 200, 900);
 }
 
