@@ -12,9 +12,10 @@ levelbtnmc::levelbtnmc(int level, Look look, QPointF centre)
     const QColor colour(beltAt(beltOfLevel(level)).colour);
     auto& colmc = addNamed<ui::Panel>("colmc", rect(), colour, 40);
     colmc.setOutline(ui::ink, 3);
-    // The figure sits on a pale boss, since some belts' colours are too strong to read anything on.
+    // On the strong colours the figure needs a pale boss to be read.
     const double boss = size().width() * 0.64;
-    add<ui::Panel>(around(rect().center(), boss, boss), ui::paper, boss);
+    if (ui::textOn(colour) != ui::ink)
+        add<ui::Panel>(around(rect().center(), boss, boss), ui::paper, boss);
     addNamed<Text>("txt", QString::number(level), rect(), ui::title(look == Open ? 30 : 22));
     if (look != Open)
         mark_ = &add<Picture>(look == Done ? "star" : "locked", QRectF(size().width() - 22, -10, 32, 32));

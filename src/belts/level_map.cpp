@@ -59,11 +59,11 @@ constexpr Sight sights[] = {
     {"peacock", 240, -960, 62},
     {"deciduous-tree", -50, -1000, 96},
     {"evergreen-tree", 625, -1080, 84},
-    {"snow-capped-mountain", 400, -1130, 84},
+    {"snow-capped-mountain", 660, -1200, 84},
     {"evergreen-tree", -70, -1190, 88},
     {"eagle", 300, -1380, 60},
     {"mount-fuji", 90, -1420, 120},
-    {"japanese-castle", 600, -1390, 124},
+    {"japanese-castle", 590, -1390, 124},
     {"cherry-blossom", 200, -1185, 38},
 };
 
@@ -106,6 +106,26 @@ QPointF placeOf(int level) {
 
 QPointF originFor(int level) {
     return stageOffset + QPointF(0, squeeze * stopOf(level).band);
+}
+
+QRectF roomBeside(int level, QSizeF size, QRectF taken) {
+    const QRectF view = stageRect.translated(-originFor(level));
+    std::vector<QRectF> obstacles{taken, titleBox.translated(view.topLeft())};
+    for (int other = 1; other <= levelCount; ++other)
+        if (other != level)
+            obstacles.push_back(around(placeOf(other), 62, 62));
+
+    const auto boxAt = [&](int degrees) {
+        const QPointF way = QLineF::fromPolar(1, 90 + degrees).p2();
+        const QPointF offset(way.x() * (size.width() / 2 + 54), way.y() * (size.height() / 2 + 54));
+        return around(placeOf(level) + offset, size.width(), size.height());
+    };
+    for (int lean = 0; lean <= 180; lean += 10)
+        for (const QRectF box : {boxAt(-lean), boxAt(lean)})
+            if (view.contains(box) &&
+                std::ranges::none_of(obstacles, [&](QRectF other) { return other.intersects(box); }))
+                return box;
+    return boxAt(0);
 }
 
 int stopStateOf(int level) {

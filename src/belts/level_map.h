@@ -10,6 +10,12 @@ QPointF placeOf(int level);
 /// Where on the stage the origin rests while this level is the current one.
 QPointF originFor(int level);
 
+/// Where the title lies on the stage.
+inline constexpr QRectF titleBox{270, 10, 260, 56};
+
+/// A box beside a level, as near to straight above it as can be without covering a level, the title or `taken`.
+QRectF roomBeside(int level, QSizeF size, QRectF taken = {});
+
 /// The state at which the run to a level ends.
 int stopStateOf(int level);
 

@@ -23,18 +23,35 @@ constexpr int openingEnd = 36;
 /// A pin that holds the student's photo, or the tiger until that has come.
 class path_stagelvlplay_mc_293 : public Node {
 public:
-    static QRectF boxAbove(int level) { return around(placeOf(level) - QPointF(0, 86), 72, 88); }
+    static QRectF boxFor(int level) { return level_map::roomBeside(level, {72, 72}); }
 
-    explicit path_stagelvlplay_mc_293(int level) : Node(boxAbove(level)) {
-        add<Drawing>(rect(), [](QPainter& painter, QRectF box) {
+    explicit path_stagelvlplay_mc_293(int level) : Node(boxFor(level)) {
+        pin_ = &add<Drawing>(rect().adjusted(-16, -16, 16, 16), [this](QPainter& painter, QRectF box) {
+            painter.translate(box.center());
             painter.setBrush(ui::violet);
-            painter.drawPolygon(QPolygonF({{18, 62}, {54, 62}, {36, box.bottom()}}));
-            painter.drawEllipse(0, 0, 72, 72);
+            painter.drawPolygon(QPolygonF({{26, -18}, {26, 18}, {box.width() / 2, 0}}));
+            painter.drawEllipse(rect().translated(-rect().center()));
         });
+        pin_->setRotation(angleTo(level));
         auto& imgmask = add<ui::Panel>(QRectF(4, 4, 64, 64), ui::paper, 32);
         imgmask.maskToBox(32);
         imgmask.addNamed<Picture>("imgclip", "tiger-face", imgmask.rect()).load(key::userimg());
     }
+
+    void hopTo(int level, int ms) {
+        life().tween(*pin_, {.rotation = angleTo(level), .ms = ms, .ease = ease::smooth});
+        life().animate(ms, ease::smooth, [this, from = pos(), to = boxFor(level).topLeft()](double progress) {
+            const double height = 26 * std::abs(std::sin(progress * 3 * std::numbers::pi));
+            setPos(from + (to - from) * progress - QPointF(0, height));
+        });
+    }
+
+private:
+    static double angleTo(int level) {
+        return std::remainder(270 - QLineF(boxFor(level).center(), placeOf(level)).angle(), 360) + 90;
+    }
+
+    Node* pin_;
 };
 
 /// The road with its buttons. It plays the marker's run to the current level, and rests there.
@@ -52,7 +69,8 @@ public:
         label(run, runStart);
         at(1, [this] { play(); });
         at(openingEnd, [this, run] { playFrom(run); });
-        at(run, [this, runStart] { hop((level_map::stopStateOf(current_) - runStart) * 1000 / statesPerSecond); });
+        const int runMs = (level_map::stopStateOf(level) - runStart) * 1000 / statesPerSecond;
+        at(run, [this, runMs] { level_arrow->hopTo(current_, runMs); });
         at(level == 1 ? 56 : level_map::stopStateOf(level), [this] { showPlayTag(); });
         stopAt(level_map::stopStateOf(level), [this] { arrive(); });
         key::tarvin->vxtrack("levels_dispalyed");
@@ -75,18 +93,8 @@ private:
         button.onRelease([this](Pointer&) { stgbtn_out(); });
     }
 
-    void hop(int ms) {
-        const QPointF from = level_arrow->pos();
-        const QPointF to = path_stagelvlplay_mc_293::boxAbove(current_).topLeft();
-        life().animate(ms, ease::smooth, [this, from, to](double progress) {
-            const double height = 26 * std::abs(std::sin(progress * 3 * std::numbers::pi));
-            level_arrow->setPos(from + (to - from) * progress - QPointF(0, height));
-        });
-    }
-
     void showPlayTag() {
-        const double side = placeOf(current_).x() > 450 ? -1 : 1;
-        const QRectF box = around(placeOf(current_) + QPointF(side * 98, -92), 108, 52);
+        const QRectF box = level_map::roomBeside(current_, {108, 52}, path_stagelvlplay_mc_293::boxFor(current_));
         auto& tag = add<ui::Button>("stgplay_msg", "Play", box);
         tag.onTap([this] { play_level(current_); });
         tag.setScale(0.1);
@@ -131,7 +139,7 @@ private:
     /// Empty once the level has been chosen.
     Action moveback_;
     levelbtnmc* currentButton_ = nullptr;
-    Node* level_arrow;
+    path_stagelvlplay_mc_293* level_arrow;
     Ref<Node> tag_;
 };
 
@@ -145,9 +153,8 @@ path_levelscreen_mc_279::path_levelscreen_mc_279() : Node(stageRect) {
     stages = &addNamed<path_levelno_stage_mc_280>("stages", level, [this] { moveback(); });
     stages->setPos(band + QPointF(0, slideDistance));
     slide_ = life().tween(*stages, {.y = band.y(), .ms = slideMs});
-    ui::slideIn(
-        add<ui::Ribbon>(QString(beltAt(beltOfLevel(level)).name) + " Belt", ui::violet, QRectF(270, 10, 260, 56)),
-        {0, -70});
+    ui::slideIn(add<ui::Ribbon>(QString(beltAt(beltOfLevel(level)).name) + " Belt", ui::violet, level_map::titleBox),
+                {0, -70});
 }
 
 void path_levelscreen_mc_279::moveback() {
