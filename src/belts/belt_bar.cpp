@@ -55,6 +55,19 @@ private:
     }
 };
 
+/// Shows the bar's debug log on its state 3.
+class mctxt_644 : public Clip {
+public:
+    explicit mctxt_644(const DebugLog& log) {
+        during(3, 3, [this, &log](Layer& layer) {
+            auto& dialog = layer.add<ui::Dialog>("lady-beetle", "Log");
+            dialog.addMessage(log.text(), "txt");
+            dialog.addCloseButton().onTap([this] { jumpTo(1); });
+        });
+        stopAt(3);
+    }
+};
+
 } // namespace
 
 topic_belts_mc_643::topic_belts_mc_643() {
@@ -62,8 +75,15 @@ topic_belts_mc_643::topic_belts_mc_643() {
         ui::addPage(layer, "Your belts", [this] { jumpTo(1); });
         ui::slideIn(layer.add<ui::Panel>(plate), {0, 120});
     });
+    at(1, [this] { tlog.clear(); });
     at(2, [this] { play(); });
-    at(16, [this] { progress_ = belt_bar::setlevels(clevel); });
+    at(16, [this] {
+        progress_ = belt_bar::setlevels(clevel);
+        tlog(QString("%1 levels done: belt %2, level %3")
+                 .arg(clevel)
+                 .arg(progress_.beltcounter)
+                 .arg(progress_.beltlevel));
+    });
     stopAt(barState);
     during(barState, barState, [this](Layer& layer) { addMap(layer, std::min(progress_.beltcounter, beltCount - 1)); });
     for (int belt = 0; belt < beltCount; ++belt) {
@@ -71,6 +91,7 @@ topic_belts_mc_643::topic_belts_mc_643() {
         stopAt(firstMapState + belt);
     }
     during(barState, onward, [this](Layer& layer) { addSegments(layer); });
+    addNamed<mctxt_644>("mc", tlog);
 }
 
 void topic_belts_mc_643::addSegments(Layer& layer) {

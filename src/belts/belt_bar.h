@@ -2,6 +2,7 @@
 
 #include "belts/belt_bar_rules.h"
 #include "contracts/belts.h"
+#include "contracts/debug_log.h"
 #include "platform/display/clip.h"
 
 namespace velmora {
@@ -23,6 +24,7 @@ private:
 
     belt_bar::Progress progress_{};
     Ref<Node> belt_msg;
+    DebugLog tlog;
 };
 
 } // namespace velmora

@@ -59,7 +59,7 @@ constexpr Sight sights[] = {
     {"peacock", 240, -960, 62},
     {"deciduous-tree", -50, -1000, 96},
     {"evergreen-tree", 625, -1080, 84},
-    {"snow-capped-mountain", 660, -1200, 84},
+    {"snow-capped-mountain", 620, -1215, 84},
     {"evergreen-tree", -70, -1190, 88},
     {"eagle", 300, -1380, 60},
     {"mount-fuji", 90, -1420, 120},
