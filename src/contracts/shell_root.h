@@ -31,7 +31,8 @@ public:
     virtual void editWsText(const QString& text) = 0;
 
     // Accounts and the app
-    virtual void get_teacher_studentdata() = 0;
+    /// Puts another account in force, once the server has sent its record.
+    virtual void get_teacher_studentdata(const QString& studentId) = 0;
     virtual void reloadaccounts() = 0;
     virtual void onAppExitFn() = 0;
     virtual void create_subfile() = 0;

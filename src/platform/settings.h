@@ -1,6 +1,6 @@
 #pragma once
 
-#include <QString>
+#include <QStringList>
 
 namespace velmora {
 
@@ -19,10 +19,12 @@ struct Settings {
     QString basePath() const { return host + "/velmora/"; }
     QString secondBasePath() const { return secondHost + "/velmora/"; }
     QString downloadPage() const { return host + "/getapp"; }
-    QString teacherSignUpPage() const { return basePath() + "teacher_signup.php"; }
+    QString teacherSignUpPage() const { return host + "/teachers/app_signup_teacher.php?rid=appsignup"; }
     QString defaultProfilePicture() const { return basePath() + "profilepic_dummy.jpg"; }
     QString messengerChatPage() const { return host + "/send"; }
     QString basisVideo() const { return basePath() + "videos/basis.mp4"; }
+    /// Where each trick can be watched, in the order of the tricks list; at most eight.
+    QStringList trickVideos() const { return {basePath() + "tricks_videos/eleven_times.mp4"}; }
 };
 
 Settings& settings();

@@ -9,8 +9,9 @@
 namespace velmora {
 namespace {
 
-/// The reading face leaves room for stacked accents that we never use; lines are set closer than it asks.
-constexpr double lineHeightInEms = 1.28;
+/// The reading face leaves room for stacked accents that we never use, so lines are set and measured by our own rule.
+constexpr double ascentInEms = 0.98;
+constexpr double descentInEms = 0.3;
 constexpr double smallestShrink = 0.1;
 
 /// A document that fetches nothing, whatever its markup names.
@@ -18,18 +19,38 @@ class ClosedDocument final : public QTextDocument {
     QVariant loadResource(int, const QUrl&) override { return QPixmap(); }
 };
 
-double lineSpacing(const QFont& font) {
-    return std::min(1.0, lineHeightInEms * font.pixelSize() / QFontMetricsF(font).height());
+/// Plain lines are evenly spaced; marked-up ones grow with the type in them.
+QTextBlockFormat lineSpacing(const QFont& font, bool rich) {
+    const double height = (ascentInEms + descentInEms) * font.pixelSize();
+    QTextBlockFormat spacing;
+    if (rich)
+        spacing.setLineHeight(100 * std::min(1.0, 1.08 * height / QFontMetricsF(font).height()),
+                              QTextBlockFormat::ProportionalHeight);
+    else
+        spacing.setLineHeight(height, QTextBlockFormat::FixedHeight);
+    return spacing;
 }
 
-/// The empty part of the first line that closer spacing does not take away.
-double slack(const QTextDocument& document) {
-    const QFont font = document.defaultFont();
-    return QFontMetricsF(font).height() * (1 - lineSpacing(font));
+/// From the top of the first line's letters to the bottom of the last one's, in the document's space.
+QRectF lettersOf(const QTextDocument& document) {
+    document.size(); // finishes the layout
+    const QFontMetricsF metrics(document.defaultFont());
+    const double em = document.defaultFont().pixelSize();
+    const QTextLayout& firstBlock = *document.firstBlock().layout();
+    const QTextLayout& lastBlock = *document.lastBlock().layout();
+    if (firstBlock.lineCount() == 0 || lastBlock.lineCount() == 0)
+        return {};
+    const QTextLine first = firstBlock.lineAt(0);
+    const QTextLine last = lastBlock.lineAt(lastBlock.lineCount() - 1);
+    const double top = firstBlock.position().y() + first.y() + first.ascent() -
+                       ascentInEms * em * std::max(1.0, first.ascent() / metrics.ascent());
+    const double bottom = lastBlock.position().y() + last.y() + last.ascent() +
+                          descentInEms * em * std::max(1.0, last.descent() / metrics.descent());
+    return {0, top, document.idealWidth(), bottom - top};
 }
 
 double heightOf(const QTextDocument& document) {
-    return document.size().height() - slack(document);
+    return lettersOf(document).height();
 }
 
 } // namespace
@@ -96,11 +117,9 @@ QTextDocument& Text::layout() const {
     else
         document.setPlainText(text_);
 
-    QTextBlockFormat spacing;
-    spacing.setLineHeight(100 * lineSpacing(document.defaultFont()), QTextBlockFormat::ProportionalHeight);
     QTextCursor all(&document);
     all.select(QTextCursor::Document);
-    all.mergeBlockFormat(spacing);
+    all.mergeBlockFormat(lineSpacing(document.defaultFont(), rich_));
 
     // Shrinking scales the whole document, so sizes given in the markup shrink too.
     for (shrink_ = 1;; shrink_ *= 0.95) {
@@ -142,7 +161,7 @@ void Text::paint(QPainter* painter, const QStyleOptionGraphicsItem*, QWidget*) {
     context.palette.setColor(QPalette::Text, style_.colour);
     painter->translate(origin());
     painter->scale(shrink_, shrink_);
-    painter->translate(0, -0.62 * slack(document));
+    painter->translate(0, -lettersOf(document).top());
     document.documentLayout()->draw(painter, context);
 }
 

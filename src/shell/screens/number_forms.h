@@ -1,0 +1,60 @@
+#pragma once
+
+#include "platform/display/clip.h"
+#include "ui/dialog.h"
+
+namespace velmora::shell {
+
+/// A form that takes a number of a fixed length: the entry on state 2, the wait for the server on state 3.
+class NumberForm : public Clip {
+protected:
+    struct Look {
+        const char* picture;
+        const char* heading;
+        const char* placeholder;
+        int digits;
+        const char* wrongLength;
+    };
+
+    explicit NumberForm(Look look);
+
+    /// Adds rows of its own under the number.
+    virtual void addRows(ui::Dialog& /*dialog*/) {}
+    virtual void submit(const QString& number) = 0;
+    /// Goes back to an empty entry.
+    void refuse(const QString& message);
+    Layer& waiting() { return *waiting_; }
+
+private:
+    void buildEntry(Layer& layer);
+
+    Look look_;
+    Layer* waiting_;
+    std::optional<QString> refusal_;
+};
+
+/// Asks a new user for their mobile number and gender.
+class namengendermc_27 final : public NumberForm {
+public:
+    explicit namengendermc_27(std::function<void(const QString&)> signIn);
+
+private:
+    void addRows(ui::Dialog& dialog) override;
+    void submit(const QString& number) override;
+
+    std::function<void(const QString&)> signIn_;
+};
+
+/// Asks for the one-time code that admits this device.
+class otpcheckmc_39 final : public NumberForm {
+public:
+    explicit otpcheckmc_39(Action accepted);
+
+private:
+    void addRows(ui::Dialog& dialog) override;
+    void submit(const QString& code) override;
+
+    Action accepted_;
+};
+
+} // namespace velmora::shell

@@ -1,0 +1,49 @@
+#pragma once
+
+#include "platform/net/net.h"
+
+namespace velmora::shell {
+
+class Shell;
+
+/// From a phone number to a confirmed account whose version may run.
+class SignIn {
+public:
+    explicit SignIn(Shell& shell) : shell_(shell) {}
+
+    /// The phone step of start-up: the stored number, a referred one, or the sign-up form.
+    void checkUserInfoOffline();
+    void askPhoneForNewSignUp();
+    /// Stores a number that was typed or handed over and signs in with it. One that is no phone number is ignored.
+    void signInWith(const QString& number);
+
+    void userselected(int index);
+    /// Shows the account list, after signing in anew if the phone has gained an account.
+    void reloadaccounts();
+    /// Goes on with a sign-in that needs no code, or whose code was accepted.
+    void confirmed();
+
+    /// Signs in with the number that the server holds for `fb_userid`, or asks for one to link.
+    void checkfbloginphonephp();
+    void create_vxfbuid();
+
+    /// The number of accounts on this phone, as the last sign-in or the native side said.
+    int totusers = 0;
+
+private:
+    void createUserPhoneInfoOffline(const QString& number);
+    void getVariablesPhonePhp();
+    void updateVariables(const net::Reply& reply);
+    void useAccount();
+    void confirm();
+    void checkversion();
+    void updateCv(const net::Reply& reply);
+
+    Shell& shell_;
+    /// Waits to replace the stored number until its sign-in is confirmed.
+    QString unconfirmedNumber_;
+    /// A new step replaces the one that is still waiting.
+    Owner step_;
+};
+
+} // namespace velmora::shell
