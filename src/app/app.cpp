@@ -1,9 +1,11 @@
 #include "app/app.h"
 
+#include "native/desktop_native_side.h"
 #include "platform/device/device.h"
 #include "platform/modules/modules.h"
 #include "platform/settings.h"
 #include "registry/global_var_container.h"
+#include "shell/shell.h"
 #include "ui/kit.h"
 
 namespace velmora {
@@ -36,6 +38,12 @@ void App::connect(std::function<void(const QString&)> connected) {
 
 void App::start() {
     stage_.root().clear();
+    // The native side must exist before the shell starts, and lie on top of it.
+    auto& nativeSide = stage_.root().addNamed<native::DesktopNativeSide>("native");
+    useNativeSide(nativeSide);
+    stage_.root().addNamed<shell::Shell>("shell");
+    nativeSide.raise();
+    device().invoked(options_.link);
 }
 
 void App::close() {

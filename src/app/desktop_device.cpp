@@ -1,10 +1,13 @@
 #include "app/desktop_device.h"
 
+#include "platform/settings.h"
+
 #include <QCoreApplication>
 #include <QDBusConnection>
 #include <QDBusMessage>
 #include <QDesktopServices>
 #include <QFileDialog>
+#include <QNetworkInterface>
 #include <QStandardPaths>
 
 namespace velmora {
@@ -53,6 +56,13 @@ void DesktopDevice::keepAwake() {
     const QString service = "org.freedesktop.ScreenSaver";
     QDBusMessage call = QDBusMessage::createMethodCall(service, "/org/freedesktop/ScreenSaver", service, "Inhibit");
     QDBusConnection::sessionBus().send(call << QString("Velmora") << QString("Maths practice"));
+}
+
+bool DesktopDevice::isConnected() const {
+    const QString server = QUrl(settings().host).host();
+    if (server == "localhost" || QHostAddress(server).isLoopback())
+        return true;
+    return std::ranges::any_of(QNetworkInterface::allAddresses(), &QHostAddress::isGlobal);
 }
 
 void DesktopDevice::chooseFileToSave(Owner& owner, const QString& suggestedName, FileHandler chosen) {

@@ -14,6 +14,7 @@ public:
     void openUrl(const QString& url) override;
     void exit() override;
     void keepAwake() override;
+    bool isConnected() const override;
     void chooseFileToSave(Owner& owner, const QString& suggestedName, FileHandler chosen) override;
     void choosePictureToOpen(Owner& owner, FileHandler chosen) override;
 

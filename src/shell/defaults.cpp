@@ -11,11 +11,44 @@
 namespace velmora::shell {
 namespace {
 
-constexpr Key startAsNone[] = {key::paytmphone, key::cert_name, key::cert_gender, key::cert_school, key::cert_state, key::cert_city, key::cert_class, key::parenttype, key::fb_referstr, key::gprefmobilenum, key::gprefteacherid, key::gprefstudentid, key::backkeypos, key::curstatusofloading, key::cer_id, key::cer_name, key::sname, key::rname, key::simage, key::rimage, key::s_id, key::r_id, key::congratulatemsg, key::congratsvar, key::showlist, key::congratulatedimglist, key::congratulatednamelist};
+constexpr Key startAsNone[] = {key::paytmphone,
+                               key::cert_name,
+                               key::cert_gender,
+                               key::cert_school,
+                               key::cert_state,
+                               key::cert_city,
+                               key::cert_class,
+                               key::parenttype,
+                               key::fb_referstr,
+                               key::gprefmobilenum,
+                               key::gprefteacherid,
+                               key::gprefstudentid,
+                               key::backkeypos,
+                               key::curstatusofloading,
+                               key::cer_id,
+                               key::cer_name,
+                               key::sname,
+                               key::rname,
+                               key::simage,
+                               key::rimage,
+                               key::s_id,
+                               key::r_id,
+                               key::congratulatemsg,
+                               key::congratsvar,
+                               key::showlist,
+                               key::congratulatedimglist,
+                               key::congratulatednamelist};
 
-constexpr Key startAsNo[] = {key::maintenance, key::version_update, key::isexpert, key::tarvinvarsloaded, key::tokenidloaded, key::fromsu, key::voiceloaded, key::socialnetCreated, key::callpermissionsfrombase, key::updatephonetofb, key::ratethisapp, key::fromfb, key::fromfbisteacher, key::fromfbisstudent, key::fromfbisexpert, key::fblogincomp, key::fbgetmecomp, key::fbtokencomp};
+constexpr Key startAsNo[] = {
+    key::maintenance, key::version_update, key::isexpert,         key::tarvinvarsloaded,        key::tokenidloaded,
+    key::fromsu,      key::voiceloaded,    key::socialnetCreated, key::callpermissionsfrombase, key::updatephonetofb,
+    key::ratethisapp, key::fromfb,         key::fromfbisteacher,  key::fromfbisstudent,         key::fromfbisexpert,
+    key::fblogincomp, key::fbgetmecomp,    key::fbtokencomp};
 
-constexpr Key startEmpty[] = {key::teacher_stud_id, key::cur_user_type, key::callfrom, key::ws_chapter_id, key::fbphotopermissionsgiven, key::fb_userid, key::email, key::first_name, key::last_name, key::gender, key::access_token};
+constexpr Key startEmpty[] = {
+    key::teacher_stud_id, key::cur_user_type, key::callfrom,   key::ws_chapter_id, key::fbphotopermissionsgiven,
+    key::fb_userid,       key::email,         key::first_name, key::last_name,     key::gender,
+    key::access_token};
 
 void setAll(std::span<const Key> keys, const char* text) {
     for (const Key& key : keys)

@@ -45,7 +45,8 @@ void Links::onInvoke(const QString& link) {
 
 void Links::getExpertPhoneNumber() {
     lookUp_.restart();
-    const net::Form request("getexpert_phonenumber.php", {{"expert_id", key::gpexpertrefid}, {"getexpertphone", "yes"}});
+    const net::Form request("getexpert_phonenumber.php",
+                            {{"expert_id", key::gpexpertrefid}, {"getexpertphone", "yes"}});
     net::ask(lookUp_, request, [this](const net::Reply& reply) {
         if (const Fields answer = reply.fields(); answer.success())
             shell_.signIn.signInWith(answer[1]);

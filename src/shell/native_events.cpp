@@ -43,7 +43,8 @@ void NativeEvents::listen() {
 }
 
 void NativeEvents::on(const char* type, Handler handler) {
-    QZShare::getInstance().addEventListener(listening_, type, [handler = std::move(handler)](const QZShareEvent& event) { handler(event.data); });
+    QZShare::getInstance().addEventListener(
+        listening_, type, [handler = std::move(handler)](const QZShareEvent& event) { handler(event.data); });
 }
 
 void NativeEvents::onMainRoot(const char* type, Handler handler) {
@@ -81,7 +82,7 @@ void NativeEvents::listenToPractice() {
 
 void NativeEvents::listenToEntries() {
     const std::pair<const char*, void (NativeEntries::*)()> entries[] = {
-        {"my_gifts", &NativeEntries::myGiftsFromane},   {"certificates", &NativeEntries::certificatesFromane},
+        {"my_gifts", &NativeEntries::myGiftsFromane},    {"certificates", &NativeEntries::certificatesFromane},
         {"shopping_mall", &NativeEntries::storeFromane}, {"my_profile", &NativeEntries::profileFromane},
         {"show_greetings", &NativeEntries::grClickedFn},
     };

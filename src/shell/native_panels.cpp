@@ -14,8 +14,8 @@ QZShare& native() {
 }
 
 void showStudentPanel(const QString& page, const QVariantList& extras = {}) {
-    native().showStudentPanel(key::cert_name(), key::stud_id.number(), key::studid_alphanumeric(), key::stud_class(), page,
-                              key::schoolinfo(), key::nsignup(), extras);
+    native().showStudentPanel(key::cert_name(), key::stud_id.number(), key::studid_alphanumeric(), key::stud_class(),
+                              page, key::schoolinfo(), key::nsignup(), extras);
 }
 
 } // namespace
@@ -29,7 +29,8 @@ void NativePanels::viewStudentsPanelVoice() {
 }
 
 void NativePanels::viewTeachersPanel() {
-    native().showTeacherPanel(key::teacher_id(), key::teacherid_alphanumeric(), key::teacher_stud_id(), key::showteacher());
+    native().showTeacherPanel(key::teacher_id(), key::teacherid_alphanumeric(), key::teacher_stud_id(),
+                              key::showteacher());
     key::showteacher = "teacher_panel";
 }
 

@@ -23,7 +23,9 @@ void Notifications::initPush() {
     listening_.restart();
     const auto onNotification = [this](const QString& payload) { readPayload(payload, ""); };
     const auto onAlertDismissed = [this](const QString& payload) { readPayload(payload, "d"); };
-    const auto onRegFailed = [this](const QString& id, const QString& message) { pushlog("reg failed: " + id + "=" + message); };
+    const auto onRegFailed = [this](const QString& id, const QString& message) {
+        pushlog("reg failed: " + id + "=" + message);
+    };
     push.tokenRegistered.listen(listening_, [this](const QString& token) { onTokenRegistered(token); });
     push.registrationFailed.listen(listening_, onRegFailed);
     push.notifiedInFront.listen(listening_, onNotification);
@@ -68,8 +70,9 @@ void Notifications::onClick_SLN() {
     pushlog("reminder : " + first.toString(Qt::ISODate));
     QZTools& tools = QZTools::getInstance();
     tools.cancelPendingAlarms();
-    tools.setRepeatingAlarm(static_cast<double>(first.toMSecsSinceEpoch()), dayInMs, "Velmora",
-                            "Time to Train Your Brain in Mental Maths. Complete 6 Belts in a row and Win Half a Million Gold Bars!");
+    tools.setRepeatingAlarm(
+        static_cast<double>(first.toMSecsSinceEpoch()), dayInMs, "Velmora",
+        "Time to Train Your Brain in Mental Maths. Complete 6 Belts in a row and Win Half a Million Gold Bars!");
 }
 
 } // namespace velmora::shell

@@ -21,12 +21,18 @@ QZShare& native() {
 } // namespace
 
 void SharingServices::onClick_ShareImage(const QImage& certificate) {
-    native().shareWhatsApp("I got this Achievement Certificate from Velmora! Download the App and see if you can Win a Certificate too! Link : " + key::certificatelink(), certificate);
+    native().shareWhatsApp("I got this Achievement Certificate from Velmora! Download the App and see if you can Win a "
+                           "Certificate too! Link : " +
+                               key::certificatelink(),
+                           certificate);
 }
 
 void SharingServices::onClick_ShareEnrollmentImage(const QImage& certificate) {
     const QString who = key::cert_name.isUnset() ? "I" : key::cert_name();
-    native().shareWhatsApp(who + " Enrolled in Velmora Digital Learning Program and Cleared LEVEL 1! You can join too at link: " + key::certificatelink(), certificate);
+    native().shareWhatsApp(
+        who + " Enrolled in Velmora Digital Learning Program and Cleared LEVEL 1! You can join too at link: " +
+            key::certificatelink(),
+        certificate);
 }
 
 void SharingServices::onClick_ShareMedal(const QImage& certificate) {
@@ -72,7 +78,8 @@ void SharingServices::ifbUpdateComplete(const net::Reply& reply) {
     if (!reply.fields().success())
         return;
     storeFields(reply.fields(), shareSettings);
-    net::cached(settingsRequest_, key::sharePicPath(), [this](const net::Reply& file) { imgdoneLoad(decodeImage(file.bytes)); });
+    net::cached(settingsRequest_, key::sharePicPath(),
+                [this](const net::Reply& file) { imgdoneLoad(decodeImage(file.bytes)); });
 }
 
 void SharingServices::imgdoneLoad(const QImage& picture) {
@@ -105,7 +112,8 @@ void SharingServices::shareEmbedVideo() {
 void SharingServices::savescreenshot(Node& mainHolder) {
     key::sbd = capture(mainHolder, {0, 0, 900, 800});
     const QString file = key::stud_id() + "_" + key::class_id() + ".jpg";
-    net::send(net::imageUpload("save_shot.php", {{"filename", file}, {"stud_id", key::stud_id}}, encodeJpeg(key::sbd())));
+    net::send(
+        net::imageUpload("save_shot.php", {{"filename", file}, {"stud_id", key::stud_id}}, encodeJpeg(key::sbd())));
 }
 
 void SharingServices::post(const QString& shareType) {

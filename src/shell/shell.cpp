@@ -52,13 +52,15 @@ net::Request versionRequest(const QString& endpoint) {
 Shell::Shell()
     : isnewsignup(!storage::exists(Folder::App, phoneFile)), mainHolder(add()),
       loading(addNamed<LoadingScreen>("loading")),
-      accounts(during(accountsState, accountsState, [this](Layer& layer) {
-          layer.addNamed<userlist_mc_45>("userlist", [this](int index) { signIn.userselected(index); });
-      })),
+      accounts(during(accountsState, accountsState,
+                      [this](Layer& layer) {
+                          layer.addNamed<userlist_mc_45>("userlist", [this](int index) { signIn.userselected(index); });
+                      })),
       namengendermc(addNamed<namengendermc_27>("signup", [this](const QString& number) { signIn.signInWith(number); })),
       otpcheckmc(addNamed<otpcheckmc_39>("otpcheckmc", [this] { signIn.confirmed(); })),
       maintenance_mc(addNamed<maintenance_mc_58>("maintenance_mc")),
-      v_upgrade_mc(addNamed<v_upgrade_mc_55>("v_upgrade_mc")), welcomevertmc(addNamed<welcomevertmc_85>("welcomevertmc")),
+      v_upgrade_mc(addNamed<v_upgrade_mc_55>("v_upgrade_mc")),
+      welcomevertmc(addNamed<welcomevertmc_85>("welcomevertmc")),
       tsv(addNamed<teachrsCntrnameQZ_mcv_102>("tsv", [this] { playFrom("pl"); })),
       wappimg(addNamed<dynamic_wapp_share_img_mc_74>("wappimg")) {
     label("su", accountsState);
@@ -162,7 +164,8 @@ void Shell::internetconnection() {
     }
     if (code == slow)
         loading.setStatus("You have slow internet connection.");
-    loading.setMessage(code == slow ? "You have slow internet connection. You may experience sluggish performance." : "");
+    loading.setMessage(code == slow ? "You have slow internet connection. You may experience sluggish performance."
+                                    : "");
     loading.setBusy(true);
     social_.proceedSocialNetwork();
 }
@@ -210,7 +213,8 @@ void Shell::addscore() {
 }
 
 void Shell::sendscorentime() {
-    const net::Pairs pairs{{"stud_id", key::stud_id}, {"warmupscore", warmupscore}, {"loadingtime", stopwatch.loadingtime()}};
+    const net::Pairs pairs{
+        {"stud_id", key::stud_id}, {"warmupscore", warmupscore}, {"loadingtime", stopwatch.loadingtime()}};
     net::send(net::Form("save_loading_time_n_score.php", pairs).alsoInQuery().asXml());
     vxtrack("time_sended");
 }
@@ -241,7 +245,8 @@ void Shell::getStudInfoFn() {
 }
 
 void Shell::getProfileImage() {
-    const net::Pairs pairs{{"stud_id", key::stud_id}, {"signup", key::signup}, {"ipcountry", key::ipcountry}, {"mobile", "true"}};
+    const net::Pairs pairs{
+        {"stud_id", key::stud_id}, {"signup", key::signup}, {"ipcountry", key::ipcountry}, {"mobile", "true"}};
     net::ask(account_, net::Form("bgprocess_ajax.php", pairs).alsoInQuery().asXml(), [this](const net::Reply& reply) {
         if (const Fields answer = reply.fields("^-^"); answer.success())
             key::showUpgrade = answer[3];

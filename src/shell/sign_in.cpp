@@ -28,10 +28,14 @@ net::Request signInRequest() {
     const net::Pair student{"app_referrer_id", key::gprefstudentid};
     const net::Pair invite{"fb_referstr", key::fb_referstr};
     const net::Pair referrer{"referrer", "vxt"};
-    const net::Pairs install{{"internettype", key::internettype}, {"versionvar", key::versionvar},
-                             {"device_id", key::udevice_id}, {"fb_ad_refcode", key::fb_ad_refcode}};
-    const net::Pairs person{{"parenttype", key::parenttype}, {"cert_name", key::cert_name},
-                            {"cert_gender", key::cert_gender}, {"hindi_supports", key::hindi_supports}};
+    const net::Pairs install{{"internettype", key::internettype},
+                             {"versionvar", key::versionvar},
+                             {"device_id", key::udevice_id},
+                             {"fb_ad_refcode", key::fb_ad_refcode}};
+    const net::Pairs person{{"parenttype", key::parenttype},
+                            {"cert_name", key::cert_name},
+                            {"cert_gender", key::cert_gender},
+                            {"hindi_supports", key::hindi_supports}};
     const auto joined = [](std::initializer_list<net::Pairs> parts) {
         net::Pairs pairs;
         for (const net::Pairs& part : parts)

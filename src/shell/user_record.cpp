@@ -13,12 +13,14 @@ constexpr int teacherField = 29;
 constexpr const char* listSeparator = "-$-";
 
 constexpr FieldRow phoneFields[] = {
-    {3, key::ip_address}, {4, key::fromvelmora}, {9, key::clives}, {11, key::advisor}, {12, key::ipcountry},
-    {13, key::newsignup}, {16, key::fbpermition}, {18, key::displayparentinfo}, {19, key::rateitwithlater},
-    {20, key::maintenance}, {22, key::scoreplayopenbelt}, {23, key::totaldiamonds}, {24, key::paytmphone},
-    {25, key::myrefcode}, {31, key::papercheck}, {35, key::sendotp}, {39, key::teacher_lock}, {45, key::bm_target},
-    {46, key::sm_target}, {47, key::gm_target}, {48, key::bm_complexity}, {49, key::sm_complexity},
-    {50, key::gm_complexity}, {57, key::isexpert},
+    {3, key::ip_address},     {4, key::fromvelmora},        {9, key::clives},
+    {11, key::advisor},       {12, key::ipcountry},         {13, key::newsignup},
+    {16, key::fbpermition},   {18, key::displayparentinfo}, {19, key::rateitwithlater},
+    {20, key::maintenance},   {22, key::scoreplayopenbelt}, {23, key::totaldiamonds},
+    {24, key::paytmphone},    {25, key::myrefcode},         {31, key::papercheck},
+    {35, key::sendotp},       {39, key::teacher_lock},      {45, key::bm_target},
+    {46, key::sm_target},     {47, key::gm_target},         {48, key::bm_complexity},
+    {49, key::sm_complexity}, {50, key::gm_complexity},     {57, key::isexpert},
 };
 
 struct AccountField {

@@ -21,7 +21,7 @@ struct RecordingShell final : Node, ShellRoot {
     void getFunzoneToppers(const QString&) override { calls << __func__; }
     void getWCToppers(const QString&) override { calls << __func__; }
     void editWsText(const QString&) override { calls << __func__; }
-    void get_teacher_studentdata() override { calls << __func__; }
+    void get_teacher_studentdata(const QString&) override { calls << __func__; }
     void reloadaccounts() override { calls << __func__; }
     void onAppExitFn() override { calls << __func__; }
     void create_subfile() override { calls << __func__; }

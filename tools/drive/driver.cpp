@@ -62,6 +62,7 @@ void RecordingDevice::choosePictureToOpen(Owner& owner, FileHandler chosen) {
 Driver::Driver(const Setup& setup) : clock_(setup.startTime), https_(makeTransport()), network_(*https_) {
     useClock(clock_);
     useDevice(device_);
+    device_.connected = !setup.offline;
     openDataFolder(setup.options.data);
     sound::useDevice(false);
     chance() = Random(setup.seed);

@@ -20,11 +20,13 @@ struct RecordingDevice final : Device {
     void openUrl(const QString& url) override { openedUrls.append(url); }
     void exit() override { exited = true; }
     void keepAwake() override {}
+    bool isConnected() const override { return connected; }
     void chooseFileToSave(Owner& owner, const QString& suggestedName, FileHandler chosen) override;
     void choosePictureToOpen(Owner& owner, FileHandler chosen) override;
 
     QStringList openedUrls;
     bool exited = false;
+    bool connected = true;
     /// What the user picks in the gallery; empty to cancel. Saved files go to "saved/" in the user folder.
     QString pictureToOpen;
 };
@@ -38,6 +40,7 @@ public:
         QDateTime startTime = QDateTime::currentDateTime();
         /// Leaves the stage empty, for a test that puts something of its own there.
         bool bare = false;
+        bool offline = false;
     };
 
     explicit Driver(const Setup& setup);

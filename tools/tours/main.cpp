@@ -44,6 +44,8 @@ drive::Driver::Setup takeSetup(QStringList& lines, const QString& data) {
             setup.options.referrer = text;
         else if (line.startsWith("with seed "))
             setup.seed = text.toULongLong();
+        else if (line == "with offline")
+            setup.offline = true;
         else if (line.startsWith("with server "))
             serverOptions += text.toUtf8() + '\n';
         else

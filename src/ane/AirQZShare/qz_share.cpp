@@ -35,12 +35,18 @@ void QZShare::forgetInstance() {
     instance.reset();
 }
 
-void QZShare::showStudentPanel(const QString& studentName, double studentId, const QString& studentAlphaNumericId, const QString& studentClass, const QString& linkage, const QString& schoolInfo, bool isNewStudent, const QVariantList& extras) {
-    call("showStudentPanel", {studentId, studentAlphaNumericId, studentClass, linkage, schoolInfo, isNewStudent, studentName, QVariant(extras)});
+void QZShare::showStudentPanel(const QString& studentName, double studentId, const QString& studentAlphaNumericId,
+                               const QString& studentClass, const QString& linkage, const QString& schoolInfo,
+                               bool isNewStudent, const QVariantList& extras) {
+    call("showStudentPanel", {studentId, studentAlphaNumericId, studentClass, linkage, schoolInfo, isNewStudent,
+                              studentName, QVariant(extras)});
 }
 
-void QZShare::showTeacherZone(const QString& studentName, double studentId, const QString& studentAlphaNumericId, const QString& studentClass, const QString& schoolInfo, bool isNewStudent, const QString& latest_version) {
-    call("showTeacherZone", {studentId, studentAlphaNumericId, studentClass, schoolInfo, isNewStudent, studentName, latest_version});
+void QZShare::showTeacherZone(const QString& studentName, double studentId, const QString& studentAlphaNumericId,
+                              const QString& studentClass, const QString& schoolInfo, bool isNewStudent,
+                              const QString& latest_version) {
+    call("showTeacherZone",
+         {studentId, studentAlphaNumericId, studentClass, schoolInfo, isNewStudent, studentName, latest_version});
 }
 
 } // namespace velmora

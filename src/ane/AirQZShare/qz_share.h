@@ -36,8 +36,12 @@ public:
     void shareImageFB(const QString& message, const QImage& picture) { call("shareImageFB", {message, picture}); }
     void shareMessageWhatsApp(const QString& message) { call("shareMessageWhatsApp", {message}); }
     void shareMessageFB(const QString& message) { call("shareMessageFB", {message}); }
-    void shareVideoWhatsApp(const QString& message, const QString& videoFilePath) { call("shareVideoWhatsApp", {message, videoFilePath}); }
-    void shareVideoFB(const QString& message, const QString& videoFilePath) { call("shareVideoFB", {message, videoFilePath}); }
+    void shareVideoWhatsApp(const QString& message, const QString& videoFilePath) {
+        call("shareVideoWhatsApp", {message, videoFilePath});
+    }
+    void shareVideoFB(const QString& message, const QString& videoFilePath) {
+        call("shareVideoFB", {message, videoFilePath});
+    }
     void setShareImgBitmap(const QImage& picture) { call("setShareImgBitmap", {picture}); }
     void startCapture() { call("startCapture"); }
     void stopCapture() { call("stopCapture"); }
@@ -45,9 +49,16 @@ public:
 
     // Panels
     void setParentType(const QString& parent) { call("setParentType", {parent}); }
-    void showTeacherPanel(const QString& teacherId, const QString& teacherAlphaNumericId, const QString& studentAlphaNumericId, const QString& linkage) { call("showTeacherPanel", {teacherId, teacherAlphaNumericId, studentAlphaNumericId, linkage}); }
-    void showStudentPanel(const QString& studentName, double studentId, const QString& studentAlphaNumericId, const QString& studentClass, const QString& linkage, const QString& schoolInfo, bool isNewStudent, const QVariantList& extras = {});
-    void showTeacherZone(const QString& studentName, double studentId, const QString& studentAlphaNumericId, const QString& studentClass, const QString& schoolInfo, bool isNewStudent, const QString& latest_version);
+    void showTeacherPanel(const QString& teacherId, const QString& teacherAlphaNumericId,
+                          const QString& studentAlphaNumericId, const QString& linkage) {
+        call("showTeacherPanel", {teacherId, teacherAlphaNumericId, studentAlphaNumericId, linkage});
+    }
+    void showStudentPanel(const QString& studentName, double studentId, const QString& studentAlphaNumericId,
+                          const QString& studentClass, const QString& linkage, const QString& schoolInfo,
+                          bool isNewStudent, const QVariantList& extras = {});
+    void showTeacherZone(const QString& studentName, double studentId, const QString& studentAlphaNumericId,
+                         const QString& studentClass, const QString& schoolInfo, bool isNewStudent,
+                         const QString& latest_version);
 
     // Forms and lists
     void showTeacherSignup(const QString& url) { call("showTeacherSignup", {url}); }
@@ -57,16 +68,29 @@ public:
     void showOlympiadStudentInfo(double studentId) { call("showOlympiadStudentInfo", {studentId}); }
     void openTarvin3d(double studentId) { call("openTarvin3d", {studentId}); }
     void editMultiLineText(const QString& text) { call("editMultiLineText", {text}); }
-    void showTopicToppers(double studentId, double topicId, const QString& filter) { call("showTopicToppers", {studentId, topicId, filter}); }
-    void showFunzoneToppers(double studentId, const QString& funzoneId) { call("showFunzoneToppers", {studentId, funzoneId}); }
-    void showWeeklyOlympiadToppers(double studentId, const QString& contestId) { call("showWeeklyOlympiadToppers", {studentId, contestId}); }
+    void showTopicToppers(double studentId, double topicId, const QString& filter) {
+        call("showTopicToppers", {studentId, topicId, filter});
+    }
+    void showFunzoneToppers(double studentId, const QString& funzoneId) {
+        call("showFunzoneToppers", {studentId, funzoneId});
+    }
+    void showWeeklyOlympiadToppers(double studentId, const QString& contestId) {
+        call("showWeeklyOlympiadToppers", {studentId, contestId});
+    }
     void showToppers(double studentId, const QString& filter) { call("showToppers", {studentId, filter}); }
     void showSectionToppers() { call("showSectionToppers"); }
-    void showTuitionsNearMe(double studentId, const QString& studentAlphaNumericId) { call("showTuitionsNearMe", {studentId, studentAlphaNumericId}); }
+    void showTuitionsNearMe(double studentId, const QString& studentAlphaNumericId) {
+        call("showTuitionsNearMe", {studentId, studentAlphaNumericId});
+    }
 
     // Speech
-    void TTS_Speak(const QString& speech, const QString& language, const QString& country, double pitch, double speechRate, const QString& utteranceId) { call("TTS_Speak", {speech, language, country, pitch, speechRate, utteranceId}); }
-    void TTS_SpeakHindi(const QString& speech, double pitch, double speechRate, const QString& utteranceId) { call("TTS_SpeakHindi", {speech, pitch, speechRate, utteranceId}); }
+    void TTS_Speak(const QString& speech, const QString& language, const QString& country, double pitch,
+                   double speechRate, const QString& utteranceId) {
+        call("TTS_Speak", {speech, language, country, pitch, speechRate, utteranceId});
+    }
+    void TTS_SpeakHindi(const QString& speech, double pitch, double speechRate, const QString& utteranceId) {
+        call("TTS_SpeakHindi", {speech, pitch, speechRate, utteranceId});
+    }
     bool TTS_IsSpeaking() { return call("TTS_IsSpeaking").toBool(); }
     bool TTS_isHindiSupported() { return call("TTS_isHindiSupported").toBool(); }
     void TTS_Stop() { call("TTS_Stop"); }

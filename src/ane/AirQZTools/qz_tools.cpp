@@ -9,7 +9,8 @@ std::unique_ptr<QZTools> instance;
 
 QZTools::QZTools() : ExtensionWrapper(nativeSide().context(contextId), {"SHARE_COMPLETED", "SHARE_ERROR"}) {
     if (instance)
-        throw std::logic_error("QZTools: This is a singleton, use getInstance(), do not call the constructor directly!");
+        throw std::logic_error(
+            "QZTools: This is a singleton, use getInstance(), do not call the constructor directly!");
     if (!nativeSide().context(contextId))
         qDebug() << "QZTools has no context on this platform";
 }

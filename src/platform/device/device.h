@@ -19,6 +19,8 @@ public:
     /// Leaves the app once the saves under way have arrived.
     virtual void exit() = 0;
     virtual void keepAwake() = 0;
+    /// Whether the product's server could be reached at all.
+    virtual bool isConnected() const = 0;
     virtual void chooseFileToSave(Owner& owner, const QString& suggestedName, FileHandler chosen) = 0;
     virtual void choosePictureToOpen(Owner& owner, FileHandler chosen) = 0;
 

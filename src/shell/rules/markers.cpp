@@ -7,7 +7,8 @@
 namespace velmora::shell {
 
 bool isPhoneNumber(const QString& text) {
-    return text.size() == 10 && std::ranges::all_of(text, [](QChar letter) { return letter >= u'0' && letter <= u'9'; });
+    return text.size() == 10 &&
+           std::ranges::all_of(text, [](QChar letter) { return letter >= u'0' && letter <= u'9'; });
 }
 
 std::optional<QString> textAtMarker(const QString& text, const QString& marker, int offset) {

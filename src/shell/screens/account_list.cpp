@@ -20,7 +20,8 @@ public:
         auto& disc = face.add<ui::Panel>(QRectF(12, 9, 55, 55), ui::accent(counter), 28);
         disc.addNamed<Text>("ntx", QString::number(counter + 1), disc.rect(), ui::title(26, ui::white));
         face.addNamed<Text>("utx", name == "none" ? "New student" : name, QRectF(82, 4, 310, 65), ui::title(24).left());
-        face.addNamed<Text>("cls", hasClass ? "Class " + classId : "", QRectF(396, 4, 104, 65), ui::body(20, ui::muted).right());
+        face.addNamed<Text>("cls", hasClass ? "Class " + classId : "", QRectF(396, 4, 104, 65),
+                            ui::body(20, ui::muted).right());
         auto& arrow = face.add<Drawing>(QRectF(514, 23, 28, 28), [](QPainter& painter, QRectF box) {
             ui::paintGlyph(painter, ui::Glyph::Next, box, ui::violet);
         });

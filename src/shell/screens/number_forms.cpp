@@ -61,9 +61,10 @@ void namengendermc_27::submit(const QString& number) {
 
     jumpTo(3);
     const net::Pairs pairs{{"fb_userid", key::fb_userid}, {"paytmphone", number}, {"update_phone", "yes"}};
-    net::save(waiting(), net::Form("update_fbphone.php", pairs).alsoInQuery().asXml(), [this, number](const net::Reply& reply) {
-        reply.fields().success() ? signIn_(number) : refuse(reply.fields()[1]);
-    });
+    net::save(waiting(), net::Form("update_fbphone.php", pairs).alsoInQuery().asXml(),
+              [this, number](const net::Reply& reply) {
+                  reply.fields().success() ? signIn_(number) : refuse(reply.fields()[1]);
+              });
 }
 
 otpcheckmc_39::otpcheckmc_39(Action accepted)
@@ -77,7 +78,8 @@ void otpcheckmc_39::addRows(ui::Dialog& dialog) {
 void otpcheckmc_39::submit(const QString& code) {
     key::otp = code;
     jumpTo(3);
-    const net::Pairs pairs{{"stud_id", key::stud_id}, {"device_id", key::udevice_id}, {"OTP", code}, {"verifyotp", "yes"}};
+    const net::Pairs pairs{
+        {"stud_id", key::stud_id}, {"device_id", key::udevice_id}, {"OTP", code}, {"verifyotp", "yes"}};
     net::ask(waiting(), net::Form("verifyOTP.php", pairs).alsoInQuery().asXml(), [this](const net::Reply& reply) {
         if (!reply.fields().success())
             return refuse({});

@@ -26,8 +26,9 @@ void WarmUpQuiz::ask(Layer& layer) {
     auto& options = layer.add();
     for (const int index : {0, 1}) {
         const int value = question.options[index];
-        auto& option = options.add<ui::Button>("option" + QString::number(index + 1), QString::number(value),
-                                               ui::gridCell(index, 2, {170, 284, 210, 96}, 40), index ? ui::orange : ui::blue);
+        auto& option =
+            options.add<ui::Button>("option" + QString::number(index + 1), QString::number(value),
+                                    ui::gridCell(index, 2, {170, 284, 210, 96}, 40), index ? ui::orange : ui::blue);
         option.label.setStyle(ui::body(46, ui::white).emboldened());
         option.onTap([this, &options, &option, right = value == question.answer] {
             options.setEnabled(false);

@@ -26,7 +26,8 @@ void showWelcome(Layer& layer) {
     auto& tiger = layer.add<ui::Badge>("tiger-face", around({400, 124}, 180, 180));
     ui::popIn(tiger);
     ui::bob(tiger, 6);
-    ui::slideIn(layer.add<Text>("Welcome to Velmora!", QRectF(60, 222, 680, 66), ui::title(50, ui::violet)), {0, 60}, 600, 200);
+    ui::slideIn(layer.add<Text>("Welcome to Velmora!", QRectF(60, 222, 680, 66), ui::title(50, ui::violet)), {0, 60},
+                600, 200);
     ui::fadeIn(layer.add<Text>("Nine belts are waiting for you", QRectF(100, 288, 600, 36), ui::body(24)), 400, 700);
     for (int index = 0; index < std::ssize(allBelts); ++index) {
         auto& disc = layer.add<ui::Panel>(ui::gridCell(index, 9, {26, 350, 76, 76}, 8), ui::paper, 38);

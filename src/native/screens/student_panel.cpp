@@ -1,0 +1,118 @@
+#include "native/screens/student_panel.h"
+
+#include "native/screens/form.h"
+#include "native/screens/study_pages.h"
+
+namespace velmora::native {
+
+StudentPanel::StudentPanel(Desk& desk, Student student, const QString& page)
+    : NativeScreen(desk), student_(std::move(student)) {
+    const QString greeting = student_.isNew ? "Welcome to Velmora!" : "Welcome back!";
+    ui::addPage(
+        *this, student_.isExpert ? "Teacher Zone" : greeting, [this] { back(); }, "exit_btn");
+    card_ = &add();
+    showCard({{"name", student_.name}, {"class_id", student_.classId}});
+    addEntries();
+    refresh();
+
+    if (page == "assignments")
+        openAssignments(desk, student_.id);
+    else if (page == "schoolwork")
+        openLearnChapters(desk, student_.id);
+}
+
+void StudentPanel::addEntries() {
+    auto& practice =
+        add<ui::Button>("practice_btn", "Practice", QRectF(250, 80, 534, 76), ui::Primary, "martial-arts-uniform");
+    practice.label.setStyle(ui::title(32));
+    practice.label.setBox(practice.face.rect());
+    practice.onTap([this] { practise(); });
+    ui::pulse(practice, 1, 700);
+
+    int index = 0;
+    const auto addEntry = [&](const char* name, const char* picture, const char* words, Action open) {
+        auto& tile =
+            add<ui::Tile>(name, picture, words, ui::gridCell(index, 4, {250, 166, 126, 146}, 10), ui::accent(index));
+        tile.label.setStyle(ui::title(18, ui::white));
+        tile.onTap(std::move(open));
+        ui::popIn(tile, 30 * index++);
+    };
+    const auto leaveWith = [this](const char* code) { return [this, code] { desk_.leaveWith(code); }; };
+    if (student_.isExpert)
+        addEntry("worksheet_btn", "page-facing-up", "Worksheet", [this] { openWorksheetChapters(desk_); });
+    else
+        addEntry("tasks_btn", "clipboard", "My tasks", [this] { openAssignments(desk_, student_.id); });
+    addEntry("learn_btn", "open-book", "Learn", [this] { openLearnChapters(desk_, student_.id); });
+    addEntry("battle_btn", "crossed-swords", "Live battle", leaveWith("LIVE_BATTLE"));
+    addEntry("store_btn", "shopping-bags", "Store", leaveWith("SHOPPING_MALL"));
+    addEntry("gifts_btn", "wrapped-gift", "My gifts", leaveWith("MY_GIFTS"));
+    addEntry("certificates_btn", "scroll", "Certificates", leaveWith("CERTIFICATES"));
+    addEntry("profile_btn", "identification-card", "Profile", leaveWith("MY_PROFILE"));
+    // A visiting teacher's phone is not the student's.
+    if (!desk_.teacherIsVisiting)
+        addEntry("add_account_btn", "people-hugging", desk_.parentType.isEmpty() ? "Add player" : "Add child",
+                 [this] { addAccount(); });
+}
+
+void StudentPanel::showCard(const QJsonObject& account) {
+    card_->clear();
+    auto& card = card_->add<ui::Panel>(QRectF(16, 80, 222, 388), ui::paper, 24, 5);
+    const QString gender = account["gender"].toString();
+    const QString name = account["name"].toString();
+    const QString picture = student_.isExpert    ? "teacher"
+                            : gender == "male"   ? "boy"
+                            : gender == "female" ? "girl"
+                                                 : "tiger-face";
+    card.add<ui::Badge>(picture, around({111, 68}, 108, 108));
+    card.addNamed<Text>("name", name.isEmpty() || name == "none" ? "Hello!" : name, QRectF(10, 126, 202, 66),
+                        ui::title(25));
+    card.addNamed<Text>("class", className(account["class_id"].toString()), QRectF(10, 192, 202, 28), ui::body(20));
+    card.addNamed<Text>("code", student_.code, QRectF(10, 220, 202, 26), ui::body(16, ui::muted));
+    if (!account.contains("coins"))
+        return;
+
+    const int belts = account["belts"].toInt();
+    card.addNamed<ui::Pill>("coins", "coin", QString::number(account["coins"].toInteger()), QRectF(16, 262, 190, 48),
+                            ui::tint);
+    card.addNamed<ui::Pill>("belts", "martial-arts-uniform", QString::number(belts) + (belts == 1 ? " belt" : " belts"),
+                            QRectF(16, 320, 190, 48), ui::tint);
+    if (const int accounts = account["accounts"].toInt(); accounts > 1 && !desk_.teacherIsVisiting)
+        card_
+            ->add<ui::Button>("switch_account_btn", "Switch", QRectF(624, 10, 160, 56), ui::paper,
+                              "busts-in-silhouette")
+            .onTap([this, accounts] { desk_.leaveWith("SWITCH_USER", QString::number(accounts)); });
+}
+
+void StudentPanel::refresh() {
+    ask(life(), "account", {{"stud_id", student_.id}}, [this](const Answer& account) {
+        if (!account.ok)
+            return;
+        const QString centre = account.body["centre"].toString();
+        hasTeacher_ = !centre.isEmpty() && centre != "none";
+        showCard(account.body);
+    });
+}
+
+void StudentPanel::practise() {
+    // These need their record read again: a teacher may have changed it, and a new expert's still says "signed up".
+    if (hasTeacher_ || desk_.teacherIsVisiting || student_.isExpert)
+        desk_.leaveWith("STUDENT_SELF_PRACTICE", student_.id);
+    else
+        desk_.leaveWith("NORMAL_STUDENT_PRACTICE");
+}
+
+void StudentPanel::addAccount() {
+    const auto saved = life().guard([this](const QJsonObject& answer, const auto&) {
+        desk_.report("ACCOUNT_ADDED", QString::number(answer["accounts"].toInt()));
+        desk_.tell("party-popper", "Player added", "Tap Switch to choose who plays.");
+        refresh();
+    });
+    desk_.open<Form>("account_form", Form::Plan{.picture = "people-hugging",
+                                                .heading = "Who else plays here?",
+                                                .entries = {{"name", "Their name"}, {"class_id", "1", allClasses()}},
+                                                .endpoint = "add_account",
+                                                .given = {{"stud_id", student_.id}},
+                                                .saved = saved});
+}
+
+} // namespace velmora::native
