@@ -4,6 +4,7 @@
 #include "belts/assembly.h"
 #include "main/navigation/assembly.h"
 #include "main/services/assembly.h"
+#include "play/assembly.h"
 
 namespace velmora {
 
@@ -12,6 +13,7 @@ void assemble(Clip& mainRoot) {
     assembleNavigation(mainRoot);
     assembleAccount(mainRoot);
     assembleBelts(mainRoot);
+    assemblePlay(mainRoot);
 }
 
 } // namespace velmora

@@ -1,0 +1,7 @@
+#include "play/screens/assembly.h"
+
+namespace velmora {
+
+void assembleLevelScreens(Clip&) {}
+
+} // namespace velmora
