@@ -115,19 +115,43 @@ TEST_F(TopicLoading, AnAlteredModuleOrLoaderNeverRuns) {
     EXPECT_TRUE(requests(diceModule).size() <= 1) << "an altered loader fetched its modules";
 }
 
-TEST_F(TopicLoading, AnUntouchedTopicAsksAndExplains) {
-    loadAndWait(diceTopic);
-    key::streaks->gq();
-    waitUntil([&] { return canAnswer(*this); }, "a question");
-    // A host hides its topic by fading the loader out; its options are then out of reach.
-    key::streaks.node()->setOpacity(0);
-    EXPECT_FALSE(canAnswer(*this));
-    key::streaks.node()->setOpacity(1);
-    answerWrongly(*this);
-    key::streaks->showAnswer();
-    finishWorkedAnswer(*this);
-    EXPECT_THAT(showcase().calls, testing::Contains("updateCoins w"));
-    EXPECT_THAT(showcase().calls, testing::Contains("checkforlivesafterans"));
+TEST_F(TopicLoading, EveryTopicAsksChecksAndExplains) {
+    constexpr const char* topics[] = {
+        "class1/6_addition/c_1_ch_6_2_choose_correct_picture/c1_ch_6_2.so",
+        diceTopic,
+        "class3/7_fraction/7_0_count_shaded_fractions/c3_7_0.so",
+        "class4/6_fractions/6_3_count_shaded_fraction/c4_6_3.so",
+        "class5/6_geometry_basics/6_2_clock_angles/c5_6_2.so",
+        "class6/4_basic_geometrical_ideas/4_13_circles/c6_4_13.so",
+        "class7/5_lines_and_angles/5_0_check_complementary_supplementary/c7_5_0.so",
+        inversesTopic,
+        "class9/1_number_systems/1_6_laws_of_exponents_for_real_numbers/c9_1_6.so",
+        "class10/1_real_numbers/1_2_euclids_division_lemma/c10_1_2.so",
+    };
+    for (const char* topic : topics) {
+        SCOPED_TRACE(topic);
+        loadAndWait(topic);
+        key::streaks->gq();
+        waitUntil([&] { return canAnswer(*this); }, "a question");
+        // A host hides its topic by fading the loader out; its options are then out of reach.
+        key::streaks.node()->setOpacity(0);
+        EXPECT_FALSE(canAnswer(*this));
+        key::streaks.node()->setOpacity(1);
+
+        showcase().calls.clear();
+        answerRightly(*this);
+        EXPECT_THAT(showcase().calls, testing::Contains("updateCoins r"));
+        key::streaks->gq();
+        answerWrongly(*this);
+        EXPECT_THAT(showcase().calls, testing::Contains("updateCoins w"));
+        key::streaks->showAnswer();
+        finishWorkedAnswer(*this);
+        EXPECT_THAT(showcase().calls, testing::Contains("checkforlivesafterans"));
+        EXPECT_FALSE(canTap("gotit_btnmc")) << "the worked answer stays after its button";
+
+        driver().play("topic_showcase", 1);
+        run(100);
+    }
 }
 
 } // namespace
