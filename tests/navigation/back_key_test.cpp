@@ -62,6 +62,12 @@ constexpr Row rows[] = {
     {"none", "", stays, "none"},
     {"cam", "", stays, "cam"},
     {"game_on", "", stays, "game_on"},
+    {"", "", stays, ""},
+    {"learn_feed_back", "", stays, "learn_feed_back"},
+    {"scoreplay_ad_show", "", stays, "scoreplay_ad_show"},
+    {"score_play_gameon", "", stays, "score_play_gameon"},
+    {"rank_congrats", "", stays, "rank_congrats"},
+    {"scoreplay_pop", "", stays, "scoreplay_pop"},
     {"teacher_panel", "", stays, "teacher_panel"},
 
     {"sc", "", root::levs, "tryorbat"},
