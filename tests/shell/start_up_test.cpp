@@ -3,6 +3,7 @@
 #include "platform/storage/storage.h"
 #include "registry/keys/shell.h"
 #include "shell/notifications.h"
+#include "shell/shell_keys.h"
 #include "support/signing_in.h"
 
 namespace velmora {
@@ -94,6 +95,24 @@ TEST_F(StartUp, AReferrerWithoutTenDigitsLeavesTheNumberToTheUser) {
     waitFor("signup/savedetails_btnmc");
     EXPECT_TRUE(requests("userlogin_multiple.php").empty());
     EXPECT_FALSE(QFile::exists(dataPath("app/initinfo.txt")));
+}
+
+TEST_F(StartUp, TheSharePictureComesOnlyFromTheServerOrThePackage) {
+    returnAsStudent(*this);
+    waitUntil([] { return !key::sharePicBD().isNull(); }, "the share picture");
+    EXPECT_EQ(key::sharePicBD().size(), QSize(480, 853));
+
+    for (const char* address : {"http://127.0.0.1/velmora/share/tiger.svg", "../../../../etc/hostname", "/etc/hostname",
+                                "file:///etc/hostname"}) {
+        SCOPED_TRACE(address);
+        launch();
+        key::sharePicBD = QImage();
+        replyWith("getshareimages.php", QString("success-$-%1-$-Look what I won").arg(address));
+        waitFor("student_panel/practice_btn");
+        run(2000);
+        EXPECT_EQ(key::sharePicPath(), address);
+        EXPECT_TRUE(key::sharePicBD().isNull());
+    }
 }
 
 TEST_F(StartUp, TheReminderComesAtSixInTheEvening) {

@@ -1,0 +1,77 @@
+#include "ane/AirQZShare/qz_share.h"
+#include "contracts/shell_root.h"
+#include "platform/storage/storage.h"
+#include "registry/keys/sharing.h"
+#include "shell/shell_keys.h"
+#include "support/signing_in.h"
+
+#include <QDir>
+
+namespace velmora {
+namespace {
+
+using Desktop = Journey;
+
+QStringList outboxFiles(Journey& journey) {
+    return QDir(journey.dataPath("documents/outbox")).entryList(QDir::Files, QDir::Name);
+}
+
+TEST_F(Desktop, SharingWritesToTheOutboxAndSaysWhereWithoutClaimingToHaveSent) {
+    returnAsStudent(*this);
+    QImage medal(120, 120, QImage::Format_ARGB32);
+    medal.fill(Qt::yellow);
+    key::tarvin->onClick_ShareMedal(medal);
+    waitFor("notice/ok_btn");
+    EXPECT_TRUE(shows("Nothing has been sent yet"));
+    EXPECT_TRUE(shows(dataPath("documents/outbox")));
+    tap("notice/ok_btn");
+
+    const QStringList files = outboxFiles(*this);
+    ASSERT_EQ(files.size(), 2) << files.join(' ').toStdString();
+    EXPECT_TRUE(files[0].endsWith("-messenger.jpg"));
+    EXPECT_EQ(storage::readFile(dataPath("documents/outbox/" + files[1])), "I got this Medal from Velmora!");
+}
+
+TEST_F(Desktop, PushGivesAStableTokenAndDeliversWhatLandsInTheInbox) {
+    returnAsStudent(*this);
+    const QString device = key::udevice_id();
+    const QString token = key::token_id();
+    EXPECT_FALSE(token.isEmpty());
+    launch();
+    waitFor("student_panel/practice_btn");
+    EXPECT_EQ(key::udevice_id(), device);
+    EXPECT_EQ(key::token_id(), token);
+    waitUntil([this] { return !requests("send_tokenid.php").empty(); }, "the token sent");
+    EXPECT_EQ(requests("send_tokenid.php").back()["token_id"], token);
+
+    storage::writeFile(dataPath("documents/inbox/1.json"), R"({"extras":{"title":"Your teacher set a new task"}})");
+    waitForText("Your teacher set a new task", 5000);
+    EXPECT_FALSE(QFile::exists(dataPath("documents/inbox/1.json")));
+}
+
+TEST_F(Desktop, SpeechSpeaksUntilItEndsOrIsStopped) {
+    returnAsStudent(*this);
+    QZShare& native = QZShare::getInstance();
+    EXPECT_FALSE(native.TTS_IsSpeaking());
+    native.TTS_Speak("Seven and five make twelve", "en", "IN", 1, 0.9, "counterId");
+    EXPECT_TRUE(native.TTS_IsSpeaking());
+    waitUntil([&native] { return !native.TTS_IsSpeaking(); }, "the end of the sentence", 10'000);
+
+    native.TTS_SpeakHindi("सात और पाँच बारह", 1, 0.9, "counterId");
+    EXPECT_TRUE(native.TTS_IsSpeaking());
+    native.TTS_Stop();
+    EXPECT_FALSE(native.TTS_IsSpeaking());
+}
+
+TEST_F(Desktop, WhatADesktopLacksSaysSoOrGivesNothing) {
+    returnAsStudent(*this);
+    QZShare& native = QZShare::getInstance();
+    EXPECT_EQ(native.getCapturedFilepath(), "");
+    EXPECT_TRUE(native.getContacts().isEmpty());
+    key::tarvin->openTarvin3DPanel();
+    waitFor("notice/ok_btn");
+    EXPECT_TRUE(shows("does not run on a computer"));
+}
+
+} // namespace
+} // namespace velmora
