@@ -55,6 +55,13 @@ TEST_F(Accounts, ANewDeviceNeedsTheCodeThenListsEveryAccount) {
     tap("school_form/cancel_btn");
     waitFor("student_panel/practice_btn");
     EXPECT_EQ(key::stud_name(), "Ravi Rao");
+
+    back();
+    waitFor("user1");
+    tap("bmc/hit_btn");
+    waitForText("connection : wifi_net");
+    for (const QString& secret : {code, key::token_id()})
+        EXPECT_FALSE(shows(secret)) << "the debug view shows " << secret.toStdString();
 }
 
 TEST_F(Accounts, ACodeWorksOnlyFiveTimes) {
