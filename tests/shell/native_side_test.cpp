@@ -52,6 +52,10 @@ TEST_F(Desktop, PushGivesAStableTokenAndDeliversWhatLandsInTheInbox) {
 TEST_F(Desktop, SpeechSpeaksUntilItEndsOrIsStopped) {
     returnAsStudent(*this);
     QZShare& native = QZShare::getInstance();
+    Owner listening;
+    QStringList heard;
+    for (const char* type : {"tts_utterance_started", "tts_utterance_finished", "tts_utterance_error"})
+        native.addEventListener(listening, type, [&heard](const QZShareEvent& event) { heard << event.type; });
     EXPECT_FALSE(native.TTS_IsSpeaking());
     native.TTS_Speak("Seven and five make twelve", "en", "IN", 1, 0.9, "counterId");
     EXPECT_TRUE(native.TTS_IsSpeaking());
@@ -61,6 +65,12 @@ TEST_F(Desktop, SpeechSpeaksUntilItEndsOrIsStopped) {
     EXPECT_TRUE(native.TTS_IsSpeaking());
     native.TTS_Stop();
     EXPECT_FALSE(native.TTS_IsSpeaking());
+
+    native.TTS_Speak("  ", "en", "IN", 1, 0.9, "counterId");
+    EXPECT_FALSE(native.TTS_IsSpeaking());
+    run(100);
+    EXPECT_EQ(heard.join(' '), "tts_utterance_started tts_utterance_finished tts_utterance_started "
+                               "tts_utterance_error");
 }
 
 TEST_F(Desktop, WhatADesktopLacksSaysSoOrGivesNothing) {
