@@ -1,6 +1,7 @@
 #include "ane/AirQZShare/qz_share.h"
 #include "contracts/shell_root.h"
 #include "platform/storage/storage.h"
+#include "registry/keys/navigation.h"
 #include "registry/keys/sharing.h"
 #include "shell/shell_keys.h"
 #include "support/signing_in.h"
@@ -24,6 +25,8 @@ TEST_F(Desktop, SharingWritesToTheOutboxAndSaysWhereWithoutClaimingToHaveSent) {
     waitFor("notice/ok_btn");
     EXPECT_TRUE(shows("Nothing has been sent yet"));
     EXPECT_TRUE(shows(dataPath("documents/outbox")));
+    run(1000);
+    shot("native-outbox");
     tap("notice/ok_btn");
 
     const QStringList files = outboxFiles(*this);
@@ -71,6 +74,42 @@ TEST_F(Desktop, SpeechSpeaksUntilItEndsOrIsStopped) {
     run(100);
     EXPECT_EQ(heard.join(' '), "tts_utterance_started tts_utterance_finished tts_utterance_started "
                                "tts_utterance_error");
+}
+
+TEST_F(Desktop, TheFormsAndListsThatOtherScreensOpenReportBack) {
+    returnAsStudent(*this);
+    QZShare& native = QZShare::getInstance();
+    Owner listening;
+    QStringList heard;
+    for (const char* type : {"on_multi_line_edit_done", "on_olympiad_student_info"})
+        native.addEventListener(listening, type, [&heard](const QZShareEvent& event) { heard << event.data; });
+
+    key::tarvin->editWsText("Add these numbers");
+    waitFor("editor/done_btn");
+    driver().type(" and show your working");
+    run(1000);
+    shot("native-editor");
+    tap("editor/done_btn");
+
+    key::tarvin->getOlympiadStudentInfo();
+    waitFor("olympiad_form/save_btn");
+    waitUntil([this] { return textAt("olympiad_form/name") == "Asha Rao"; }, "the name from the account");
+    fill("olympiad_form/school", "St. Mary's $ School");
+    shot("native-olympiad");
+    tap("olympiad_form/save_btn");
+    waitUntil([&heard] { return heard.size() == 2; }, "both reports");
+    EXPECT_EQ(heard[0], "Add these numbers and show your working");
+    EXPECT_EQ(heard[1], "Asha Rao-$-2-$-St. Mary's   School");
+    EXPECT_EQ(key::cert_name(), "Asha Rao");
+    EXPECT_EQ(key::curclass(), "class2");
+
+    key::curtopicid = "642";
+    key::tarvin->getScoreToppers("national");
+    waitFor("toppers/filter/next");
+    EXPECT_TRUE(shows("Even and Odd"));
+    shot("native-toppers");
+    tap("toppers/filter/next");
+    EXPECT_EQ(requests("topic_toppers").back()["filter"], "state");
 }
 
 TEST_F(Desktop, WhatADesktopLacksSaysSoOrGivesNothing) {

@@ -125,6 +125,8 @@ TEST_F(StartUp, TheReminderComesAtSixInTheEvening) {
     signUp(*this);
     EXPECT_FALSE(shows("Time to Train Your Brain"));
     waitForText("Time to Train Your Brain", 3 * 60 * 1000);
+    run(1000);
+    shot("native-reminder");
     EXPECT_EQ(appClock().dateTime().time().hour(), 18);
 }
 
