@@ -1,5 +1,3 @@
-#include "ane/AirQZShare/qz_share.h"
-#include "ane/native_side.h"
 #include "shell/shell_keys.h"
 #include "support/signing_in.h"
 
@@ -22,6 +20,8 @@ protected:
         QDir(dataPath("app")).removeRecursively();
         launch();
         typeNumber(*this);
+        waitFor("user2");
+        EXPECT_TRUE(shows("Asha Rao") && shows("Ravi Rao"));
         tap("user2");
         waitFor("otpcheckmc/number_txt");
     }
@@ -40,7 +40,7 @@ protected:
     }
 };
 
-TEST_F(Accounts, ANewDeviceNeedsTheCodeThenListsEveryAccount) {
+TEST_F(Accounts, ANewDeviceListsTheAccountsAndGoesOnOnlyWithTheCode) {
     makeTwoAccounts();
     moveToANewDevice();
     EXPECT_TRUE(key::sendotp());
