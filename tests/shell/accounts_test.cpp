@@ -21,6 +21,7 @@ protected:
         launch();
         typeNumber(*this);
         waitFor("user2");
+        run(1000);
         EXPECT_TRUE(shows("Asha Rao") && shows("Ravi Rao"));
         tap("user2");
         waitFor("otpcheckmc/number_txt");
