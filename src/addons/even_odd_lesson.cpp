@@ -7,8 +7,7 @@ namespace velmora::addons {
 namespace {
 
 constexpr LessonLine lessonLines[] = {
-    {0, 0, "Hello {name}! Let us learn about even and odd numbers.",
-     "नमस्ते {name}! आओ, सम और विषम संख्याएँ सीखें।"},
+    {0, 0, "Hello {name}! Let us learn about even and odd numbers.", "नमस्ते {name}! आओ, सम और विषम संख्याएँ सीखें।"},
     {8, 0, "Even numbers can be shared into two equal groups. Eight apples make two groups of four.",
      "सम संख्याएँ दो बराबर हिस्सों में बँट जाती हैं। आठ सेब, चार-चार के दो हिस्सों में बँट जाते हैं।"},
     {7, 0, "Odd numbers cannot. Seven apples make two groups of three, and one apple is left over.",
@@ -18,8 +17,7 @@ constexpr LessonLine lessonLines[] = {
     {6, 2, "Is six even or odd?", "छह सम है या विषम?"},
     {9, 1, "Is nine even or odd?", "नौ सम है या विषम?"},
     {12, 2, "Is twelve even or odd?", "बारह सम है या विषम?"},
-    {0, 0, "Well done {name}! Now you know even and odd numbers.",
-     "शाबाश {name}! अब तुम सम और विषम संख्याएँ जानते हो।"},
+    {0, 0, "Well done {name}! Now you know even and odd numbers.", "शाबाश {name}! अब तुम सम और विषम संख्याएँ जानते हो।"},
 };
 
 bool inHindi() {
@@ -94,8 +92,8 @@ void EvenOddSteps::answer(bool even) {
         holder_->rClicked();
         const QStringList praise = holder_->compArr();
         said = inHindi() ? QString("शाबाश %1! %2 %3 है।").arg(key::namevar(), number, evenWord(even))
-                         : praise[holder_->ranN(0, praise.size() - 1)] + key::namevar() + ". " + number.left(1).toUpper() +
-                               number.mid(1) + " is " + evenWord(even).toLower() + ".";
+                         : praise[holder_->ranN(0, praise.size() - 1)] + key::namevar() + ". " +
+                               number.left(1).toUpper() + number.mid(1) + " is " + evenWord(even).toLower() + ".";
     } else {
         holder_->wClicked();
         said = inHindi() ? QString("फिर से सोचो। दो बराबर हिस्से बनते हैं क्या?")
@@ -127,7 +125,7 @@ void EvenOddSteps::speakoverFn() {
 
 EvenOddLesson::EvenOddLesson() : Clip(stageRect) {
     add<ui::Backdrop>(ui::Day);
-    add<ui::Ribbon>(inHindi() ? "सम और विषम" : "Even and odd numbers", ui::green);
+    add<ui::Ribbon>("Even and odd numbers", ui::green);
     auto& steps = addNamed<EvenOddSteps>("mc", holder_);
     const auto choose = [&steps](const char* language) {
         return [&steps, language] {

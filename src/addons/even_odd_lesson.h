@@ -7,8 +7,8 @@ namespace velmora::addons {
 
 /// The sentences, questions and pictures of the even and odd lesson, in one language.
 struct LessonLine {
-    int apples;       ///< How many apples the picture shows; 0 for none
-    int answer;       ///< 0 for a sentence, 2 when the right answer is "even", 1 when it is "odd"
+    int apples; ///< How many apples the picture shows; 0 for none
+    int answer; ///< 0 for a sentence, 2 when the right answer is "even", 1 when it is "odd"
     const char* english;
     const char* hindi;
 };

@@ -65,8 +65,8 @@ void VoiceSpelling::ask() {
     auto& scores = turn.add<ui::Panel>(QRectF(240, 80, 320, 50), ui::shade, 25);
     scores.addNamed<Text>("score_txt", QString("You %1  ·  Rival %2").arg(score_).arg(rival_), scores.rect(),
                           ui::title(22, ui::white));
-    auto& hear = turn.add<ui::Button>("hear_btn", "Hear it again", QRectF(280, 150, 240, 64), ui::violet,
-                                      "speaker-high-volume");
+    auto& hear =
+        turn.add<ui::Button>("hear_btn", "Hear it again", QRectF(280, 150, 240, 64), ui::violet, "speaker-high-volume");
     hear.onTap([&turn, word = QString(round.word)] { speech::say(turn.life(), "Spell the word: " + word); });
 
     QList<int> order{0, 1, 2};

@@ -15,12 +15,11 @@ constexpr WordPuzzle::Word english[] = {
     {"APPLE", "A red or green fruit"}, {"HOUSE", "A home with a roof"}, {"TIGER", "A big cat with stripes"}};
 constexpr WordPuzzle::Word science[] = {
     {"PLANT", "It grows from a seed"}, {"WATER", "We drink it every day"}, {"MAGNET", "It pulls iron to itself"}};
-constexpr WordPuzzle::Word social[] = {
-    {"RIVER", "Water that flows to the sea"}, {"MAP", "A drawing of a place from above"},
-    {"VILLAGE", "A small place where people live"}};
+constexpr WordPuzzle::Word social[] = {{"RIVER", "Water that flows to the sea"},
+                                       {"MAP", "A drawing of a place from above"},
+                                       {"VILLAGE", "A small place where people live"}};
 constexpr WordPuzzle::Word computers[] = {
-    {"MOUSE", "You point and click with it"}, {"SCREEN", "Where you see the pictures"},
-    {"KEYBOARD", "You type on it"}};
+    {"MOUSE", "You point and click with it"}, {"SCREEN", "Where you see the pictures"}, {"KEYBOARD", "You type on it"}};
 
 const char* subjectTitle(const QString& subject) {
     if (subject == "science")
@@ -48,8 +47,8 @@ WordPuzzle::WordPuzzle(Orientation orientation) : Clip(stageRect), orientation_(
     during(playing, finished, [this](Layer& layer) {
         layer.add<ui::Backdrop>(ui::Day);
         const QString heading = chapterTitle_.isEmpty() ? QString(subjectTitle(subject_)) + " words" : chapterTitle_;
-        layer.add<ui::Ribbon>(heading, ui::blue, orientation_ == Portrait ? QRectF(250, 10, 300, 56)
-                                                                         : QRectF(200, 10, 400, 56));
+        layer.add<ui::Ribbon>(heading, ui::blue,
+                              orientation_ == Portrait ? QRectF(250, 10, 300, 56) : QRectF(200, 10, 380, 56));
         layer.add<ui::RoundButton>("back_btn", ui::Glyph::Back).onTap([this] { setbacks(); });
         const QString turn = orientation_ == Portrait ? "Turn sideways" : "Stand upright";
         layer.add<ui::Button>("flip_btn", turn, QRectF(596, 12, 192, 54), ui::paper).onTap([] {
@@ -88,9 +87,8 @@ void WordPuzzle::setvars(const QString&, QuestionHost*, const QString& selectedS
 }
 
 void WordPuzzle::setvarsTS(const QString&, QuestionHost*, const QString& selectedSub, const QString& subinvoke,
-                           ShellRoot*, const QString&, const QString&, const QString&, const QString&,
-                           const QString&, const QString& eng_chaptertitle, const QString&, const QString&,
-                           const QString&) {
+                           ShellRoot*, const QString&, const QString&, const QString&, const QString&, const QString&,
+                           const QString& eng_chaptertitle, const QString&, const QString&, const QString&) {
     start(selectedSub, subinvoke, eng_chaptertitle == "none" ? QString() : eng_chaptertitle);
 }
 
@@ -112,14 +110,15 @@ void WordPuzzle::showWord() {
     const QString answer = word.answer;
     const bool portrait = orientation_ == Portrait;
     // A portrait phone's column, fitted into the middle of the stage.
-    auto& board = layer.add<ui::Panel>(portrait ? QRectF(230, 78, 340, 396) : QRectF(40, 80, 720, 320), ui::paper, 26, 6);
+    auto& board =
+        layer.add<ui::Panel>(portrait ? QRectF(230, 78, 340, 340) : QRectF(40, 80, 720, 320), ui::paper, 26, 6);
     const double width = board.size().width();
     board.addNamed<Text>("clue_txt", word.clue, QRectF(16, 10, width - 32, 60), ui::body(22));
     const double slotSize = portrait ? std::min(40.0, (width - 32) / answer.size()) : 56;
     const double slotsLeft = (width - slotSize * answer.size()) / 2;
     for (int index = 0; index < answer.size(); ++index) {
-        auto& slot = board.add<ui::Panel>(QRectF(slotsLeft + index * slotSize + 2, 80, slotSize - 4, slotSize),
-                                          ui::tint, 10);
+        auto& slot =
+            board.add<ui::Panel>(QRectF(slotsLeft + index * slotSize + 2, 80, slotSize - 4, slotSize), ui::tint, 10);
         const QString shown = index < built_.size() ? built_.mid(index, 1) : QString();
         slot.addNamed<Text>("letter" + QString::number(index), shown, slot.rect(), ui::title(24));
     }
@@ -136,8 +135,9 @@ void WordPuzzle::showWord() {
         auto& key = board.add<ui::Button>("key" + QString::number(index), letters[index], box, ui::accent(index));
         key.onTap([this, letter = letters[index]] { pick(letter); });
     }
-    board.add<ui::Button>("clear_btn", "Start again", QRectF(width / 2 - 100, board.size().height() - 70, 200, 56),
-                          ui::paper)
+    board
+        .add<ui::Button>("clear_btn", "Start again", QRectF(width / 2 - 100, board.size().height() - 70, 200, 56),
+                         ui::paper)
         .onTap([this] {
             built_.clear();
             showWord();
@@ -146,7 +146,7 @@ void WordPuzzle::showWord() {
         // Shown once: the host remembers for the next start of the app that the subjects have been seen.
         firstVisit_ = false;
         key::addon_host->createSubFile();
-        auto& hint = layer.add<ui::Panel>(around({400, 446}, 420, 52), ui::gold, 22, 4);
+        auto& hint = layer.add<ui::Panel>(around({400, 450}, 420, 48), ui::gold, 22, 4);
         hint.addNamed<Text>("hint_txt", "Tap the letters in the right order", hint.rect(), ui::title(20));
         ui::popIn(hint, 400);
     }

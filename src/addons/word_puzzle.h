@@ -12,15 +12,14 @@ public:
 
     explicit WordPuzzle(Orientation orientation);
 
-    void setvars(const QString& eng_topicfile, QuestionHost* base, const QString& selectedSub,
-                 const QString& subinvoke, ShellRoot* tarvin, const QString& subjectfeedback_given,
-                 const QString& tstaskplay, const QString& curclass) override;
+    void setvars(const QString& eng_topicfile, QuestionHost* base, const QString& selectedSub, const QString& subinvoke,
+                 ShellRoot* tarvin, const QString& subjectfeedback_given, const QString& tstaskplay,
+                 const QString& curclass) override;
     void setvarsTS(const QString& eng_topicfile, QuestionHost* base, const QString& selectedSub,
                    const QString& subinvoke, ShellRoot* tarvin, const QString& subjectfeedback_given,
                    const QString& curclass, const QString& stud_id, const QString& eng_curchapter,
-                   const QString& eng_selectedChapter, const QString& eng_chaptertitle,
-                   const QString& eng_curchapterid, const QString& eng_curchaptertype,
-                   const QString& tstaskplay) override;
+                   const QString& eng_selectedChapter, const QString& eng_chaptertitle, const QString& eng_curchapterid,
+                   const QString& eng_curchaptertype, const QString& tstaskplay) override;
     void setbacks() override;
 
     /// The words of a subject, each with its clue.

@@ -5,8 +5,8 @@
 #include "contracts/main_screens.h"
 #include "contracts/module_cache.h"
 #include "contracts/navigation.h"
-#include "platform/modules/modules.h"
 #include "platform/media/sound.h"
+#include "platform/modules/modules.h"
 #include "platform/net/net.h"
 #include "registry/keys/account.h"
 #include "registry/keys/funzone.h"
@@ -58,8 +58,7 @@ bool handsOverTask(const QString& userType, bool taskPlay) {
 }
 
 AddOnSlots::AddOnSlots(Clip& mainRoot)
-    : puzzles_(mainRoot.during(root::esub, root::esub)),
-      voice_(mainRoot.during(root::loadvoice, root::voi)),
+    : puzzles_(mainRoot.during(root::esub, root::esub)), voice_(mainRoot.during(root::loadvoice, root::voi)),
       worksheets_(mainRoot.during(root::lws, root::ws)) {
     key::addon_host = this;
     for (Layer* slots : {&puzzles_, &voice_, &worksheets_})
@@ -82,8 +81,7 @@ AddOnSlots::AddOnSlots(Clip& mainRoot)
         setBackPositions("voicespell", "sc");
         key::voiceloaded = "yes";
         Node& slot = openSlot(voice_, "voiceclipmc", ui::Night, "Getting the battle ready..");
-        key::module_cache->fetch(slot.life(),
-                                 "voice_spell_check",
+        key::module_cache->fetch(slot.life(), "voice_spell_check",
                                  [this](const QString& address, const QByteArray& file) { loadvoice(address, file); });
     });
     mainRoot.at(root::lws, [this] {

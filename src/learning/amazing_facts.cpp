@@ -20,30 +20,46 @@ struct Fact {
 
 /// The twelfth fact is part of the show, though no button leads to it.
 constexpr Fact facts[] = {
-    {"AF_step_01_356", "keycap-0", "Zero", "Mathematicians in ancient India were among the first to use zero as a number.",
-     58},
-    {"AF_step_02_358", "honeybee", "Hexagons", "Bees build their honeycomb from hexagons: six-sided cells that fit "
-                                               "together with no gaps.", 75},
-    {"AF_step_03_360", "keycap-9", "Magic nine", "Multiply a number by 9 and add up the digits, again and again. You "
-                                                 "always end with 9: 9 × 7 = 63, and 6 + 3 = 9.", 65},
-    {"AF_step_04_361", "game-die", "Dice sevens", "On a dice the numbers on opposite faces always add up to 7: 1 and 6, "
-                                                  "2 and 5, 3 and 4.", 98},
-    {"AF_step_05_362", "input-numbers", "A number palindrome", "111,111,111 × 111,111,111 = 12,345,678,987,654,321. "
-                                                               "It reads the same both ways!", 83},
-    {"AF_step_06_363", "snowflake", "Six arms", "Snowflakes grow with six arms, because of the way water freezes "
-                                                "into ice.", 79},
+    {"AF_step_01_356", "keycap-0", "Zero",
+     "Mathematicians in ancient India were among the first to use zero as a number.", 58},
+    {"AF_step_02_358", "honeybee", "Hexagons",
+     "Bees build their honeycomb from hexagons: six-sided cells that fit "
+     "together with no gaps.",
+     75},
+    {"AF_step_03_360", "keycap-9", "Magic nine",
+     "Multiply a number by 9 and add up the digits, again and again. You "
+     "always end with 9: 9 × 7 = 63, and 6 + 3 = 9.",
+     65},
+    {"AF_step_04_361", "game-die", "Dice sevens",
+     "On a dice the numbers on opposite faces always add up to 7: 1 and 6, "
+     "2 and 5, 3 and 4.",
+     98},
+    {"AF_step_05_362", "input-numbers", "A number palindrome",
+     "111,111,111 × 111,111,111 = 12,345,678,987,654,321. "
+     "It reads the same both ways!",
+     83},
+    {"AF_step_06_363", "snowflake", "Six arms",
+     "Snowflakes grow with six arms, because of the way water freezes "
+     "into ice.",
+     79},
     {"AF_step_07_364", "sun-with-face", "Sunlight", "Light from the Sun takes about eight minutes to reach the Earth.",
      76},
     {"AF_step_08_365", "hundred-points", "One to a hundred", "Add up all the numbers from 1 to 100 and you get 5,050.",
      70},
-    {"AF_step_09_366", "exploding-head", "A googol", "A googol is 1 followed by a hundred zeros. That is more than "
-                                                     "the grains of sand on every beach.", 96},
+    {"AF_step_09_366", "exploding-head", "A googol",
+     "A googol is 1 followed by a hundred zeros. That is more than "
+     "the grains of sand on every beach.",
+     96},
     {"AF_step_10_367", "alarm-clock", "Minutes in a day", "A day has 24 hours of 60 minutes: 24 × 60 = 1,440 minutes.",
      62},
-    {"AF_step_11_368", "triangular-ruler", "Triangles", "The three angles of any triangle on a flat page add up to "
-                                                        "180 degrees.", 108},
-    {"AF_step_12_369", "infinity", "Pi", "The digits of pi, 3.14159…, go on for ever and never settle into a pattern "
-                                         "that repeats.", 77},
+    {"AF_step_11_368", "triangular-ruler", "Triangles",
+     "The three angles of any triangle on a flat page add up to "
+     "180 degrees.",
+     108},
+    {"AF_step_12_369", "infinity", "Pi",
+     "The digits of pi, 3.14159…, go on for ever and never settle into a pattern "
+     "that repeats.",
+     77},
 };
 
 constexpr int steps = std::size(facts);
@@ -58,8 +74,7 @@ public:
             auto& card = layer.add<ui::Panel>(QRectF(80, 86, 640, 300), ui::paper, 28, 6);
             auto& picture = card.add<ui::Badge>(fact.picture, QRectF(30, 60, 180, 180), ui::tint);
             card.addNamed<Text>("heading_txt", fact.heading, QRectF(230, 34, 380, 60), ui::title(32).left());
-            auto& words =
-                card.addNamed<Text>("fact_txt", fact.words, QRectF(230, 100, 380, 170), ui::body(23).left());
+            auto& words = card.addNamed<Text>("fact_txt", fact.words, QRectF(230, 100, 380, 170), ui::body(23).left());
             ui::popIn(picture, 200);
             ui::fadeIn(words, 600, 700);
             ui::slideIn(card, {0, 40}, 500);
@@ -110,7 +125,8 @@ void amazing_facts_mc_355::addStep(int step) {
 
     during(entrance, back + leavingStates, [this, step, number, forward, back, forwardStates](Layer& layer) {
         auto& stepClip = layer.addNamed<FactStep>("step" + number, facts[step - 1], step > 1);
-        auto& next = layer.add<ui::RoundButton>("nextbtn" + number, ui::Glyph::Next, QRectF(732, 412, 56, 58), ui::gold);
+        auto& next =
+            layer.add<ui::RoundButton>("nextbtn" + number, ui::Glyph::Next, QRectF(732, 412, 56, 58), ui::gold);
         next.onTap([this, forward] { playFrom(forward); });
         if (step > 1)
             layer.add<ui::RoundButton>("prevbtn" + number, ui::Glyph::Back, QRectF(70, 412, 56, 58), ui::paper)

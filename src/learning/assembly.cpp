@@ -5,8 +5,8 @@
 #include "learning/add_on_slots.h"
 #include "learning/amazing_facts.h"
 #include "learning/info_pages.h"
-#include "learning/live_lessons.h"
 #include "learning/lesson_holder.h"
+#include "learning/live_lessons.h"
 #include "learning/tricks.h"
 
 namespace velmora {

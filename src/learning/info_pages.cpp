@@ -54,8 +54,8 @@ scntficbasissm_mc_30::scntficbasissm_mc_30() : Clip(stageRect) {
     during(2, 4, [this](Layer& layer) {
         addTextPage(layer, "How children learn here", basisText);
         auto& proceed = layer.add<ui::Button>("proceed_btnmc", "How it works", QRectF(420, 408, 300, 62));
-        auto& video = layer.add<ui::Button>("wv_btnmc", "Watch the video", QRectF(80, 408, 300, 62), ui::violet,
-                                            "clapper-board");
+        auto& video =
+            layer.add<ui::Button>("wv_btnmc", "Watch the video", QRectF(80, 408, 300, 62), ui::violet, "clapper-board");
         at(4, [this, &proceed, &video] {
             proceed.onTap([this] {
                 mainScreen(Screen::methodologymc).open();

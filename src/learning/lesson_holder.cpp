@@ -58,10 +58,8 @@ public:
 } // namespace
 
 QString topicLessonFile(const QString& classFolder) {
-    static const QHash<QString, QString> files{{"class1", "roundoff"},
-                                               {"class2", "even_odd"},
-                                               {"class5", "acute_obtuse"},
-                                               {"class7", "complmntry_suplmntry"}};
+    static const QHash<QString, QString> files{
+        {"class1", "roundoff"}, {"class2", "even_odd"}, {"class5", "acute_obtuse"}, {"class7", "complmntry_suplmntry"}};
     return files.value(classFolder);
 }
 

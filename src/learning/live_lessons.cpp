@@ -1,6 +1,7 @@
 #include "learning/live_lessons.h"
 
 #include "contracts/navigation.h"
+#include "learning/shown_entries.h"
 #include "platform/display/picture.h"
 #include "platform/modules/modules.h"
 #include "platform/net/net.h"
@@ -18,8 +19,8 @@ constexpr QSizeF tileSize{356, 150};
 constexpr double tileGap = 15;
 constexpr int listFields = 8;
 
-const std::array lessonLists{&key::lltv_CatArr, &key::lltv_CatIdArr, &key::lltv_CatViewCountArr,
-                             &key::lltv_CatThumbArr, &key::lltv_CatFileArr};
+const std::array lessonLists{&key::lltv_CatArr, &key::lltv_CatIdArr, &key::lltv_CatViewCountArr, &key::lltv_CatThumbArr,
+                             &key::lltv_CatFileArr};
 
 /// One lesson of the list: its picture, title and views.
 class lltv_cat_btnmc final : public Clip {
@@ -33,8 +34,7 @@ public:
 
         btn = add<ui::Slab>("btn", rect(), ui::paper, 22);
         auto& disc = add<ui::Panel>(QRectF(14, 15, 120, 120), ui::tint, 60);
-        imgclip = disc.add<Picture>("imgclip", QRectF(12, 12, 96, 96));
-        imgclip->setPicture("open-book");
+        imgclip = disc.addNamed<Picture>("imgclip", "open-book", QRectF(12, 12, 96, 96));
         addNamed<Text>("title_txt", cat.toUpper(), QRectF(146, 14, 196, 82), ui::title(20).left());
         auto& views = add<ui::Pill>("eyes", catCkicks, QRectF(146, 100, 150, 36), ui::tint);
         views.find("value")->setObjectName("x_txt");
@@ -55,10 +55,10 @@ public:
 class lltv_categories_dynamic_mc_529 final : public ui::ScrollList {
 public:
     explicit lltv_categories_dynamic_mc_529(learnvids_mc_528& screen) : ScrollList({36, 84, 740, 388}) {
-        const int total = shownLessons(key::total_lltv_Cats(), {key::lltv_CatArr.size(), key::lltv_CatIdArr.size(),
-                                                               key::lltv_CatViewCountArr.size(),
-                                                               key::lltv_CatThumbArr.size(),
-                                                               key::lltv_CatFileArr.size()});
+        const int total =
+            shownEntries(key::total_lltv_Cats(),
+                         {key::lltv_CatArr.size(), key::lltv_CatIdArr.size(), key::lltv_CatViewCountArr.size(),
+                          key::lltv_CatThumbArr.size(), key::lltv_CatFileArr.size()});
         for (int index = 0; index < total; ++index) {
             const QPointF at((index % 2) * (tileSize.width() + tileGap), (index / 2) * (tileSize.height() + tileGap));
             auto& tile = content.addNamed<lltv_cat_btnmc>("lltv_cat_btnmc" + QString::number(index), index, at);
@@ -79,10 +79,6 @@ public:
 };
 
 } // namespace
-
-int shownLessons(int total, std::initializer_list<int> listSizes) {
-    return std::max(0, std::min(total, std::min(listSizes)));
-}
 
 learnvids_mc_528::learnvids_mc_528() : LessonHolderClip(key::stud_first_name, lt) {
     at(1, [this] { playFrom(2); });

@@ -21,7 +21,4 @@ private:
     void lessonLeft() override;
 };
 
-/// How many lessons the list can show: the count sent, but never more than every list holds.
-int shownLessons(int total, std::initializer_list<int> listSizes);
-
 } // namespace velmora

@@ -1,9 +1,10 @@
 #include "learning/tricks.h"
 
+#include "contracts/back_key.h"
 #include "contracts/main_screens.h"
 #include "contracts/navigation.h"
 #include "contracts/shell_root.h"
-#include "contracts/back_key.h"
+#include "learning/shown_entries.h"
 #include "platform/display/picture.h"
 #include "platform/media/sound.h"
 #include "platform/modules/modules.h"
@@ -38,16 +39,15 @@ public:
         btn = add<ui::Slab>("btn", rect().adjusted(4, 4, -4, -4), ui::paper, 20);
         imgclip = addNamed<Picture>("imgclip", "magic-wand", QRectF(62, 14, 120, 96));
         addNamed<Text>("title_txt", key::trickTitleArray[counter], QRectF(14, 110, 216, 36), ui::title(20));
-        lnvs = addNamed("lnvs", QRectF(14, 146, 160, 40));
-        totrections_txt = lnvs->addNamed<Text>("totrections_txt", "", QRectF(0, 0, 50, 40), ui::title(18).left());
-        views_txt = lnvs->addNamed<Text>("views_txt", "", QRectF(54, 0, 106, 40), ui::body(18, ui::muted).left());
+        lnvs = addNamed("lnvs", QRectF(14, 146, 166, 40));
+        lnvs->add<Picture>("smiling-face-with-heart-eyes", QRectF(0, 6, 28, 28));
+        totrections_txt = lnvs->addNamed<Text>("totrections_txt", "", QRectF(32, 0, 40, 40), ui::title(18).left());
+        views_txt = lnvs->addNamed<Text>("views_txt", "", QRectF(72, 0, 94, 40), ui::body(18, ui::muted).left());
         auto& rating = add<ui::RoundButton>("rating_btn", "red-heart", QRectF(182, 140, 50, 50));
         rating_btn = rating;
 
         auto& lockmc = addNamed<Clip>("lockmc", rect());
-        lockmc.during(2, 2, [](Layer& layer) {
-            layer.add<ui::Badge>("locked", QRectF(180, 10, 54, 54), ui::gold);
-        });
+        lockmc.during(2, 2, [](Layer& layer) { layer.add<ui::Badge>("locked", QRectF(180, 10, 54, 54), ui::gold); });
         lockmc.stopAt(2);
         if (key::trickLockArray[counter] == "yes") {
             lnvs->hide();
@@ -77,10 +77,9 @@ public:
 /// The grid of tricks, three to a row.
 class tricksthumbsmc_545 final : public ui::ScrollList {
 public:
-    tricksthumbsmc_545(std::function<void(int)> open, std::function<void(int)> rate)
-        : ScrollList({16, 84, 740, 388}) {
-        const int total = shownTricks(key::totaltricks(), {key::trickNameArray.size(), key::trickIdArray.size(),
-                                                           key::trickLockArray.size()});
+    tricksthumbsmc_545(std::function<void(int)> open, std::function<void(int)> rate) : ScrollList({16, 84, 740, 388}) {
+        const int total = shownEntries(
+            key::totaltricks(), {key::trickNameArray.size(), key::trickIdArray.size(), key::trickLockArray.size()});
         for (int index = 0; index < total; ++index) {
             const QPointF at((index % 3) * (tileSize.width() + tileGap), (index / 3) * (tileSize.height() + tileGap));
             auto& tile = content.addNamed<trickbtnmc>("trickbtnmc" + QString::number(index), index, at);
@@ -106,10 +105,6 @@ public:
 };
 
 } // namespace
-
-int shownTricks(int total, std::initializer_list<int> listSizes) {
-    return std::max(0, std::min(total, std::min(listSizes)));
-}
 
 tricksmenumc_544::tricksmenumc_544() : Clip(stageRect) {
     at(3, [] { enterBackPosition("tricks_list"); });
@@ -284,8 +279,8 @@ void trickloadermc_561::activateBtnsFn() {
         double x;
         int ms;
     };
-    for (const Slide slide : {Slide{"close_btnmc", 175, 600}, Slide{"replay_btnmc", 400, 800},
-                              Slide{"shareytvid", 400, 600}})
+    for (const Slide slide :
+         {Slide{"close_btnmc", 175, 600}, Slide{"replay_btnmc", 400, 800}, Slide{"shareytvid", 400, 600}})
         if (Node* control = find(slide.name)) {
             control->raise();
             layer->tween(*control, {.x = slide.x, .ms = slide.ms});

@@ -23,9 +23,6 @@ private:
     void rateTrick(int index);
 };
 
-/// How many tiles the grid holds: the total, but never more than the names, ids and locks listed.
-int shownTricks(int total, std::initializer_list<int> listSizes);
-
 /// Plays one trick module over the list, and keeps the trick's video on the device.
 class trickloadermc_561 final : public Clip, public TrickPlayer, public TrickHost {
 public:

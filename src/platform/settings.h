@@ -16,7 +16,7 @@ struct Settings {
     QString supportPhone = "0000000000";
     int reminderHour = 18;
     /// The friends a lesson may name in its sentences.
-    QStringList lessonNames{"Aarav", "Diya", "Kabir", "Meera", "Rohan", "Anaya", "Vivaan",
+    QStringList lessonNames{"Aarav",  "Diya",  "Kabir",  "Meera",  "Rohan", "Anaya",   "Vivaan",
                             "Saanvi", "Arjun", "Ishita", "Aditya", "Kavya", "Reyansh", "Myra"};
 
     QString basePath() const { return host + "/velmora/"; }
