@@ -118,6 +118,27 @@ TEST_F(AddOns, EditorTextReachesTheWorksheet) {
     EXPECT_TRUE(shell->calls.contains("viewExpertPanel"));
 }
 
+TEST_F(AddOns, OnlyTeachersAndTuitionStudentsAreHandedToTheirPanel) {
+    start();
+    const struct {
+        const char* userType;
+        const char* panel;
+        const char* backPosition;
+    } rows[] = {
+        {"Teacher", "viewTeachersPanel", "teacher_panel"},
+        {"TuitionStudent", "viewStudentsPanel", "student_panel"},
+        {"Student", nullptr, "moved"},
+        {"Expert", nullptr, "moved"},
+    };
+    for (const auto& row : rows) {
+        set(QString("user_type=%1 backkeypos=moved").arg(row.userType));
+        shell->calls.clear();
+        key::addon_host->opentspanel();
+        EXPECT_EQ(get("backkeypos"), row.backPosition) << row.userType;
+        EXPECT_EQ(shell->calls, row.panel ? QStringList{row.panel} : QStringList{}) << row.userType;
+    }
+}
+
 TEST_F(AddOns, TheBattleLoadsAndLeavesForTheZoneChooser) {
     start();
     moveMainRoot(root::loadvoice);
@@ -281,6 +302,19 @@ TEST_F(Tricks, AServersNameStaysInTheFolderAndAFailedVideoIsNotKept) {
     EXPECT_TRUE(videoPath().isEmpty());
     EXPECT_FALSE(storage::exists(Folder::User, "tricks_videos/missing.mp4"));
     EXPECT_FALSE(canTap("shareytvid"));
+}
+
+TEST_F(Tricks, AModuleThatArrivesAfterThePlayerClosedDoesNotRun) {
+    start();
+    moveMainRoot(root::vx);
+    waitFor("trickbtnmc0/btn");
+    hold("eleven_times_app.so");
+    openTrick(0);
+    closeTrick();
+    release("eleven_times_app.so");
+    run(1000);
+    EXPECT_FALSE(canTap("skip_btn"));
+    EXPECT_TRUE(requests("eleven_times.mp4").empty());
 }
 
 TEST_F(AddOns, TheBasisPagesLeadOnAndTheVideoClosesAtItsEnd) {
