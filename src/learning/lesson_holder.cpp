@@ -38,7 +38,8 @@ public:
 class vid_overscreen_mc_537 final : public Clip {
 public:
     explicit vid_overscreen_mc_537(LessonHolder& holder) : Clip(stageRect) {
-        stopAt(2);
+        // Over the lesson and its back button.
+        stopAt(2, [this] { raise(); });
         during(2, 2, [this, &holder](Layer& layer) {
             auto& dialog = layer.add<ui::Dialog>("party-popper", "Lesson complete!");
             dialog.addMessage("Well done! Watch it again, or go on.");
