@@ -86,6 +86,24 @@ TEST_F(AddOns, ASubjectOpensFlipsAndIsLeft) {
     EXPECT_FALSE(key::streaksEng);
 }
 
+TEST_F(AddOns, AWordIsBuiltFromItsLetters) {
+    start();
+    openSubject();
+    const auto tapLetter = [this](QChar letter) {
+        for (const drive::Sighting& control : driver().controls())
+            if (control.path.contains("/key") && control.text == letter)
+                return driver().tap(control.spot);
+        FAIL() << "no key " << QString(letter).toStdString();
+    };
+    tapLetter('P');
+    tapLetter('T');
+    EXPECT_EQ(textAt("letter0"), "");
+    for (const QChar letter : QString("PLANT"))
+        tapLetter(letter);
+    waitForText("Well done!");
+    waitForText("We drink it every day", 5000);
+}
+
 TEST_F(AddOns, OnlyATuitionStudentInTaskPlayGetsTheTasksChapter) {
     start();
     set("user_type=TuitionStudent tstaskplay=yes eng_chaptertitle=Plants");
@@ -228,6 +246,35 @@ TEST_F(Lessons, ALessonThatArrivesAfterItsScreenWasLeftDoesNotRun) {
     run(1000);
     EXPECT_FALSE(key::learnclip);
     EXPECT_FALSE(shows("Let us learn"));
+}
+
+TEST_F(Lessons, TheTopicLessonCountsItsEndAndLeadsToTheLevels) {
+    start();
+    useNativeSide(driver().stage().root().addNamed<native::DesktopNativeSide>("native"));
+    set("curclass=class2 curchapter=2_even_and_odd curtopic=2_1_even_and_odd curtopicid=12");
+    moveMainRoot(root::loadlearn);
+    waitForText("Let us learn");
+    EXPECT_EQ(get("curfilepath").section("/velmora/", 1), "classes_app_anim/class2/2_even_and_odd/2_1_even_and_odd/");
+
+    key::learnbase->showbigback();
+    key::learnbase->showbigback();
+    run(500);
+    ASSERT_EQ(requestCount("save_learnvideocount.php"), 2);
+    EXPECT_EQ(requests("save_learnvideocount.php")[0]["topic_id"], "12");
+    key::learnbase->beltsplay();
+    run(100);
+    EXPECT_FALSE(speech::isSpeaking());
+    EXPECT_GE(rootState(), root::ld);
+}
+
+TEST_F(Lessons, AClassWithoutATopicLessonLoadsNothing) {
+    start();
+    set("curclass=class3 curchapter=1_numbers curtopic=1_1_counting");
+    moveMainRoot(root::loadlearn);
+    run(2000);
+    EXPECT_FALSE(key::learnclip);
+    for (const drive::Exchange& exchange : requests())
+        EXPECT_FALSE(exchange.request.url.contains("classes_app_anim")) << exchange.request.url.toStdString();
 }
 
 TEST_F(Lessons, TheListShowsOnlyTheLessonsThatAreThere) {
