@@ -210,6 +210,7 @@ trickloadermc_561::trickloadermc_561() : Clip(stageRect) {
     });
     stopAt(running);
     during(2, running, [this](Layer& layer) {
+        stage_ = layer;
         layer.add<ui::Backdrop>(ui::Night);
         auto& lcclip = layer.addNamed<Clip>("lcclip", stageRect);
         lcclip.during(1, 1, [](Layer& loading) {
@@ -227,10 +228,7 @@ trickloadermc_561::trickloadermc_561() : Clip(stageRect) {
         if (key::curtrickcounter() < settings().trickVideos().size())
             layer.add<ui::Button>("shareytvid", "Share", QRectF(1000, 250, 230, 64), ui::green, "link");
     });
-    at(running, [this] {
-        if (auto* layer = dynamic_cast<Layer*>(find("trickclip")->parentNode()))
-            loadModule(*layer);
-    });
+    at(running, [this] { loadModule(*stage_); });
     stopAt(closed, [] { sound::stopAll(); });
 }
 
@@ -273,7 +271,6 @@ void trickloadermc_561::activateBtnsFn() {
     if (!isAt(running))
         return;
     static_cast<Clip*>(find("shade_mc"))->playFrom(2);
-    auto* layer = dynamic_cast<Layer*>(find("trickclip")->parentNode());
     struct Slide {
         const char* name;
         double x;
@@ -283,7 +280,7 @@ void trickloadermc_561::activateBtnsFn() {
          {Slide{"close_btnmc", 175, 600}, Slide{"replay_btnmc", 400, 800}, Slide{"shareytvid", 400, 600}})
         if (Node* control = find(slide.name)) {
             control->raise();
-            layer->tween(*control, {.x = slide.x, .ms = slide.ms});
+            stage_->tween(*control, {.x = slide.x, .ms = slide.ms});
         }
     find("close_btnmc")->onTap([this] { closeTrick(); });
     find("replay_btnmc")->onTap([this] { replay(); });

@@ -44,6 +44,8 @@ private:
     void replay();
 
     QString curtrickVidPath_, curtrickSwfPath_, vid_file_path_;
+    /// What the player shows while it is open; it owns the downloads of the trick.
+    Ref<Layer> stage_;
     Ref<Node> module_;
 };
 
