@@ -350,14 +350,16 @@ storebtnmc::storebtnmc(int counter, QRectF box)
       bnbtn(add<ui::Button>("bnbtn", "Buy it", QRectF(330, 150, 240, 64), ui::Primary, "shopping-bags")),
       imgclip_(addNamed<Picture>("imgclip", "", QRectF(84, 22, 226, 226))),
       name_(addNamed<Text>("name_txt", "", QRectF(330, 20, 390, 54), ui::title(30).left())),
-      price_(addNamed<ui::Pill>("price_txt", "coin", "", QRectF(330, 84, 180, 52), ui::tint)),
-      stock_(addNamed<ui::Pill>("stock_txt", "package", "", QRectF(522, 84, 196, 52), ui::tint)),
+      price_(add<ui::Pill>("coin", "", QRectF(330, 84, 180, 52), ui::tint)),
+      stock_(add<ui::Pill>("package", "", QRectF(522, 84, 196, 52), ui::tint)),
       outofstockmc_(addNamed<outofstockmc_230>("outofstockmc", QRectF(330, 150, 240, 64))),
       recentbuyers_(addNamed<recentobuyers_thumbs_228>("recentbuyers", QRectF(84, 264, 632, 84))) {
     // The card goes under everything the constructor made.
     auto& card = add<ui::Panel>(QRectF(60, 0, 680, 358), ui::paper, 26, 6);
     card.setZValue(-1);
     btn.setZValue(-0.5);
+    price_.label.setObjectName("price_txt");
+    stock_.label.setObjectName("stock_txt");
     for (ui::Pill* pill : {&price_, &stock_})
         pill->label.setStyle(ui::title(22));
     stopAt(2, [this] {

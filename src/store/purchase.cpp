@@ -69,7 +69,8 @@ confirmbuymsg_234::confirmbuymsg_234(Action confirmed) : Clip(stageRect) {
         picture.load(opath);
         ui::popIn(picture, 200);
         card.addNamed<Text>("name_txt", oname, QRectF(24, 190, 220, 44), ui::title(24));
-        auto& price = card.addNamed<ui::Pill>("price_txt", "coin", oprice, QRectF(44, 240, 180, 48), ui::tint);
+        auto& price = card.add<ui::Pill>("coin", oprice, QRectF(44, 240, 180, 48), ui::tint);
+        price.label.setObjectName("price_txt");
         price.label.setStyle(ui::title(22));
         auto& tick = card.add<ui::TickBox>("ckmc", "Share it", QRectF(44, 300, 180, 52));
         tick.setTicked(true);
@@ -99,15 +100,19 @@ notenoughcoinsmsg_239::notenoughcoinsmsg_239() : Clip(stageRect) {
     during(2, 3, [this](Layer& layer) {
         auto& dialog = layer.add<ui::Dialog>("coin", "Not enough Gold Bars yet");
         dialog.addMessage("Win more in play, then come back for it!");
-        const QRectF row = dialog.addRow(56);
-        auto& have =
-            dialog.card.addNamed<ui::Pill>("bars_txt", "coin", "You have " + key::totalcoins.text(),
-                                           QRectF(row.left(), row.top(), row.size().width() / 2 - 6, 52), ui::tint);
-        auto& need = dialog.card.addNamed<ui::Pill>(
-            "price_txt", "wrapped-gift", "It needs " + price,
-            QRectF(row.center().x() + 6, row.top(), row.size().width() / 2 - 6, 52), ui::tint);
-        for (ui::Pill* pill : {&have, &need})
-            pill->label.setStyle(ui::title(20));
+        const QRectF row = dialog.addRow(84);
+        const double half = row.width() / 2 - 6;
+        const std::array<std::tuple<const char*, const char*, const char*, QString>, 2> amounts{
+            {{"You have", "coin", "bars_txt", key::totalcoins.text()},
+             {"It needs", "wrapped-gift", "price_txt", price}}};
+        for (int column = 0; column < 2; ++column) {
+            const auto& [caption, picture, name, amount] = amounts[column];
+            const double left = row.left() + column * (half + 12);
+            dialog.card.add<Text>(caption, QRectF(left, row.top(), half, 28), ui::body(18, ui::muted));
+            auto& pill = dialog.card.add<ui::Pill>(picture, amount, QRectF(left, row.top() + 30, half, 52), ui::tint);
+            pill.label.setObjectName(name);
+            pill.label.setStyle(ui::title(22));
+        }
         dialog.addButton("close_btnmc", "OK").onTap([this] { jumpTo(1); });
     });
 }
@@ -119,8 +124,9 @@ buysuccessmsg_240::buysuccessmsg_240()
         auto& dialog = layer.add<ui::Dialog>("party-popper", "Your gift is bought!");
         ui::confetti(layer);
         const QRectF row = dialog.addRow(56);
-        auto& balance = dialog.card.addNamed<ui::Pill>("bars_txt", "coin", key::totalcoins.text(),
-                                                       around({row.center().x(), row.center().y()}, 220, 52), ui::tint);
+        auto& balance =
+            dialog.card.add<ui::Pill>("coin", key::totalcoins.text(), around(row.center(), 220, 52), ui::tint);
+        balance.label.setObjectName("bars_txt");
         balance.label.setStyle(ui::title(24));
         dialog.addButton("back_m", "See my gifts", ui::Primary).onTap([this] {
             key::viewpro = "buyer";

@@ -65,7 +65,6 @@ activate_refcodemc_126::activate_refcodemc_126() : Clip(stageRect) {
     });
     label("l", 5);
     stopAt("l");
-    during(5, 5, [](Layer& layer) { layer.add<ui::WaitingCover>("Checking the code.."); });
 
     for (const auto& [state, outcome] : {std::pair{"s", accepted}, std::pair{"f", refused}}) {
         label(state, state == QString("s") ? 7 : 9);
@@ -98,7 +97,8 @@ void activate_refcodemc_126::submit(const QString& code) {
     jumpTo("l");
     const QString student = key::stud_id();
     net::save(
-        life(), net::Form("activaterefcode.php", {{"stud_id", key::stud_id}, {"refcode", code}}).alsoInQuery().asXml(),
+        waiting_,
+        net::Form("activaterefcode.php", {{"stud_id", key::stud_id}, {"refcode", code}}).alsoInQuery().asXml(),
         [this](const net::Reply& reply) {
             const Fields fields = reply.fields();
             msg = fields[1];

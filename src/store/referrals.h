@@ -4,6 +4,7 @@
 #include "contracts/debug_log.h"
 #include "platform/display/clip.h"
 #include "platform/fields.h"
+#include "ui/waiting.h"
 
 namespace velmora {
 
@@ -18,6 +19,9 @@ public:
 
 private:
     void submit(const QString& code);
+
+    // Only while it waits does the reply reach the screen.
+    Layer& waiting_ = during(5, 5, [](Layer& layer) { layer.add<ui::WaitingCover>("Checking the code.."); });
 };
 
 /// Shows the student's own code, asking the server for it the first time.

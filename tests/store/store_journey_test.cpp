@@ -1,0 +1,212 @@
+#include "registry/keys/navigation.h"
+#include "registry/keys/shell.h"
+#include "registry/keys/store.h"
+#include "support/signing_in.h"
+
+#include <QDir>
+
+namespace velmora {
+namespace {
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+
+constexpr int lollipop = 1500;
+constexpr int doughnut = 3000;
+
+/// A returning student, the real store on the native panel, and the real server.
+class StoreJourney : public Journey {
+protected:
+    /// Gives the student coins or diamonds on the server, and starts the app again so that it knows them.
+    void returnWith(const QString& endpoint, const QString& name, int amount) {
+        returnAsStudent(*this);
+        askServer(net::Form(endpoint, {{"stud_id", key::stud_id}, {name, amount}}));
+        returnAsStudent(*this);
+    }
+    void returnWithCoins(int coins) { returnWith("update_velmora_coins.php", "total_coins", coins); }
+    /// Leaves the native panel, so that a screen that nothing opens can be played on the main root.
+    void leavePanel() {
+        tap("student_panel/practice_btn");
+        waitForText("pick a subject");
+    }
+
+    void openSweets() {
+        tap("student_panel/store_btn");
+        tap("sccatobj_1");
+        waitFor("storebtnmc_1/bnbtn");
+    }
+    void buyFirstGift(const QString& recipient = {}) {
+        tap("storebtnmc_1/bnbtn");
+        if (!recipient.isEmpty())
+            tapText(recipient);
+        tap("confirm_btnmc");
+    }
+    QStringList serverProfile() {
+        return askServer(net::Form("getstudentprofile_new.php", {{"stud_id", key::stud_id}})).text().split("-$^$-");
+    }
+    QStringList files(const QString& pattern) {
+        return QDir(dataPath("server/outbox")).entryList({pattern}, QDir::Files);
+    }
+};
+
+TEST_F(StoreJourney, AGiftForMotherIsPaidOnceAndOutlastsARestart) {
+    returnWithCoins(4000);
+    openSweets();
+    buyFirstGift("My Mother");
+    waitFor("buysuccessmsg/back_m");
+    EXPECT_EQ(textAt("buysuccessmsg/bars_txt"), "2500");
+    tap("buysuccessmsg/close_btnmc");
+    EXPECT_EQ(textAt("coins_txt"), "2500");
+    const auto purchases = requests("buyvelmoragifts.php");
+    ASSERT_EQ(purchases.size(), 1U);
+    EXPECT_EQ(purchases[0]["objfor"], "My Mother");
+    EXPECT_EQ(purchases[0]["objcoins"], "1500");
+    EXPECT_EQ(purchases[0]["objcatid"], "1");
+    EXPECT_THAT(serverProfile().join("|").toStdString(), HasSubstr("Lollipop"));
+
+    returnAsStudent(*this);
+    EXPECT_EQ(key::totalcoins(), 4000 - lollipop);
+}
+
+TEST_F(StoreJourney, TheExactPriceIsEnoughAndOneCoinShortIsNot) {
+    returnWithCoins(lollipop);
+    openSweets();
+    key::totalcoins = lollipop - 1;
+    tap("storebtnmc_1/bnbtn");
+    waitFor("notenoughcoinsmsg/close_btnmc");
+    EXPECT_EQ(textAt("notenoughcoinsmsg/price_txt"), "1500");
+    EXPECT_EQ(textAt("notenoughcoinsmsg/bars_txt"), "1499");
+    tap("notenoughcoinsmsg/close_btnmc");
+
+    key::totalcoins = lollipop;
+    buyFirstGift();
+    waitFor("buysuccessmsg/back_m");
+    EXPECT_EQ(key::totalcoins(), 0);
+    EXPECT_EQ(requests("buyvelmoragifts.php").back()["objfor"], "Myself");
+}
+
+TEST_F(StoreJourney, TheShareFollowsTheSuccessAndARefusalSaysSo) {
+    returnWithCoins(4000);
+    key::loggedin = "yes";
+    openSweets();
+    replyWith("buyvelmoragifts.php", "failed-$-This gift is out of stock.");
+    buyFirstGift();
+    waitForText("This gift is out of stock.");
+    EXPECT_EQ(key::totalcoins(), 4000);
+    EXPECT_TRUE(requests("share_auto_img.php").empty());
+    tap("buysuccessmsg/close_btnmc");
+
+    forgetRequests();
+    buyFirstGift();
+    waitFor("buysuccessmsg/back_m");
+    run(500);
+    QStringList order;
+    for (const auto& exchange : requests())
+        if (exchange.file() == "buyvelmoragifts.php" || exchange.file() == "share_auto_img.php")
+            order << exchange.file();
+    EXPECT_THAT(order, ElementsAre("buyvelmoragifts.php", "share_auto_img.php"));
+    EXPECT_EQ(requests("share_auto_img.php")[0]["gift"], "Lollipop");
+
+    tap("buysuccessmsg/close_btnmc");
+    tap("storebtnmc_1/bnbtn");
+    tap("ckmc");
+    tap("confirm_btnmc");
+    waitFor("buysuccessmsg/back_m");
+    run(500);
+    ASSERT_EQ(requests("update_count_not_shared.php").size(), 1U);
+    EXPECT_EQ(requests("update_count_not_shared.php")[0]["type"], "gift_not_shared");
+}
+
+TEST_F(StoreJourney, ALateReplyTakesItsOwnPriceFromTheBalanceOfNow) {
+    returnWithCoins(4000);
+    openSweets();
+    hold("buyvelmoragifts.php");
+    buyFirstGift();
+    back();
+    waitFor("student_panel/store_btn");
+
+    // Another gift is tapped before the reply comes, and coins are won meanwhile.
+    openSweets();
+    tap("la_btnmc");
+    tap("storebtnmc_2/bnbtn");
+    EXPECT_EQ(key::buyobjcoins(), doughnut);
+    tap("confirmbuymsg/card/close_btnmc");
+    key::totalcoins += 200;
+
+    release("buyvelmoragifts.php");
+    run(1000);
+    EXPECT_EQ(key::totalcoins(), 4000 + 200 - lollipop);
+    EXPECT_FALSE(canTap("buysuccessmsg/back_m"));
+}
+
+TEST_F(StoreJourney, ARedemptionWaitsForItsAnswerAndGoesOnOnlyAfterSuccess) {
+    returnWith("update_diamonds.php", "diamonds", 150);
+    ASSERT_EQ(key::totaldiamonds(), 150);
+    leavePanel();
+    driver().play("walletmc", 2);
+
+    tap("dlt_2");
+    waitFor("dsorrymc/close_btn");
+    tap("dsorrymc/close_btn");
+
+    replyWith("redeemdiamonds.php", "failed-$-Please give a number for the payout.");
+    tap("dlt_1");
+    tap("submit_btn");
+    waitForText("Please give a number for the payout.");
+    EXPECT_FALSE(canTap("tclose_btn"));
+    EXPECT_EQ(key::totaldiamonds(), 150);
+
+    forgetRequests();
+    hold("redeemdiamonds.php");
+    tap("submit_btn");
+    EXPECT_FALSE(canTap("submit_btn"));
+    release("redeemdiamonds.php");
+    waitFor("tclose_btn");
+    ASSERT_EQ(requests("redeemdiamonds.php").size(), 1U);
+    EXPECT_EQ(requests("redeemdiamonds.php")[0]["amount_paid"], "5");
+    EXPECT_EQ(key::totaldiamonds(), 50);
+    EXPECT_EQ(files("*-payout.json").size(), 1);
+}
+
+TEST_F(StoreJourney, AListThatIsRefusedIsAskedThriceThenLeft) {
+    returnAsStudent(*this);
+    leavePanel();
+    key::myrefcode = "none";
+    const QString before = key::backkeypos();
+    for (int refusal = 0; refusal < 3; ++refusal)
+        replyWith("getreferralcode.php", "failed");
+    driver().play("refnearnmc", 2);
+    run(10'000);
+    EXPECT_EQ(requests("getreferralcode.php").size(), 3U);
+    EXPECT_EQ(key::backkeypos(), before);
+    EXPECT_FALSE(canTap("refnearnmc/close_btn"));
+
+    driver().play("refnearnmc", 2);
+    waitFor("myref_btn");
+    EXPECT_EQ(textAt("refnearnmc/myrefcode"), key::myrefcode());
+}
+
+TEST_F(StoreJourney, AnAcceptedCodeBringsDiamondsEvenWhenTheEntryWasLeft) {
+    returnAsStudent(*this);
+    const QString friendId =
+        askServer(net::Form("userlogin_multiple.php", {{"paytmphone", "9111111111"}, {"device_id", "another"}}))
+            .text()
+            .section("-$^$-", 2, 2);
+    const QString friendCode =
+        askServer(net::Form("getreferralcode.php", {{"stud_id", friendId}})).text().section("-$-", 1, 1);
+    leavePanel();
+    ASSERT_FALSE(friendCode.isEmpty());
+    driver().play("enterrefcodemc", 2);
+    fill("refcode", friendCode.toLower());
+    EXPECT_EQ(textAt("refcode"), friendCode);
+    hold("activaterefcode.php");
+    tap("submit_btn");
+    back();
+    release("activaterefcode.php");
+    run(1000);
+    EXPECT_EQ(key::totaldiamonds(), 10);
+    EXPECT_FALSE(canTap("continue_btn"));
+}
+
+} // namespace
+} // namespace velmora
