@@ -19,6 +19,22 @@ constexpr double redeemOfferAbove = 100;
 constexpr QPointF badgeCentre{700, 60};
 constexpr QPointF bannerCentre{400, 250};
 
+/// One diamond flying from the banner into the balance.
+class dimonds_dmnd_129 : public Picture {
+public:
+    explicit dimonds_dmnd_129(Action landed) : Picture("gem-stone", around(bannerCentre - QPointF(0, 85), 70, 70)) {
+        ui::popIn(*this);
+        const QPointF travel = badgeCentre - pos() - QPointF(35, 35);
+        life().tween(*this, {.x = x() + travel.x(),
+                             .y = y() + travel.y(),
+                             .scale = 0.5,
+                             .ms = 700,
+                             .delay = 250,
+                             .ease = ease::strongIn,
+                             .done = std::move(landed)});
+    }
+};
+
 } // namespace
 
 dimonds_earn_mc_127::dimonds_earn_mc_127() : Clip(stageRect) {
@@ -61,16 +77,7 @@ dimonds_earn_mc_127::dimonds_earn_mc_127() : Clip(stageRect) {
 }
 
 void dimonds_earn_mc_127::fly(Layer& layer) {
-    auto& diamond = layer.addNamed<Picture>("dimond_item", "gem-stone", around(bannerCentre - QPointF(0, 85), 70, 70));
-    ui::popIn(diamond);
-    const QPointF travel = badgeCentre - diamond.pos() - QPointF(35, 35);
-    layer.tween(diamond, {.x = diamond.x() + travel.x(),
-                          .y = diamond.y() + travel.y(),
-                          .scale = 0.5,
-                          .ms = 700,
-                          .delay = 250,
-                          .ease = ease::strongIn,
-                          .done = [this] { addDiamond(); }});
+    layer.addNamed<dimonds_dmnd_129>("dimond_item", [this] { addDiamond(); });
 }
 
 void dimonds_earn_mc_127::addDiamond() {
@@ -82,6 +89,8 @@ void dimonds_earn_mc_127::addDiamond() {
     }
     if (key::diamondcounter.number() < key::curdiamonds.number())
         return playFrom("play");
+    // The level loop adds the award to the balance at once and posts update_diamonds.php, so the test for the
+    // redeem offer at the end sees the new balance.
     if (key::level_saves)
         key::level_saves->updateDiamonds(key::scoreplay() ? QString("scoreplay") : key::curbelt());
     if (key::scoreplay())
@@ -108,8 +117,8 @@ recentDmndslist_mc_626::recentDmndslist_mc_626() : Clip(QRectF(0, 0, 310, 120)) 
     });
     during(2, 171, [this](Layer& layer) { layer.add<ui::Panel>(rect(), ui::paper, 20, 4); });
     during(4, 171, [this](Layer& layer) {
-        auto& dmnds = layer.addNamed<ui::Badge>("dmnds", "gem-stone", QRectF(8, 20, 80, 80), ui::tint);
-        dmnds.addNamed<Text>("d_txt", key::rd_diamArr[counter], QRectF(0, 50, 80, 30), ui::title(18));
+        auto& dmnds = layer.addNamed<ui::Badge>("dmnds", "gem-stone", QRectF(12, 8, 70, 70), ui::tint);
+        layer.addNamed<Text>("d_txt", key::rd_diamArr[counter], QRectF(8, 80, 78, 32), ui::title(20, ui::violet));
         ui::popIn(dmnds);
         auto& lines = layer.add<Node>(QRectF(90, 0, 210, 120));
         lines.maskToBox();

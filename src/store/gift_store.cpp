@@ -109,6 +109,30 @@ private:
     }
 };
 
+/// The categories, three to a row, that the finger scrolls and taps.
+class scthumbsmc_215 : public ui::ScrollList {
+public:
+    explicit scthumbsmc_215(std::function<void(int counter)> chosen) : ScrollList(QRectF(34, 80, 732, 392)) {
+        const int total = key::storecattot();
+        for (int counter = 0; counter < total; ++counter) {
+            const QRectF cell = ui::gridCell(counter, 3, QRectF(6, 6, 232, 150), 10);
+            auto& sccatobj = content.add<ui::Tile>(QString("sccatobj_%1").arg(counter + 1), "wrapped-gift",
+                                                   key::storecatArr[counter], cell, ui::accent(counter));
+            sccatobj.picture.load(key::storecatimgArr[counter]);
+            sccatobj.onTap([chosen, counter] { chosen(counter); });
+            ui::popIn(sccatobj, 40 * std::min(counter, 8));
+        }
+        fitContent();
+    }
+};
+
+/// The title of the open category. The first eight have one of their own; the others share the store's.
+class cattitleimgsmc_220 : public ui::Ribbon {
+public:
+    explicit cattitleimgsmc_220(int position)
+        : Ribbon(position < categoryTitles ? key::storecatArr[position] : QString("Gift Store")) {}
+};
+
 } // namespace
 
 storeclip_210::storeclip_210() {
@@ -180,26 +204,14 @@ void storemc_211::addCategoryView(Layer& layer) {
         closeClicked();
     });
 
-    auto& catthumbs = layer.addNamed<ui::ScrollList>("catthumbs", QRectF(34, 80, 732, 392));
-    const int total = key::storecattot();
-    for (int counter = 0; counter < total; ++counter) {
-        const QRectF cell = ui::gridCell(counter, 3, QRectF(6, 6, 232, 150), 10);
-        auto& sccatobj = catthumbs.content.add<ui::Tile>(QString("sccatobj_%1").arg(counter + 1), "wrapped-gift",
-                                                         key::storecatArr[counter], cell, ui::accent(counter));
-        sccatobj.picture.load(key::storecatimgArr[counter]);
-        sccatobj.onTap([this, counter] {
-            key::storecatcounter = counter;
-            playFrom("loadcat");
-        });
-        ui::popIn(sccatobj, 40 * std::min(counter, 8));
-    }
-    catthumbs.fitContent();
+    layer.addNamed<scthumbsmc_215>("catthumbs", [this](int counter) {
+        key::storecatcounter = counter;
+        playFrom("loadcat");
+    });
 }
 
 void storemc_211::addItemView(Layer& layer) {
-    const int category = key::storecatcounter();
-    const QString title = category < categoryTitles ? key::storecatArr[category] : QString("Gift Store");
-    layer.addNamed<ui::Ribbon>("cattitleimgsmc", title);
+    layer.addNamed<cattitleimgsmc_220>("cattitleimgsmc", key::storecatcounter());
     layer.add<ui::RoundButton>("back_btn1", ui::Glyph::Back).onTap([this] { back1Clicked(); });
     auto& coins = layer.add<ui::Pill>("coin", key::totalcoins.text(), QRectF(606, 14, 118, 50));
     coins.label.setStyle(ui::title(20, ui::white));

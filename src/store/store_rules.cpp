@@ -53,17 +53,23 @@ ListTable readGifts(const QByteArray& bytes) {
 }
 
 QString shortRecipientLabel(const QString& recipient) {
-    if (recipient == "Myself")
-        return "For Myself";
-    for (const char* elder : {"Grandfather", "Grandmother"})
-        if (recipient == QString("My Paternal ") + elder || recipient == QString("My Maternal ") + elder)
-            return elder;
-    static const QStringList relatives{"Father", "Mother", "Brother", "Sister", "Uncle",
-                                       "Aunt",   "Cousin", "Friend",  "Teacher"};
-    for (const QString& relative : relatives)
-        if (recipient == "My " + relative)
-            return "For " + relative;
-    return {};
+    static const QHash<QString, QString> labels{
+        {"Myself", "For Myself"},
+        {"My Father", "For Father"},
+        {"My Mother", "For Mother"},
+        {"My Brother", "For Brother"},
+        {"My Sister", "For Sister"},
+        {"My Paternal Grandfather", "Grandfather"},
+        {"My Paternal Grandmother", "Grandmother"},
+        {"My Maternal Grandfather", "Grandfather"},
+        {"My Maternal Grandmother", "Grandmother"},
+        {"My Uncle", "For Uncle"},
+        {"My Aunt", "For Aunt"},
+        {"My Cousin", "For Cousin"},
+        {"My Friend", "For Friend"},
+        {"My Teacher", "For Teacher"},
+    };
+    return labels.value(recipient);
 }
 
 QString withAmpersands(const QString& path) {

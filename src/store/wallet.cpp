@@ -205,6 +205,29 @@ private:
     Fields diamonds_, dates_, statuses_;
 };
 
+/// How the wallet works, on a page that the finger scrolls.
+class wallethelpmc_144 : public Node {
+public:
+    explicit wallethelpmc_144(walletmc_132& wallet) : Node(stageRect) {
+        setBlocking();
+        auto& card = add<ui::Panel>(panelBox, ui::paper, 26, 6);
+        card.add<ui::Badge>("light-bulb", QRectF(20, 12, 56, 56));
+        card.add<Text>("How the wallet works", QRectF(84, 16, 420, 48), ui::title(26));
+        ui::slideIn(card, {870, 0}, 800);
+        auto& sci = card.addNamed<ui::ScrollList>("maskmc", QRectF(30, 76, 520, 240));
+        sci.content.add<Text>(
+            "Every belt you pass brings diamonds: one for White, up to nine for Black.\n\n"
+            "Once you have 100 diamonds or more, choose an amount here. We pay it to the mobile number of your "
+            "payment account, so give that number first.\n\n"
+            "Each redemption shows in History. Ask a grown-up before you redeem.",
+            QRectF(0, 0, 500, 300), ui::body(20).left());
+        sci.fitContent();
+        card.add<ui::Button>("proceed_btnmc", "Got it", QRectF(190, 330, 200, 64)).onTap([&wallet] {
+            wallet.playFrom(2);
+        });
+    }
+};
+
 /// Says the balance is short; it goes by itself.
 class dimonds_sorrymc_135 : public Clip {
 public:
@@ -282,19 +305,7 @@ walletmc_132::walletmc_132() : Clip(stageRect) {
 
     label("hp", 30);
     stopAt("hp");
-    during(30, 30, [this](Layer& layer) {
-        layer.setBlocking();
-        auto& card = addSlidingCard(layer, "light-bulb", "How the wallet works");
-        auto& sci = card.addNamed<ui::ScrollList>("maskmc", QRectF(30, 76, 520, 240));
-        sci.content.add<Text>(
-            "Every belt you pass brings diamonds: one for White, up to nine for Black.\n\n"
-            "Once you have 100 diamonds or more, choose an amount here. We pay it to the mobile number of your "
-            "payment account, so give that number first.\n\n"
-            "Each redemption shows in History. Ask a grown-up before you redeem.",
-            QRectF(0, 0, 500, 300), ui::body(20).left());
-        sci.fitContent();
-        card.add<ui::Button>("proceed_btnmc", "Got it", QRectF(190, 330, 200, 64)).onTap([this] { playFrom(2); });
-    });
+    during(30, 30, [this](Layer& layer) { layer.addNamed<wallethelpmc_144>("wallethelpmc", *this); });
 
     label("pp", 40);
     stopAt("pp");

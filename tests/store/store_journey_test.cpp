@@ -68,6 +68,25 @@ TEST_F(StoreJourney, AGiftForMotherIsPaidOnceAndOutlastsARestart) {
     EXPECT_EQ(key::totalcoins(), 4000 - lollipop);
 }
 
+TEST_F(StoreJourney, TheCloseButtonLeadsBackToThePanelTheStoreWasOpenedFrom) {
+    returnAsStudent(*this);
+    tap("student_panel/store_btn");
+    tap("close_btnmc1");
+    waitFor("student_panel/store_btn");
+    EXPECT_EQ(key::callfromane(), false);
+
+    // Back from the gifts to the categories asks for no list of categories again.
+    openSweets();
+    forgetRequests();
+    tap("back_btn1");
+    waitFor("sccatobj_2");
+    EXPECT_TRUE(requests("app_giftcatlist.xml").empty());
+    tap("sccatobj_2");
+    waitFor("storebtnmc_1/bnbtn");
+    EXPECT_EQ(requests("gift_2_store.xml").size(), 1U);
+    EXPECT_EQ(textAt("numoftotq_txt"), "1 of 5");
+}
+
 TEST_F(StoreJourney, TheExactPriceIsEnoughAndOneCoinShortIsNot) {
     returnWithCoins(lollipop);
     openSweets();
