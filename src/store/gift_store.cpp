@@ -9,6 +9,7 @@
 #include "registry/keys/navigation.h"
 #include "registry/keys/shell.h"
 #include "registry/keys/store.h"
+#include "store/list_retry.h"
 #include "store/purchase.h"
 #include "store/store_rules.h"
 
@@ -21,6 +22,19 @@ constexpr int categoryTitles = 8;
 
 void storeColumn(const ListKey& key, const store::ListTable& table, const QString& name) {
     key = table.column(name);
+}
+
+/// Empties the lists, then fills them from fields 1 on of a "success" reply. Gives whether it was one.
+bool storeBuyerLists(const net::Reply& reply, std::initializer_list<const ListKey*> lists) {
+    for (const ListKey* list : lists)
+        list->clear();
+    const Fields fields = reply.fields();
+    if (!fields.success())
+        return false;
+    int field = 1;
+    for (const ListKey* list : lists)
+        *list = fields.list(field++, ",");
+    return true;
 }
 
 /// Up to three of the latest buyers of one gift, or an invitation to be the first.
@@ -328,23 +342,14 @@ void storemc_211::loadrecentbuys() {
             .alsoInQuery()
             .asXml();
     net::ask(life(), request, [this](const net::Reply& reply) {
-        for (const ListKey* list :
-             {&key::gbuyernameArr, &key::gbuyerdateArr, &key::gbuyerstudidsArr, &key::gbuyerforArr})
-            list->clear();
-        const Fields fields = reply.fields();
-        if (fields.success()) {
+        if (storeBuyerLists(reply,
+                            {&key::gbuyernameArr, &key::gbuyerdateArr, &key::gbuyerstudidsArr, &key::gbuyerforArr})) {
             recentTries_ = 0;
-            key::gbuyernameArr = fields.list(1, ",");
-            key::gbuyerdateArr = fields.list(2, ",");
-            key::gbuyerstudidsArr = fields.list(3, ",");
-            key::gbuyerforArr = fields.list(4, ",");
             return playFrom("lc");
         }
-        if (++recentTries_ < store::listTries)
-            return void(life().after(store::listRetryPauseMs, [this] { loadrecentbuys(); }));
-        // Given up: the categories show without the strip.
-        recentTries_ = 0;
-        playFrom("lc");
+        // Given up, the categories show without the strip.
+        store::askAgainOrGiveUp(
+            life(), recentTries_, [this] { loadrecentbuys(); }, [this] { playFrom("lc"); });
     });
 }
 
@@ -406,16 +411,9 @@ void storebtnmc::loadoobjrecentbuys() {
             .alsoInQuery()
             .asXml();
     net::ask(life(), request, [this](const net::Reply& reply) {
-        for (const ListKey* list :
-             {&key::obuyerstudidsArr, &key::obuyerstudnameArr, &key::obuyerstudschoolArr, &key::obuyerstudstateArr})
-            list->clear();
-        const Fields fields = reply.fields();
-        if (!fields.success())
+        if (!storeBuyerLists(reply, {&key::obuyerstudidsArr, &key::obuyerstudnameArr, &key::obuyerstudschoolArr,
+                                     &key::obuyerstudstateArr}))
             return;
-        key::obuyerstudidsArr = fields.list(1, ",");
-        key::obuyerstudnameArr = fields.list(2, ",");
-        key::obuyerstudschoolArr = fields.list(3, ",");
-        key::obuyerstudstateArr = fields.list(4, ",");
         // Built now, before another tile's reply replaces the lists.
         recentbuyers_.jumpTo(2);
     });

@@ -3,7 +3,7 @@
 #include "contracts/back_key.h"
 #include "platform/net/net.h"
 #include "registry/keys/shell.h"
-#include "store/store_rules.h"
+#include "store/list_retry.h"
 #include "ui/kit.h"
 
 namespace velmora {
@@ -161,18 +161,22 @@ void refnearnmc_119::getrefcode() {
                      key::myrefcode = fields[1];
                      return playFrom("play");
                  }
-                 if (++tries_ < store::listTries)
-                     return void(life().after(store::listRetryPauseMs, [this] {
+                 store::askAgainOrGiveUp(
+                     life(), tries_,
+                     [this] {
                          if (isAt(3))
                              getrefcode();
-                     }));
-                 close();
+                     },
+                     [this] { close(); });
              });
 }
 
 myrefmc_121::myrefmc_121(DebugLog& tlog) : Clip(stageRect), tlog_(tlog) {
     at(2, [this] { tries_ = 0; });
-    stopAt(3, [this] { getmyref(); });
+    stopAt(3, [this] {
+        if (isAt(3))
+            getmyref();
+    });
     during(2, 3, [this](Layer& layer) {
         auto& card = addCard(layer, "busts-in-silhouette", "My referrals");
         card.add<ui::Spinner>(around({270, 200}, 72, 72));
@@ -224,12 +228,13 @@ void myrefmc_121::getmyref() {
                      refDiamondsArr = fields.list(4, ",");
                      return jumpTo(totref > 0 ? "sr" : "nr");
                  }
-                 if (++tries_ < store::listTries)
-                     return void(life().after(store::listRetryPauseMs, [this] {
+                 store::askAgainOrGiveUp(
+                     life(), tries_,
+                     [this] {
                          if (isAt(3))
                              getmyref();
-                     }));
-                 jumpTo(1);
+                     },
+                     [this] { jumpTo(1); });
              });
 }
 

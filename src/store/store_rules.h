@@ -47,8 +47,4 @@ inline constexpr std::array<WalletTier, 5> walletTiers{{{100, 5}, {200, 10}, {30
 /// Whether a payout number is long enough to be sent.
 bool isPayoutNumber(const QString& typed);
 
-/// How a list that a screen needs is asked for again after a refusal, before the screen gives up.
-inline constexpr int listTries = 3;
-inline constexpr int listRetryPauseMs = 2000;
-
 } // namespace velmora::store
