@@ -3,7 +3,10 @@
 #include "registry/keys/store.h"
 #include "support/signing_in.h"
 
+#include "platform/storage/storage.h"
+
 #include <QDir>
+#include <QJsonDocument>
 
 namespace velmora {
 namespace {
@@ -85,6 +88,42 @@ TEST_F(StoreJourney, TheCloseButtonLeadsBackToThePanelTheStoreWasOpenedFrom) {
     waitFor("storebtnmc_1/bnbtn");
     EXPECT_EQ(requests("gift_2_store.xml").size(), 1U);
     EXPECT_EQ(textAt("numoftotq_txt"), "1 of 5");
+}
+
+TEST_F(StoreJourney, OnlyTheGiftsThatAreListedAndInStockCanBeBought) {
+    returnAsStudent(*this);
+    QString list = "<gifts><total>9</total>";
+    const std::vector<std::pair<const char*, QStringList>> columns{
+        {"objname", {"Kite", "Drum", "Bell", "Yo-Yo", "Crayon"}},
+        {"objpath", {"kite", "drum", "bell", "yo-yo", "crayon"}},
+        {"objprice", {"10", "20", "30", "40", "50"}},
+        {"objid", {"203", "603", "601", "202", "701"}},
+        {"objstock", {"0", "", "05", "many", "10"}}};
+    for (const auto& [name, values] : columns)
+        list += QString("<%1><v>%2</v></%1>").arg(name, values.join("</v><v>"));
+    replyWith("gift_1_store.xml", list + "</gifts>");
+    tap("student_panel/store_btn");
+    tap("sccatobj_1");
+    waitForText("1 of 5");
+    EXPECT_ANY_THROW(driver().clip("storebtnmc_6"));
+    // The pages beside the one shown are off the stage, so their buttons are looked at, not tapped.
+    for (const auto& [tile, buyable] : {std::pair{"storebtnmc_1", false},
+                                        {"storebtnmc_2", false},
+                                        {"storebtnmc_3", true},
+                                        {"storebtnmc_4", false},
+                                        {"storebtnmc_5", true}})
+        EXPECT_EQ(driver().clip(tile).find("bnbtn")->isVisible(), buyable) << tile;
+
+    // A swipe of 20 units turns the page; one of 19 does not.
+    const QPointF middle(200, 220);
+    driver().drag(middle, {-19, 0});
+    run(800);
+    EXPECT_EQ(textAt("numoftotq_txt"), "1 of 5");
+    EXPECT_FALSE(canTap("ra_btnmc"));
+    driver().drag(middle, {-20, 0});
+    run(800);
+    EXPECT_EQ(textAt("numoftotq_txt"), "2 of 5");
+    EXPECT_TRUE(canTap("ra_btnmc"));
 }
 
 TEST_F(StoreJourney, TheExactPriceIsEnoughAndOneCoinShortIsNot) {
@@ -185,6 +224,35 @@ TEST_F(StoreJourney, ARedemptionWaitsForItsAnswerAndGoesOnOnlyAfterSuccess) {
     EXPECT_EQ(requests("redeemdiamonds.php")[0]["amount_paid"], "5");
     EXPECT_EQ(key::totaldiamonds(), 50);
     EXPECT_EQ(files("*-payout.json").size(), 1);
+}
+
+TEST_F(StoreJourney, APayoutNumberIsAskedForBeforeTheFirstRedemption) {
+    returnWith("update_diamonds.php", "diamonds", 150);
+    leavePanel();
+    key::paytmphone = "none";
+    driver().play("walletmc", "cg");
+    waitFor("addpaytmphnum_btnmc");
+    EXPECT_FALSE(canTap("redeemnow_btnmc"));
+    tap("redeemlater_btnmc");
+
+    driver().play("walletmc", 2);
+    tap("dlt_1");
+    fill("ppnum", "987654321");
+    tap("submit_btn");
+    waitForText("Please Enter Mobile Number!");
+    EXPECT_TRUE(requests("update_paytmphone.php").empty());
+    fill("ppnum", "9333333333");
+    tap("submit_btn");
+    waitFor("cnfrm_order/submit_btn");
+    EXPECT_EQ(key::paytmphone(), "9333333333");
+    EXPECT_EQ(textAt("cnfrm_order/ds"), "100");
+
+    tap("cnfrm_order/submit_btn");
+    waitFor("tclose_btn");
+    const QStringList payouts = files("*-payout.json");
+    ASSERT_EQ(payouts.size(), 1);
+    const auto payout = storage::readFile(dataPath("server/outbox/" + payouts[0]));
+    EXPECT_EQ(QJsonDocument::fromJson(payout.value_or(QByteArray()))["to"].toString(), "9333333333");
 }
 
 TEST_F(StoreJourney, AListThatIsRefusedIsAskedThriceThenLeft) {
