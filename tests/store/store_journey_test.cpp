@@ -1,3 +1,4 @@
+#include "registry/keys/account.h"
 #include "registry/keys/navigation.h"
 #include "registry/keys/shell.h"
 #include "registry/keys/store.h"
@@ -67,6 +68,16 @@ TEST_F(StoreJourney, AGiftForMotherIsPaidOnceAndOutlastsARestart) {
     EXPECT_EQ(purchases[0]["objcatid"], "1");
     EXPECT_THAT(serverProfile().join("|").toStdString(), HasSubstr("Lollipop"));
 
+    // The gift now shows its buyer, who leads to their profile.
+    tap("back_btn1");
+    tap("sccatobj_1");
+    waitFor("storebtnmc_1/giftbuyerbtnmc1_1");
+    EXPECT_EQ(textAt("giftbuyerbtnmc1_1/name_txt"), "Asha Rao");
+    run(1500);
+    shot("store-buyer");
+    tap("giftbuyerbtnmc1_1");
+    EXPECT_EQ(key::profilestud_id(), key::stud_id());
+
     returnAsStudent(*this);
     EXPECT_EQ(key::totalcoins(), 4000 - lollipop);
 }
@@ -124,6 +135,26 @@ TEST_F(StoreJourney, OnlyTheGiftsThatAreListedAndInStockCanBeBought) {
     run(800);
     EXPECT_EQ(textAt("numoftotq_txt"), "2 of 5");
     EXPECT_TRUE(canTap("ra_btnmc"));
+}
+
+TEST_F(StoreJourney, AGiftShowsAtMostThreeOfItsBuyersOrAsksForTheFirst) {
+    returnAsStudent(*this);
+    replyWith("getrecentbuyers_app.php", "success-$-1,2,3,4,5-$-Asha,Ravi,Meera,Kabir,Zoya-$-A,B,C,D,E-$-K,L,M,N,O");
+    replyWith("getrecentbuyers_app.php", "success-$-none-$-none-$-none-$-none");
+    tap("student_panel/store_btn");
+    tap("sccatobj_1");
+    waitForText("1 of 5");
+    run(1000);
+    // The tiles ask at once, so either of the first two may have had either reply.
+    int withThree = 0, withInvitation = 0;
+    for (const char* tile : {"storebtnmc_1", "storebtnmc_2"}) {
+        const Node* strip = driver().clip(tile).find("recentbuyers");
+        EXPECT_EQ(strip->find("giftbuyerbtnmc1_4"), nullptr);
+        withThree += strip->find("giftbuyerbtnmc1_3") != nullptr;
+        withInvitation += strip->find("msg_txt") != nullptr;
+    }
+    EXPECT_EQ(withThree, 1);
+    EXPECT_EQ(withInvitation, 1);
 }
 
 TEST_F(StoreJourney, TheExactPriceIsEnoughAndOneCoinShortIsNot) {
@@ -271,6 +302,14 @@ TEST_F(StoreJourney, AListThatIsRefusedIsAskedThriceThenLeft) {
     driver().play("refnearnmc", 2);
     waitFor("myref_btn");
     EXPECT_EQ(textAt("refnearnmc/myrefcode"), key::myrefcode());
+
+    // A count beyond the names that came shows only the names.
+    replyWith("getmyreferrals.php", "success-$-5-$-Ravi,Meera-$-4 Mar 2026,5 Mar 2026-$-10,10");
+    tap("myref_btn");
+    waitFor("close1_btn");
+    EXPECT_EQ(textAt("refhist_2/ds"), "Meera");
+    EXPECT_EQ(textAt("refhist_2/nu"), "2");
+    EXPECT_EQ(textAt("refhist_3/ds"), "");
 }
 
 TEST_F(StoreJourney, AnAcceptedCodeBringsDiamondsEvenWhenTheEntryWasLeft) {
