@@ -6,6 +6,7 @@
 #include "main/navigation/assembly.h"
 #include "main/services/assembly.h"
 #include "play/assembly.h"
+#include "store/assembly.h"
 
 namespace velmora {
 
@@ -16,6 +17,7 @@ void assemble(Clip& mainRoot) {
     assembleBelts(mainRoot);
     assemblePlay(mainRoot);
     assembleLearning(mainRoot);
+    assembleStore(mainRoot);
 }
 
 } // namespace velmora
