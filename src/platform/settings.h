@@ -15,6 +15,9 @@ struct Settings {
     QString pushSenderNumber = "000000000000";
     QString supportPhone = "0000000000";
     int reminderHour = 18;
+    /// The friends a lesson may name in its sentences.
+    QStringList lessonNames{"Aarav",  "Diya",  "Kabir",  "Meera",  "Rohan", "Anaya",   "Vivaan",
+                            "Saanvi", "Arjun", "Ishita", "Aditya", "Kavya", "Reyansh", "Myra"};
 
     QString basePath() const { return host + "/velmora/"; }
     QString secondBasePath() const { return secondHost + "/velmora/"; }

@@ -55,6 +55,9 @@ net::Request signInRequest() {
 } // namespace
 
 void SignIn::checkUserInfoOffline() {
+    // A number that a link handed over is signing in already, and waits for its code.
+    if (!unconfirmedNumber_.isEmpty())
+        return;
     if (const QString number = storedNumber(); !number.isEmpty()) {
         key::paytmphone = number;
         return getVariablesPhonePhp();
