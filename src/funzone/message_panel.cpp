@@ -399,7 +399,7 @@ void MessagePanel::closeclicked() {
     case Closing::LessonFeedback:
         key::feedbacktype = "learn_video";
         if (Node* holder = parentNode())
-            ScreenHandle(holder->find("vidoverscreen_mc")).open();
+            ScreenHandle(holder->find("vidoverscreen_mc")).jumpTo(2);
         break;
     case Closing::NeedHelp:
         if (key::game_menu)
