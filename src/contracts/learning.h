@@ -119,6 +119,8 @@ public:
     virtual ~TrickPlayer() = default;
 
     virtual void closeTrick() = 0;
+    /// Slides in the controls of a trick's end: replay, share and the way back.
+    virtual void activateBtnsFn() = 0;
 };
 
 /// What a trick module may ask of the player it runs in.

@@ -82,9 +82,11 @@ inline constexpr MainScreen cam{"cam", 795};
 // Forms and prompts
 inline constexpr MainScreen topicratingmc{"topicratingmc", 800};
 inline constexpr MainScreen chatpop{"chatpop", 810};
+inline constexpr MainScreen chatwindowmc{"chatwindowmc", 810};
 inline constexpr MainScreen advisormc{"advisormc", 820};
 inline constexpr MainScreen needhelpmc{"needhelpmc", 830};
 inline constexpr MainScreen feedbackmc{"feedbackmc", 840};
+inline constexpr MainScreen feedbackmconcert{"feedbackmconcert", 840};
 inline constexpr MainScreen ratethisappmc{"ratethisappmc", 850};
 inline constexpr MainScreen namengendermc{"namengendermc", 860};
 inline constexpr MainScreen namengendermc_for_bat{"namengendermc_for_bat", 860};

@@ -2,6 +2,7 @@
 
 #include "ane/AirQZShare/qz_share.h"
 #include "contracts/main_root.h"
+#include "funzone/message_panel.h"
 #include "platform/modules/modules.h"
 #include "platform/net/net.h"
 #include "platform/random.h"
@@ -71,7 +72,7 @@ LessonHolderClip::LessonHolderClip(const TextKey& spokenName, int loadingFrom)
     at(lc, [this] {
         // The lesson lies over the holder's artwork, and its reactions and overlay over the lesson.
         mc_.raise();
-        for (const char* cover : {"eggsmc", "bananasmc", "flowersmc", "vidoverscreen_mc"})
+        for (const char* cover : {"eggsmc", "bananasmc", "flowersmc", "vidoverscreen_mc", "feedbackmc"})
             find(cover)->raise();
         key::namevar = spokenName_.isUnset() ? "" : spokenName_();
         key::selectedlanguage = "english";
@@ -198,6 +199,7 @@ QStringList LessonHolderClip::nameArr() const {
 }
 
 learntopicmcholder_681::learntopicmcholder_681() : LessonHolderClip(key::cert_name, loadingState) {
+    addNamed<MessagePanel>("feedbackmc", MessagePanel::TopicLessonFeedback);
     at(1, [this] { playFrom(2); });
     during(2, loadingState, [](Layer& layer) {
         layer.add<ui::Backdrop>(ui::Night);

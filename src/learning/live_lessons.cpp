@@ -1,8 +1,10 @@
 #include "learning/live_lessons.h"
 
 #include "contracts/navigation.h"
+#include "funzone/message_panel.h"
 #include "learning/shown_entries.h"
 #include "platform/display/picture.h"
+#include "platform/media/sound.h"
 #include "platform/modules/modules.h"
 #include "platform/net/net.h"
 #include "platform/storage/storage.h"
@@ -109,6 +111,10 @@ learnvids_mc_528::learnvids_mc_528() : LessonHolderClip(key::stud_first_name, lt
             key::navigation->openbort();
             jumpTo(1);
         });
+        layer.add<ui::RoundButton>("requestatopic_btnmc", "speech-balloon", ui::RoundButton::topRight).onTap([this] {
+            sound::play("backBtn_fx");
+            static_cast<Clip*>(find("requesatopic_mc"))->playFrom(2);
+        });
         auto& grid = layer.addNamed<lltv_categories_dynamic_mc_529>("lltv_categories_dynamic_mc", *this);
         if (key::total_lltv_Cats() == 0)
             grid.content.addNamed<Text>("empty_txt", "No lessons yet. Come back soon!", QRectF(0, 120, 740, 60),
@@ -126,6 +132,9 @@ learnvids_mc_528::learnvids_mc_528() : LessonHolderClip(key::stud_first_name, lt
         layer.add<ui::Badge>("teacher", around({400, 230}, 170, 170));
         layer.add<ui::Spinner>(around({400, 390}, 60, 60));
     });
+    // Over the list and the lesson alike.
+    addNamed<MessagePanel>("feedbackmc", MessagePanel::LessonFeedback);
+    addNamed<MessagePanel>("requesatopic_mc", MessagePanel::LessonRequest);
 }
 
 void learnvids_mc_528::storeList(const Fields& reply) {

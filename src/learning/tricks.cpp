@@ -4,6 +4,8 @@
 #include "contracts/main_screens.h"
 #include "contracts/navigation.h"
 #include "contracts/shell_root.h"
+#include "funzone/reactions.h"
+#include "funzone/star_ratings.h"
 #include "learning/shown_entries.h"
 #include "platform/display/picture.h"
 #include "platform/media/sound.h"
@@ -137,6 +139,7 @@ tricksmenumc_544::tricksmenumc_544() : Clip(stageRect) {
         });
     });
     addNamed<tricklockmcn_550>("lockedmc");
+    addNamed<ReactionPanel>("trickratingmc", ReactionPanel::TrickPanel);
 }
 
 void tricksmenumc_544::loadtricks(Layer& layer) {
@@ -230,6 +233,8 @@ trickloadermc_561::trickloadermc_561() : Clip(stageRect) {
     });
     at(running, [this] { loadModule(*stage_); });
     stopAt(closed, [] { sound::stopAll(); });
+    addNamed<ReactionPanel>("rateitmc", ReactionPanel::TrickPrompt);
+    addNamed<rateitmc_568>("rateitmc1");
 }
 
 void trickloadermc_561::loadModule(Layer& layer) {

@@ -2,6 +2,7 @@
 
 #include "account/assembly.h"
 #include "belts/assembly.h"
+#include "funzone/assembly.h"
 #include "learning/assembly.h"
 #include "main/navigation/assembly.h"
 #include "main/services/assembly.h"
@@ -16,6 +17,7 @@ void assemble(Clip& mainRoot) {
     assembleAccount(mainRoot);
     assembleBelts(mainRoot);
     assemblePlay(mainRoot);
+    assembleFunzone(mainRoot);
     assembleLearning(mainRoot);
     assembleStore(mainRoot);
 }

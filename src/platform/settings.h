@@ -22,6 +22,8 @@ struct Settings {
     QString basePath() const { return host + "/velmora/"; }
     QString secondBasePath() const { return secondHost + "/velmora/"; }
     QString downloadPage() const { return host + "/getapp"; }
+    /// The app's page in the app store, where it is rated.
+    QString appStorePage() const { return host + "/rateapp"; }
     QString teacherSignUpPage() const { return host + "/teachers/app_signup_teacher.php?rid=appsignup"; }
     QString defaultProfilePicture() const { return basePath() + "profilepic_dummy.jpg"; }
     QString messengerChatPage() const { return host + "/send"; }

@@ -207,6 +207,9 @@ TEST_F(Lessons, ALessonIsSpokenToItsEndWithPraiseAndARetry) {
     waitForText("Is twelve even or odd?");
     waitForSilence();
     tap("even_btn");
+    // The lesson's end asks how it went, and the way on follows the form.
+    waitFor("feedbackmc/close_btnmc");
+    tap("feedbackmc/close_btnmc");
     waitFor("retrybtnmc");
 
     const QString spoken = sound::takePlayed().join('\n');
@@ -312,7 +315,10 @@ TEST_F(Tricks, ATrickOpenedTwiceDownloadsItsVideoOnce) {
     EXPECT_TRUE(canTap("skip_btn"));
 
     tap("skip_btn");
+    // The first ending asks how the trick felt; once answered, it is not asked again.
+    tap("rateitmc/happy_btn");
     waitFor("replay_btnmc");
+    EXPECT_EQ(get("curtrickreactiongiven"), "yes");
     EXPECT_TRUE(canTap("shareytvid"));
     closeTrick();
 

@@ -43,6 +43,7 @@ struct ServiceSpy final : Node, TopicExits, GameMenu, BackStepping, BasisVideo, 
     void pauseVideo() override { calls << __func__; }
     void destroyytplayer() override { calls << __func__; }
     void closeTrick() override { calls << __func__; }
+    void activateBtnsFn() override { calls << __func__; }
 
     QStringList& calls;
 };

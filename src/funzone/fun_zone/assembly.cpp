@@ -1,0 +1,7 @@
+#include "funzone/fun_zone/assembly.h"
+
+namespace velmora {
+
+void assembleFunZone(Clip&) {}
+
+} // namespace velmora

@@ -1,0 +1,7 @@
+#include "funzone/tasks/assembly.h"
+
+namespace velmora {
+
+void assembleTasks(Clip&) {}
+
+} // namespace velmora
