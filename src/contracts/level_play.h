@@ -12,6 +12,8 @@ public:
 
     /// The reply is dropped once `topicStart` has ended.
     virtual void getScoresFromPhp(Owner& topicStart) = 0;
+    /// Sets up the level in `clevel`: its belt, and how many questions it asks.
+    virtual void getLevels() = 0;
 };
 
 /// The part of the question host's calls that the main root passes on to level play.
@@ -44,6 +46,10 @@ public:
     virtual ~LevelEnd() = default;
 
     virtual void uplevel() = 0;
+    virtual void levelgained() = 0;    ///< The qualifier's result says passed.
+    virtual void levelfailed() = 0;    ///< The qualifier's result says failed.
+    virtual void startAutoSpin() = 0;  ///< Onward from the time-up screen.
+    virtual void startnextLevel() = 0; ///< Plays the level again in place, as a try-again does.
     virtual void autospin() = 0;
     virtual void startspinforauto() = 0;
     virtual void addbonuscoins() = 0;
@@ -56,6 +62,7 @@ public:
     virtual ~LevelSaves() = default;
 
     virtual void savecoins() = 0;
+    virtual void beltcomplete() = 0;
     virtual void updateDiamonds(const QString& achtype) = 0;
 };
 

@@ -1,0 +1,95 @@
+#include "play/level_play.h"
+
+#include "registry/keys/shell.h"
+#include "registry/keys/topics.h"
+
+namespace velmora {
+namespace {
+
+using testing::ElementsAre;
+
+QStringList filesOf(const std::vector<drive::Exchange>& exchanges, const QStringList& wanted) {
+    QStringList files;
+    for (const drive::Exchange& exchange : exchanges)
+        if (wanted.contains(exchange.file()))
+            files << exchange.file();
+    return files;
+}
+
+TEST_F(LevelPlay, RightWrongRightRightClearsAPracticeLevelOfThreeAndSavesIt) {
+    openTopics();
+    key::totalcoins = QString("700");
+    chooseBelts();
+    playCurrentLevel();
+    pickCard("card03");
+    EXPECT_FALSE(canTap("card01")) << "a second card may not be picked";
+    waitUntil([this] { return canAnswer(*this); }, "the first question");
+    EXPECT_EQ(textAt("numoftotq_txt"), "1 of 3");
+    shell->events.clear();
+    forgetRequests();
+
+    answerRight();
+    waitUntil([this] { return canAnswer(*this); }, "the second question");
+    EXPECT_EQ(textAt("numoftotq_txt"), "2 of 3");
+    answerWrong();
+    EXPECT_EQ(key::curlevelScore(), 1);
+    answerRight();
+    waitUntil([this] { return canAnswer(*this); }, "the fourth question");
+    EXPECT_EQ(textAt("numoftotq_txt"), "3 of 3");
+    answerRight();
+    waitFor("stgplay_msg");
+
+    const auto coins = requests("update_velmora_coins.php");
+    ASSERT_EQ(coins.size(), 3U);
+    int balance = 700;
+    for (const drive::Exchange& save : coins) {
+        EXPECT_GT(save["total_coins"].toInt(), balance) << "each win adds to the balance as a number";
+        balance = save["total_coins"].toInt();
+    }
+    EXPECT_EQ(key::totalcoins(), balance);
+    const auto levels = requests("update_streaks.php");
+    ASSERT_EQ(levels.size(), 1U);
+    EXPECT_EQ(levels[0]["score"], "3");
+    EXPECT_EQ(levels[0]["clevel"], "1");
+    EXPECT_EQ(levels[0]["content_id"], topicId);
+    EXPECT_EQ(shell->events.count("question_answered_right"), 1);
+    EXPECT_EQ(shell->events.count("question_answered_wrong"), 1);
+    EXPECT_EQ(key::clevel(), 2);
+    EXPECT_EQ(key::counter(), 0);
+}
+
+TEST_F(LevelPlay, AWhiteQualifierOfThreeRightOutOfFivePassesAndSetsTheNextTarget) {
+    openTopics(2);
+    chooseBelts();
+    playCurrentLevel();
+    waitFor("play_btn");
+    EXPECT_FALSE(canTap("card01"));
+    shot("qualifier-start");
+    tap("play_btn");
+    waitUntil([this] { return canAnswer(*this); }, "the first question");
+    forgetRequests();
+    for (const bool right : {true, false, true, false, true}) {
+        waitUntil([] { return key::timerstarted(); }, "the clock");
+        right ? answerRightly(*this) : answerWrongly(*this);
+        run(400);
+    }
+    EXPECT_EQ(textAt("ansbytot"), "Answered : 3 out of 5");
+    EXPECT_EQ(textAt("accuracy"), "Accuracy : 60%");
+    shot("qualifier-clock");
+    runOutTheClock();
+    waitFor("stgplay_msg");
+
+    EXPECT_THAT(filesOf(requests(), {"save_beltleveltarget.php", "save_beltlevelinfo.php", "update_streaks.php",
+                                     "update_beltcomplete.php", "save_levelfailcount.php"}),
+                ElementsAre("save_beltleveltarget.php", "save_beltlevelinfo.php", "update_streaks.php",
+                            "update_beltcomplete.php"));
+    EXPECT_EQ(requests("save_beltleveltarget.php")[0]["beltleveltarget"], "3");
+    EXPECT_EQ(requests("save_beltlevelinfo.php")[0]["accuracy"], "60");
+    EXPECT_EQ(key::targetreached(), true);
+    EXPECT_EQ(key::beltleveltarget.text(), "4") << "the White score of 3 at Yellow's speed";
+    EXPECT_EQ(key::clevel(), 4);
+    EXPECT_EQ(key::curbelt(), "Yellow");
+}
+
+} // namespace
+} // namespace velmora
