@@ -40,9 +40,11 @@ public:
             ui::fadeIn(plate);
         });
         stopAt(3, [&plate, &words] {
-            words.setText(QString("Qualifier: answer as many as you can in %1 seconds. Your target : %2")
-                              .arg(play::qualifierSeconds(key::topictime.number(), key::beltcounter()))
-                              .arg(key::beltleveltarget.text()));
+            const int seconds = play::qualifierSeconds(key::topictime.number(), key::beltcounter());
+            // White has no target yet: its score becomes the target of the belts after it.
+            const QString aim = key::beltcounter() == 0 ? "Get 6 of every 10 right to win your White Belt."
+                                                        : "Your target : " + key::beltleveltarget.text();
+            words.setText(QString("Qualifier: answer as many as you can in %1 seconds. %2").arg(seconds).arg(aim));
             plate.setVisible(true);
             ui::fadeIn(plate);
             key::tarvin->attrack("qualifier_level_msg_displayed");

@@ -1,6 +1,5 @@
 #include "play/level_loop.h"
 
-#include "belts/slot_rules.h"
 #include "contracts/belts.h"
 #include "contracts/level_pace.h"
 #include "contracts/level_screens.h"
@@ -124,9 +123,8 @@ void LevelLoop::updateCoins(const QString& result) {
 }
 
 void LevelLoop::setcoins() {
-    const int won = key::curcoins() * slots::coinsPerPoint;
-    key::totalcoins += won;
-    key::curgainedcoins = won;
+    key::totalcoins = play::balanceAfterWin(key::totalcoins.text(), key::curcoins());
+    key::curgainedcoins = play::coinsOfWin(key::curcoins());
     if (key::loggedin() && !key::spinautoslots())
         saves_.savecoins();
     if (mainScreen(Screen::win_msgs).clip())

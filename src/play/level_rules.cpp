@@ -45,6 +45,16 @@ bool passesQualifier(const QualifierResult& result) {
     return accuracy >= passingAccuracy && (reached || result.tryAgains >= tryAgainsForAccuracyAlone);
 }
 
+int coinsOfWin(int points) {
+    constexpr int coinsPerPoint = 500;
+    return std::max(points, 0) * coinsPerPoint;
+}
+
+double balanceAfterWin(const QString& balance, int points) {
+    const double before = toNumber(balance);
+    return (std::isnan(before) ? 0 : before) + coinsOfWin(points);
+}
+
 QString levelFlag(int level) {
     if (level >= levelCount)
         return "l50";

@@ -32,6 +32,12 @@ struct QualifierResult {
 /// White passes with a right answer and 60 percent. Later belts also need the target, unless this is the third try.
 bool passesQualifier(const QualifierResult& result);
 
+/// The coins that a slot win of so many points brings.
+int coinsOfWin(int points);
+
+/// The balance after a win, added as numbers: a balance that is no number counts as none.
+double balanceAfterWin(const QString& balance, int points);
+
 /// The flag of a cleared level for the level message. Only "l50", the topic's end, leads elsewhere.
 QString levelFlag(int level);
 

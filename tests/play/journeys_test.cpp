@@ -91,5 +91,39 @@ TEST_F(LevelPlay, AWhiteQualifierOfThreeRightOutOfFivePassesAndSetsTheNextTarget
     EXPECT_EQ(key::curbelt(), "Yellow");
 }
 
+TEST_F(LevelPlay, AYellowQualifierFailedTwiceIsPassedOnTheThirdTryByAccuracyAlone) {
+    openTopics(5);
+    storeWhiteScore(6);
+    chooseBelts();
+    playCurrentLevel();
+    tap("play_btn");
+    forgetRequests();
+    for (int attempt = 1; attempt <= 3; ++attempt) {
+        answerQualifier({true, true, false, true, true});
+        EXPECT_EQ(textAt("ansbytot"), "Answered : 4 out of 5");
+        runOutTheClock();
+        if (attempt == 3)
+            break;
+        waitFor("tryagainbtn");
+        EXPECT_FALSE(canTap("stgplay_msg"));
+        shot("try-again");
+        tap("tryagainbtn");
+        EXPECT_EQ(textAt("ansbytot"), "") << "each try starts with empty figures";
+    }
+    waitFor("stgplay_msg");
+
+    const auto failures = requests("save_levelfailcount.php");
+    ASSERT_EQ(failures.size(), 2U);
+    EXPECT_EQ(failures[0]["totq"], "5");
+    EXPECT_EQ(failures[0]["ansq"], "4");
+    EXPECT_EQ(failures[1]["totq"], "5");
+    EXPECT_EQ(failures[1]["ansq"], "8") << "right answers count on through the tries";
+    ASSERT_EQ(requests("save_beltlevelinfo.php").size(), 1U);
+    EXPECT_EQ(requests("save_beltlevelinfo.php")[0]["belt"], "Yellow");
+    EXPECT_EQ(key::tryagaincount(), 0);
+    EXPECT_EQ(key::beltleveltarget.text(), "7") << "the White score of 6 at Orange's speed";
+    EXPECT_EQ(key::clevel(), 7);
+}
+
 } // namespace
 } // namespace velmora

@@ -1,7 +1,10 @@
 #include "play/level_play.h"
 
+#include "contracts/main_root.h"
+#include "contracts/main_screens.h"
 #include "platform/net/request.h"
 #include "registry/keys/shell.h"
+#include "support/signing_in.h"
 
 namespace velmora {
 
@@ -29,9 +32,35 @@ void LevelPlay::pickCard(const QString& card) {
     tap(card);
 }
 
+void LevelPlay::answerQualifier(std::initializer_list<bool> answers) {
+    for (const bool right : answers) {
+        waitUntil([this] { return canAnswer(*this) && key::timerstarted(); }, "a question on the clock");
+        right ? answerRightly(*this) : answerWrongly(*this);
+        run(400);
+    }
+}
+
+void LevelPlay::storeWhiteScore(int score) {
+    askServer(net::get("save_beltleveltarget.php",
+                       {{"stud_id", key::stud_id()}, {"topic_id", topicId}, {"beltleveltarget", score}}));
+}
+
+Clip& LevelPlay::standIn(MainScreen screen, const QString& label) {
+    Clip& clip = placeScreen<Clip>(*key::main_base.clip(), screen, stageRect);
+    clip.label(label, 2);
+    clip.stopAt(2);
+    return clip;
+}
+
+QString LevelPlay::storedCoins() {
+    const net::Form signIn("userlogin_multiple.php", {{"paytmphone", someNumber}, {"device_id", "test"}});
+    return askServer(signIn).fields("-$^$-")[8];
+}
+
 void LevelPlay::runOutTheClock() {
     waitUntil([] { return key::timerstarted(); }, "the clock to start");
     waitUntil([] { return !key::timerstarted(); }, "the clock to run out", 120'000);
+    waitUntil([] { return !mainScreen(Screen::countdownmc).isOpen(); }, "the end of the time");
 }
 
 } // namespace velmora

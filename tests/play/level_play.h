@@ -20,6 +20,15 @@ protected:
     /// Lets the qualifier's clock run out.
     void runOutTheClock();
 
+    /// Answers the qualifier's questions, right or wrong in turn, while its clock runs.
+    void answerQualifier(std::initializer_list<bool> answers);
+    /// Stores the qualifier target on the server, as a passed White qualifier with this score would.
+    void storeWhiteScore(int score);
+    /// Puts a screen of another folder on the main root, resting where play hands over to it.
+    Clip& standIn(MainScreen screen, const QString& label);
+    /// The coins that the server holds for the student.
+    QString storedCoins();
+
     void answerRight() { answerRightly(*this); }
     void answerWrong() {
         answerWrongly(*this);
