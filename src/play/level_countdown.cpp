@@ -12,7 +12,7 @@ namespace velmora {
 
 namespace {
 
-constexpr QRectF clockBox{682, 74, 106, 106};
+constexpr QRectF clockBox{582, 12, 118, 50};
 /// From here on the clock turns red.
 constexpr int hurryingHundredths = 20;
 
@@ -26,14 +26,15 @@ countdownmc_22::countdownmc_22(LevelLoop& loop) : Clip(stageRect) {
 
     during(2, 179, [this](Layer& layer) {
         left_ = 1;
-        auto& face = layer.add<ui::Panel>(clockBox, ui::shade, clockBox.width() / 2);
+        auto& face = layer.add<ui::Panel>(clockBox, ui::shade, clockBox.height() / 2);
+        // What is left of the time runs down along the bottom of the plate.
         ring_ = &face.add<Drawing>(face.rect(), [this](QPainter& painter, QRectF box) {
-            painter.setPen(
-                QPen(left_ > hurryingHundredths / 100.0 ? ui::gold : ui::red, 8, Qt::SolidLine, Qt::RoundCap));
-            painter.drawArc(box.adjusted(6, 6, -6, -6), 90 * 16, int(left_ * 360 * 16));
+            const QColor colour = left_ > hurryingHundredths / 100.0 ? ui::gold : ui::red;
+            painter.setPen(QPen(colour, 5, Qt::SolidLine, Qt::RoundCap));
+            painter.drawLine(QPointF(20, box.bottom() - 6), QPointF(20 + (box.width() - 40) * left_, box.bottom() - 6));
         });
-        face.add<Picture>("stopwatch", around({53, 34}, 34, 34));
-        txt_time = &face.addNamed<Text>("txt_time", "100", QRectF(14, 50, 78, 40), ui::title(26, ui::white));
+        face.add<Picture>("stopwatch", around({28, 24}, 32, 32));
+        txt_time = &face.addNamed<Text>("txt_time", "100", QRectF(48, 4, 62, 36), ui::title(24, ui::white));
         ui::popIn(face);
     });
     during(2, 58, [](Layer& layer) {

@@ -48,12 +48,10 @@ quetsion_card_89::quetsion_card_89(QRectF box, Action turned) : Clip(box) {
                 "star", around({front.rect().width() / 2 + (star - (count - 1) / 2.0) * size, 20}, size - 2, size - 2));
         return row;
     };
-    auto& pictures = front.addNamed<Node>("question_card_b", front.rect());
     Node& three = addStars("c3mc", 3);
     Node& five = addStars("c5mc", 5);
-    auto& count = front.addNamed<Text>("tq_txt", "", QRectF(0, 70, front.rect().width(), 80), ui::title(64));
-    front.add<Text>("questions", QRectF(8, 150, front.rect().width() - 16, 40), ui::body(20, ui::muted));
-    pictures.setVisible(true);
+    auto& count = front.addNamed<Text>("tq_txt", "", QRectF(0, 62, front.rect().width(), 64), ui::title(60));
+    front.add<Text>("questions", QRectF(8, 124, front.rect().width() - 16, 32), ui::body(18, ui::muted));
 
     label("play", 2);
     at("play", [this, &three, &five, &count] {

@@ -6,26 +6,38 @@ namespace velmora {
 
 namespace {
 
-/// A line of white words on a dark plate, which is there only while the line has words.
-Text& addFigure(Node& parent, const QString& name, QRectF box, int size) {
-    auto& plate = parent.add<ui::Panel>(box, ui::shade, box.height() / 2);
+/// A dark plate for white figures, which is there only while one of them has words.
+ui::Panel& addPlate(Node& parent, QRectF box) {
+    auto& plate = parent.add<ui::Panel>(box, ui::shade, 22);
     plate.setVisible(false);
-    auto& text = plate.addNamed<Text>(name, "", plate.rect().adjusted(10, 2, -10, -2), ui::title(size, ui::white));
-    return text;
+    return plate;
 }
+
+Text& addFigure(Node& plate, const QString& name, QRectF box, int size) {
+    return plate.addNamed<Text>(name, "", box, ui::title(size, ui::white));
+}
+
+constexpr QRectF practicePlate{300, 14, 200, 46};
+constexpr QRectF qualifierPlate{226, 6, 348, 64};
 
 } // namespace
 
 PlayHud::PlayHud()
-    : Node(stageRect), numoftotq_txt(addFigure(*this, "numoftotq_txt", {300, 14, 200, 46}, 24)),
-      target_q(addFigure(*this, "target_q", {262, 14, 276, 46}, 20)),
-      answered_q(addFigure(*this, "answered_q", {12, 78, 190, 34}, 16)),
-      ansbytot(addFigure(*this, "ansbytot", {12, 116, 240, 34}, 16)),
-      accuracy(addFigure(*this, "accuracy", {12, 154, 190, 34}, 16)) {}
+    : Node(stageRect),
+      numoftotq_txt(addFigure(addPlate(*this, practicePlate), "numoftotq_txt", QRectF(10, 2, 180, 42), 24)),
+      target_q(addFigure(addPlate(*this, qualifierPlate), "target_q", QRectF(12, 4, 160, 28), 18)),
+      answered_q(addFigure(*target_q.parentNode(), "answered_q", QRectF(176, 4, 160, 28), 18)),
+      ansbytot(addFigure(*target_q.parentNode(), "ansbytot", QRectF(12, 32, 190, 28), 16)),
+      accuracy(addFigure(*target_q.parentNode(), "accuracy", QRectF(206, 32, 130, 28), 16)) {}
 
 void PlayHud::write(Text& figure, const QString& words) {
     figure.setText(words);
-    figure.parentNode()->setVisible(!words.isEmpty());
+    Node& plate = *figure.parentNode();
+    const std::vector<Node*> figures = plate.childNodes();
+    plate.setVisible(std::ranges::any_of(figures, [](Node* each) {
+        const auto* text = dynamic_cast<Text*>(each);
+        return text && !text->text().isEmpty();
+    }));
 }
 
 void PlayHud::clearQualifierTexts() {
