@@ -107,7 +107,11 @@ TEST_F(LevelPlay, AYellowQualifierFailedTwiceIsPassedOnTheThirdTryByAccuracyAlon
         waitFor("tryagainbtn");
         EXPECT_FALSE(canTap("stgplay_msg"));
         shot("try-again");
-        tap("tryagainbtn");
+        run(500);
+        const QPointF spot = driver().control("tryagainbtn").spot;
+        driver().tap(spot);
+        driver().tap(spot);
+        EXPECT_EQ(key::tryagaincount(), attempt) << "only the first tap counts";
         EXPECT_EQ(textAt("ansbytot"), "") << "each try starts with empty figures";
     }
     waitFor("stgplay_msg");
@@ -123,6 +127,36 @@ TEST_F(LevelPlay, AYellowQualifierFailedTwiceIsPassedOnTheThirdTryByAccuracyAlon
     EXPECT_EQ(key::tryagaincount(), 0);
     EXPECT_EQ(key::beltleveltarget.text(), "7") << "the White score of 6 at Orange's speed";
     EXPECT_EQ(key::clevel(), 7);
+}
+
+TEST_F(LevelPlay, AnAdThatCannotBeFetchedIsSkippedAndNoViewIsCounted) {
+    setServerOptions("ads");
+    openTopics();
+    chooseBelts();
+    for (int level = 1; level <= 2; ++level) {
+        playCurrentLevel();
+        pickCard();
+        for (int answered = 0; answered < key::cltotq(); ++answered)
+            answerRight();
+        waitFor("stgplay_msg");
+    }
+    EXPECT_TRUE(key::addisplay());
+    QStringList kinds;
+    for (const drive::Exchange& count : requests("saveadcount.php"))
+        kinds << count["ad_type"];
+    EXPECT_EQ(kinds, QStringList({"brand", "brand"}));
+}
+
+TEST_F(LevelPlay, OnlyAWholeNumberFromTheServerBecomesTheNextTarget) {
+    openTopics(2);
+    chooseBelts();
+    playCurrentLevel();
+    replyWith("save_beltlevelinfo.php", "failed-$-try later");
+    tap("play_btn");
+    answerQualifier({true, true});
+    runOutTheClock();
+    waitFor("stgplay_msg");
+    EXPECT_EQ(key::beltleveltarget.text(), "2") << "the White score stays the target";
 }
 
 } // namespace

@@ -100,5 +100,22 @@ TEST_F(LeavingPlay, LeavingAfterAPassKeepsTheLevelAndTheBelt) {
     EXPECT_EQ(savesMade(), 2) << "owed saves go once";
 }
 
+TEST_F(LeavingPlay, ALateTargetIsKeptOffTheNextTopic) {
+    openTopics(2);
+    chooseBelts();
+    playCurrentLevel();
+    standIn(Screen::brainmc, "rd");
+    hold("save_beltlevelinfo.php");
+    tap("play_btn");
+    answerQualifier({true, true, true});
+    runOutTheClock();
+    key::topic_exits->back_mClickedFn();
+    openAnotherTopic();
+    const QString target = key::beltleveltarget.text();
+    release("save_beltlevelinfo.php");
+    run(1000);
+    EXPECT_EQ(key::beltleveltarget.text(), target);
+}
+
 } // namespace
 } // namespace velmora
