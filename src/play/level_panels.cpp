@@ -3,8 +3,11 @@
 #include "belts/belt_intro.h"
 #include "belts/level_path.h"
 #include "contracts/back_key.h"
+#include "platform/net/net.h"
 #include "play/level_loop.h"
+#include "registry/keys/navigation.h"
 #include "registry/keys/play.h"
+#include "registry/keys/shell.h"
 #include "ui/kit.h"
 
 namespace velmora {
@@ -17,7 +20,24 @@ levelmc_264::levelmc_264() : Clip(stageRect) {
         if (key::beltlevel() == 1)
             intro.playFrom(2);
     });
-    stopAt(3, [] { enterBackPosition("level_screen"); });
+    stopAt(3, [this] {
+        enterBackPosition("level_screen");
+        levelUsers_.restart();
+    });
+}
+
+void levelmc_264::getnlevelusers() {
+    using namespace key;
+    const net::Request request =
+        net::Form("getlevelusers.php", {{"stud_id", stud_id}, {"topic_id", curtopicid}, {"clevel", clevel}})
+            .alsoInQuery()
+            .asXml();
+    net::ask(levelUsers_, request, [](const net::Reply& reply) {
+        const Fields fields = reply.fields();
+        const ListKey lists[] = {nluimageArr, nlunameArr, nlucoinsArr, nlustudidArr};
+        for (int index = 0; index < int(std::size(lists)); ++index)
+            lists[index] = fields.success() ? fields.list(index + 1, ",") : Fields{};
+    });
 }
 
 levelfailedmc_893::levelfailedmc_893(LevelLoop& loop) : Clip(stageRect) {

@@ -13,6 +13,11 @@ public:
     levelmc_264();
 
     void congratulatepeople() override {}
+    /// Asks who else stands on the level in play.
+    void getnlevelusers();
+
+private:
+    Owner levelUsers_;
 };
 
 /// After a failed qualifier: the same clock and target once more.

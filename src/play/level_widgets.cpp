@@ -1,7 +1,9 @@
 #include "play/level_widgets.h"
 
+#include "contracts/topic_loader.h"
 #include "platform/media/sound.h"
 #include "registry/keys/play.h"
+#include "registry/keys/topics.h"
 #include "ui/kit.h"
 
 namespace velmora {
@@ -200,6 +202,33 @@ countdownstart_clip::countdownstart_clip(Start start, Action done) : Clip(stageR
         at(92, [show] { show("Go!", "count_go"); });
     });
     stopAt(105, std::move(done));
+}
+
+// The solve-or-play buttons
+
+solvenplaybtnsmc_901::solvenplaybtnsmc_901() : Clip(QRectF(646, 186, 146, 136)) {
+    during(2, 19, [this](Layer& layer) {
+        auto& solve = layer.add<ui::Button>("solve_btnmc", "Show me", QRectF(0, 0, 146, 58), ui::blue);
+        auto& play = layer.add<ui::Button>("play_btnmc", "Play", QRectF(0, 74, 146, 58));
+        ui::popIn(solve);
+        ui::popIn(play, 100);
+        solve.onFirstTap([this] {
+            if (key::showAnswerAvail() && key::streaks)
+                key::streaks->showAnswer();
+            playFrom("ex");
+        });
+        play.onFirstTap([this] {
+            key::asksolvemode = "no";
+            playFrom("ex");
+        });
+        at("ex", [&solve, &play] {
+            for (Node* button : {static_cast<Node*>(&solve), static_cast<Node*>(&play)})
+                button->life().tween(*button, {.y = button->y() + 120, .alpha = 0, .ms = 300});
+        });
+    });
+    stopAt(10);
+    label("ex", 11);
+    at(20, [this] { jumpTo(1); });
 }
 
 // The answer counters

@@ -81,6 +81,12 @@ public:
     countdownstart_clip(Start start, Action done);
 };
 
+/// Offers to show how the question on screen is solved, or to play on without asking again.
+class solvenplaybtnsmc_901 : public Clip {
+public:
+    solvenplaybtnsmc_901();
+};
+
 /// Counts a level's answers up, then all of them that were right, and hands on to its result video.
 class questins_attmpt_corrct_mc : public Clip {
 public:

@@ -49,6 +49,27 @@ void markClosed(ui::Tile& tile, const QString& markName, const QString& reason) 
 
 PlayChoice::PlayChoice(Clip& mainRoot) {
     mainRoot.during(root::bs, root::bs, [this](Layer& layer) { build(layer); });
+    mainRoot.during(root::beltsOrLesson, root::beltsOrLesson, [](Layer& layer) { buildLessonChoice(layer); });
+}
+
+/// The belts, or the topic's lesson first.
+void PlayChoice::buildLessonChoice(Layer& layer) {
+    stackAt(layer, Screen::beltsorscoremc.depth);
+    ui::addPage(layer, key::topictitle(), [] { moveMainRoot(root::showtopics); });
+    auto& belts = layer.add<ui::Tile>("protobelts_btnmc", "martial-arts-uniform", "Win the belts",
+                                      QRectF(130, 110, 250, 300), ui::violet);
+    auto& lesson = layer.add<ui::Tile>("watchlivevideo_btnmc", "teacher", "Watch the lesson",
+                                       QRectF(420, 110, 250, 300), ui::blue);
+    // Either choice is the only one.
+    const auto choose = [&belts, &lesson](int state) {
+        return [&belts, &lesson, state] {
+            belts.onTap({});
+            lesson.onTap({});
+            moveMainRoot(state);
+        };
+    };
+    belts.onTap(choose(root::ld));
+    lesson.onTap(choose(root::learn));
 }
 
 void PlayChoice::build(Layer& layer) {

@@ -11,6 +11,7 @@ public:
 
 private:
     void build(Layer& layer);
+    static void buildLessonChoice(Layer& layer);
     static void beltsPlay();
     static void scorePlay();
     static void backtotopicksClicked();

@@ -8,6 +8,7 @@ namespace velmora::Screen {
 inline constexpr MainScreen beltsorscoremc{"beltsorscoremc", 120};
 inline constexpr MainScreen topicloadmc{"topicloadmc", 290};
 inline constexpr MainScreen playhud{"playhud", 295};
+inline constexpr MainScreen srpbtnsmc{"srpbtnsmc", 296};
 inline constexpr MainScreen levelfailedmc{"levelfailedmc", 545};
 inline constexpr MainScreen levels3overontopic{"levels3overontopic", 548};
 

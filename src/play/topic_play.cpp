@@ -7,6 +7,7 @@
 #include "play/game_on.h"
 #include "play/level_countdown.h"
 #include "play/level_panels.h"
+#include "play/level_widgets.h"
 #include "play/play_screens.h"
 #include "registry/keys/contests.h"
 #include "registry/keys/funzone.h"
@@ -38,6 +39,7 @@ void TopicPlay::placeScreens(Clip& mainRoot) {
     });
     during([this](Layer& layer) { topicmc_ = &placeScreen<Node>(layer, Screen::topicmc, stageRect); });
     during([this](Layer& layer) { loop_.setHud(placeScreen<PlayHud>(layer, Screen::playhud)); });
+    during([](Layer& layer) { placeScreen<solvenplaybtnsmc_901>(layer, Screen::srpbtnsmc); });
     during([this](Layer& layer) { placeScreen<countdownmc_22>(layer, Screen::countdownmc, loop_); });
     during([](Layer& layer) { placeScreen<levelmc_264>(layer, Screen::levelmc); });
     during([this](Layer& layer) { placeScreen<gameon_mc_75>(layer, Screen::gameonmc, loop_); });

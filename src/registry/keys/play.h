@@ -43,6 +43,12 @@ inline constexpr NumberKey termlevels{"termlevels"};
 inline constexpr NumberKey termbeltcounter{"termbeltcounter"};
 inline constexpr NumberKey levelclearedcount{"levelclearedcount"};
 
+// The other students on the level in play
+inline constexpr ListKey nluimageArr{"nluimageArr"};
+inline constexpr ListKey nlunameArr{"nlunameArr"};
+inline constexpr ListKey nlucoinsArr{"nlucoinsArr"};
+inline constexpr ListKey nlustudidArr{"nlustudidArr"};
+
 // The topic's files
 inline constexpr TextKey curfilepath{"curfilepath"};
 inline constexpr TextKey curfile{"curfile"};
