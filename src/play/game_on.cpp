@@ -134,6 +134,8 @@ void gameon_mc_75::showLevel() {
     const int belt = key::beltcounter();
     level_txt->setText(level == levelsPerBelt ? "Qualifier Level" : QString("Practice Level %1").arg(level));
     key::tarvin->vxtrack("level_begin_screen_displayed");
+    dclog("belt type : " + key::curbelt());
+    dclog("beltlevel : " + key::beltlevel.text());
     showcards = level == levelsPerBelt ? "no" : "yes";
     key::curbeltcc = key::beltcolArr[belt];
     key::slotsrun = level != levelsPerBelt;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "contracts/debug_log.h"
 #include "contracts/level_screens.h"
 #include "platform/display/clip.h"
 
@@ -44,6 +45,7 @@ private:
     Ref<Clip> thislh;
     Ref<Clip> cdmc;
     std::array<Ref<quetsion_card_89>, 3> cards_;
+    DebugLog dclog;
 };
 
 } // namespace velmora

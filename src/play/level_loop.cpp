@@ -94,7 +94,7 @@ void LevelLoop::updateCoins(const QString& result) {
         } else {
             fqanswered = true;
             key::tarvin->vxtrack("question_answered_wrong");
-            writeTextOf(Screen::game_menu, "lives_txt", key::clives());
+            showLives();
             if (key::mainmc)
                 key::mainmc->spinW();
         }
@@ -202,6 +202,10 @@ void LevelLoop::uptodatecoins() {
 void LevelLoop::showPracticeCount(int shown) {
     if (hud_)
         PlayHud::write(hud_->numoftotq_txt, shown > 0 ? QString("%1 of %2").arg(shown).arg(key::cltotq()) : "");
+}
+
+void LevelLoop::showLives() {
+    writeTextOf(Screen::game_menu, "mmenu/lives_m/lives_txt", key::clives());
 }
 
 void LevelLoop::slotshow() {

@@ -48,6 +48,8 @@ public:
     void gotonextq();
     void showlevelmsg();
     void slotshow();
+    /// The lives counter of the game menu, which never runs out.
+    void showLives();
     void addconggoldbars(int coins);
     void gameon();
     /// Clears the figures of the level before it begins.

@@ -22,6 +22,8 @@ levelmc_264::levelmc_264() : Clip(stageRect) {
     });
     stopAt(3, [this] {
         enterBackPosition("level_screen");
+        log_.clear();
+        log_("at levelClip");
         levelUsers_.restart();
     });
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "contracts/debug_log.h"
 #include "contracts/level_screens.h"
 #include "platform/display/clip.h"
 
@@ -18,6 +19,7 @@ public:
 
 private:
     Owner levelUsers_;
+    DebugLog log_;
 };
 
 /// After a failed qualifier: the same clock and target once more.

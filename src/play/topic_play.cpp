@@ -24,6 +24,7 @@ TopicPlay::TopicPlay(Clip& mainRoot, LevelLoop& loop) : mainRoot_(mainRoot), loo
     mainRoot.at(root::topicLoaded, [this] { loop_.slothide(); });
     mainRoot.at(root::playing, [this] {
         loop_.uptodatecoins();
+        loop_.showLives();
         loop_.dncoins();
     });
 }
