@@ -156,7 +156,7 @@ void LevelLoop::checkforlivesafterans() {
 }
 
 void LevelLoop::checkForLevelFinish() {
-    if (key::curlevelScore() != key::cltotq())
+    if (key::curlevelScore() < key::cltotq())
         return upgq();
     countCleared();
     if (key::addisplay())

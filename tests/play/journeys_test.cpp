@@ -1,5 +1,6 @@
 #include "play/level_play.h"
 
+#include "contracts/main_root.h"
 #include "registry/keys/shell.h"
 #include "registry/keys/topics.h"
 
@@ -157,6 +158,26 @@ TEST_F(LevelPlay, OnlyAWholeNumberFromTheServerBecomesTheNextTarget) {
     runOutTheClock();
     waitFor("stgplay_msg");
     EXPECT_EQ(key::beltleveltarget.text(), "2") << "the White score stays the target";
+}
+
+TEST_F(LevelPlay, AScoreRecordThatIsNoSuccessLeavesTheLevelAsItWas) {
+    openTopics(4);
+    key::clevel = 9;
+    key::beltleveltarget = 5;
+    replyWith("getscores_mobile.php", "failed-$-no record");
+    tap("topicbtnmc0");
+    run(3000);
+    EXPECT_EQ(rootState(), root::ci);
+    EXPECT_EQ(key::clevel(), 9);
+    EXPECT_EQ(key::beltleveltarget(), 5);
+    EXPECT_TRUE(canTap("backtotopicsz_btnmc"));
+
+    pressBack();
+    tap("topicbtnmc0");
+    waitFor("achieve_belts_btnmc");
+    EXPECT_EQ(key::clevel(), 5) << "the stored levels, once the server answers";
+    EXPECT_EQ(key::beltlevel(), 2);
+    EXPECT_EQ(key::curbelt(), "Yellow");
 }
 
 } // namespace
