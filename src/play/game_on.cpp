@@ -90,7 +90,10 @@ gameon_mc_75::gameon_mc_75(LevelLoop& loop) : Clip(stageRect), loop_(loop) {
     at(125, [this] { waitForAd(); });
     label("sss", 127);
     at(129, [this] { adCompleted(); });
-    at(134, [] { key::tarvin->attrack("gameon_screen_displayed"); });
+    at(134, [this] {
+        key::tarvin->attrack("gameon_screen_displayed");
+        cheerOn();
+    });
     at(197, [this] {
         key::qvc = 0;
         if (key::beltlevel() < levelsPerBelt && cdmc) {
@@ -181,6 +184,16 @@ void gameon_mc_75::pickCard(int index) {
     cards_[std::size_t(index)]->playFrom("play");
     ui::burst(*this, "sparkles", cards_[std::size_t(index)]->mapToParent(cards_[std::size_t(index)]->rect().center()),
               8, 110);
+}
+
+/// Between the pick and the start, the badge and a word of cheer keep the screen moving.
+void gameon_mc_75::cheerOn() {
+    if (!btypesmc || !thislh)
+        return;
+    ui::pulse(*btypesmc, 2);
+    const QString words = showcards == "yes" ? QString("%1 questions. Let's go!").arg(key::cltotq()) : "Ready? Go!";
+    thislh->jumpTo(1);
+    ui::popIn(thislh->add<ui::Ribbon>(words, ui::green, QRectF(140, 6, 340, 52)));
 }
 
 void gameon_mc_75::playqaud() {

@@ -31,6 +31,7 @@ private:
     void waitForAd();
     void adCompleted();
     void startLevel();
+    void cheerOn();
 
     LevelLoop& loop_;
     QString showcards = "yes";

@@ -22,6 +22,9 @@ TEST_F(LevelPlay, RightWrongRightRightClearsAPracticeLevelOfThreeAndSavesIt) {
     key::totalcoins = QString("700");
     chooseBelts();
     playCurrentLevel();
+    waitFor("card03");
+    pressBack();
+    EXPECT_TRUE(canTap("card03")) << "the back key waits while the level opens";
     pickCard("card03");
     EXPECT_FALSE(canTap("card01")) << "a second card may not be picked";
     waitUntil([this] { return canAnswer(*this); }, "the first question");
