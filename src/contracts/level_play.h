@@ -23,6 +23,8 @@ public:
 
     virtual void updateCoins(const QString& result) = 0;
     virtual void checkforlivesafterans() = 0;
+    /// Asks the next question after a win, or after a sponsor's ad between questions.
+    virtual void upgq() = 0;
     virtual void sltlog(const QString& text) = 0;
     virtual void setslotcentre() = 0;
 };
@@ -71,6 +73,8 @@ class ScoreRun {
 public:
     virtual ~ScoreRun() = default;
 
+    /// An answer of a run: level play hands it over while `scoreplay` is "yes".
+    virtual void updateCoins(const QString& result) = 0;
     virtual void setnextolympiadtarget() = 0;
     virtual void savescoreplay() = 0;
     virtual void scoreplayClosed() = 0;

@@ -100,8 +100,11 @@ void LevelLoop::updateCoins(const QString& result) {
         }
         return;
     }
-    if (key::scoreplay())
+    if (key::scoreplay()) {
+        if (key::score_run)
+            key::score_run->updateCoins(result);
         return;
+    }
 
     key::beltleveltotq += 1;
     if (right) {

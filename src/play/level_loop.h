@@ -15,6 +15,7 @@ public:
 
     void updateCoins(const QString& result) override;
     void checkforlivesafterans() override;
+    void upgq() override;
     void sltlog(const QString& text) override { sltlog_(text); }
     void setslotcentre() override;
 
@@ -44,7 +45,6 @@ public:
     /// The qualifier's time is up: passed or failed.
     void LevelFinish();
     void asktoSolverPlay();
-    void upgq();
     void gotonextq();
     void showlevelmsg();
     void slotshow();
