@@ -60,7 +60,7 @@ void showSlotMachine(bool shown) {
 
 } // namespace
 
-LevelLoop::LevelLoop(Clip& mainRoot, LevelProgressSaves& saves) : mainRoot_(mainRoot), saves_(saves) {
+LevelLoop::LevelLoop(Clip& mainRoot, LevelProgressSaves& saves) : saves_(saves) {
     key::answer_flow = this;
     key::slot_host = this;
     key::level_end = this;

@@ -66,7 +66,6 @@ private:
     void showStreaks(bool shown);
     void endPlay();
 
-    Clip& mainRoot_;
     LevelProgressSaves& saves_;
     Ref<PlayHud> hud_;
     /// Lasts for one topic's play.

@@ -18,11 +18,11 @@ constexpr int tryAgainsForAccuracyAlone = 2;
 
 } // namespace
 
-int questionCount(int level, int draw) {
+int questionCount(int level, const std::function<int()>& draw) {
     constexpr std::array fixed{3, 3, 5, 3, 5};
     if (level >= 1 && level <= int(fixed.size()))
         return fixed[std::size_t(level - 1)];
-    return questionCounts[std::clamp(draw, 0, int(std::size(questionCounts)) - 1)];
+    return questionCounts[std::clamp(draw(), 0, int(std::size(questionCounts)) - 1)];
 }
 
 int qualifierSeconds(double topicSeconds, int belt) {

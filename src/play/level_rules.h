@@ -2,6 +2,7 @@
 
 #include <QString>
 
+#include <functional>
 #include <optional>
 
 // The rules of belt play, as plain values.
@@ -10,8 +11,9 @@ namespace velmora::play {
 /// The draws that a level past the fifth takes its number of questions from.
 inline constexpr int questionCounts[] = {3, 5, 3, 5, 3};
 
-/// The questions of a practice level: fixed for the first five levels, else `questionCounts[draw]`.
-int questionCount(int level, int draw);
+/// The questions of a practice level: fixed for the first five levels, else `questionCounts` at a place that `draw`
+/// picks from 0 to 4. A level of 0 always draws.
+int questionCount(int level, const std::function<int()>& draw);
 
 /// The qualifier's seconds on a belt: the topic's time less the belt's reduction. A time that would not be positive is
 /// the usual minute, so that a clock can always run.

@@ -54,8 +54,8 @@ constexpr FieldRow recordFields[] = {
     {35, show_whats_broadcast},
 };
 
-int drawnQuestionCount() {
-    return play::questionCounts[chance().between(0, int(std::size(play::questionCounts)) - 1)];
+int drawnPlace() {
+    return chance().between(0, int(std::size(play::questionCounts)) - 1);
 }
 
 } // namespace
@@ -102,7 +102,7 @@ void ScoreRecord::updateScoreVariables(const Fields& fields) {
 void ScoreRecord::getLevels() {
     getBelt();
     const int level = clevel();
-    cltotq = play::questionCount(level, level > 5 ? chance().between(0, 4) : 0);
+    cltotq = play::questionCount(level, drawnPlace);
     prevlevel = level - 1;
     curlevelScore = 0;
     cQ = 0;
@@ -110,7 +110,7 @@ void ScoreRecord::getLevels() {
 
 void ScoreRecord::dc_getLevels() {
     getBelt();
-    cltotq = drawnQuestionCount();
+    cltotq = play::questionCount(0, drawnPlace);
     prevlevel = clevel() - 1;
     curlevelScore = 0;
     cQ = 0;

@@ -10,7 +10,7 @@ TEST(LevelRules, APracticeLevelAsksAFixedCountAtFirstAndThenADrawnOne) {
     const std::tuple<int, int, int> cases[] = {{1, 4, 3}, {2, 1, 3}, {3, 0, 5},  {4, 1, 3}, {5, 0, 5},
                                                {6, 0, 3}, {6, 1, 5}, {27, 3, 5}, {28, 4, 3}};
     for (const auto& [level, draw, questions] : cases)
-        EXPECT_EQ(questionCount(level, draw), questions) << level << " drawing " << draw;
+        EXPECT_EQ(questionCount(level, [draw] { return draw; }), questions) << level << " drawing " << draw;
 }
 
 TEST(LevelRules, TheQualifierLosesTheBeltsSecondsAndNeverFallsToNothing) {
