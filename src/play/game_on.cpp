@@ -63,6 +63,10 @@ gameon_mc_75::gameon_mc_75(LevelLoop& loop) : Clip(stageRect), loop_(loop) {
             key::sponsor_ads->getAdId();
     });
     during(2, 199, [this](Layer& layer) { build(layer); });
+    // The ad arrives while the screen rests, and waits there for the next level.
+    adclip = &addNamed<Node>("adclip", stageRect);
+    at(1, [this] { adclip->setVisible(false); });
+    at(2, [this] { adclip->setVisible(true); });
     at(4, [] { enterBackPosition("game_on"); });
     at(27, [this] { showLevel(); });
     at(46, [] {
@@ -128,7 +132,6 @@ void gameon_mc_75::build(Layer& layer) {
     apmc = &layer.addNamed<selctcardarrow_mc_83>("apmc", [this] { play_game(); });
     apmc->setPos(arrowAtCards.topLeft());
     thislh = &layer.addNamed<levelhas_txt_80>("thislh");
-    adclip = &layer.addNamed<Node>("adclip", stageRect);
     cdmc = &layer.addNamed<countdownstart_clip>("cdmc", countdownstart_clip::WhenPlayed, [this] { playFrom("showq"); });
 }
 
@@ -215,8 +218,6 @@ void gameon_mc_75::loadAdclip() {
 void gameon_mc_75::loadAd(const QString& address) {
     adLoad_.restart();
     ad_ = nullptr;
-    if (!adclip)
-        return;
     adclip->clear();
     modules::load<Clip>(adLoad_, address, *adclip, [this](Clip* root) { ad_ = root; });
 }

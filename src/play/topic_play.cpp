@@ -82,7 +82,8 @@ void TopicPlay::loadstraek(Owner& loading, const QString& address) {
 
 void TopicPlay::onLoadBinary(TopicLoader* loader) {
     key::streaks = loader;
-    loader->setvars(key::curfilepath(), *key::base());
+    if (QuestionHost* host = key::base())
+        loader->setvars(key::curfilepath(), *host);
     key::streaks.node()->setOpacity(0);
     loader->setad();
     key::tarvin->attrack("streak_loaded");
