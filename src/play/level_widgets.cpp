@@ -139,6 +139,12 @@ chart_blinkanim_77::chart_blinkanim_77(QRectF box) : Clip(box), chart_(addNamed<
 }
 
 void chart_blinkanim_77::pass(const QString& segment) {
+    // A screen left waiting comes to rest, as all motion does, at the segment's end.
+    constexpr int mostPasses = 20;
+    if (running_ != segment)
+        passes_ = 0;
+    if (++passes_ > mostPasses)
+        return running_.clear();
     running_ = segment;
     const auto [from, to] = BeltChart::widthsOf(segment);
     chart_.setWidth(from);

@@ -61,6 +61,7 @@ private:
 
     BeltChart& chart_;
     QString running_;
+    int passes_ = 0;
 };
 
 /// The belt chart that grows over the segment of the level just cleared.
