@@ -69,7 +69,12 @@ TEST_F(LevelPlay, AWhiteQualifierOfThreeRightOutOfFivePassesAndSetsTheNextTarget
     waitFor("play_btn");
     EXPECT_FALSE(canTap("card01"));
     shot("qualifier-start");
-    tap("play_btn");
+    run(500);
+    shell->events.clear();
+    const QPointF play = driver().control("play_btn").spot;
+    driver().tap(play);
+    driver().tap(play);
+    EXPECT_EQ(shell->events.count("play_btn_clicked_for_level_start"), 1) << "only the first tap starts the level";
     waitUntil([this] { return canAnswer(*this); }, "the first question");
     forgetRequests();
     for (const bool right : {true, false, true, false, true}) {
