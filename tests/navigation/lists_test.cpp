@@ -180,6 +180,7 @@ TEST_F(Lists, TheListFilesLeadToTheSameScreens) {
 struct ScoreRequestSpy final : Node, LevelSetup {
     explicit ScoreRequestSpy(std::function<void()> asked) : asked(std::move(asked)) { key::level_setup = this; }
     void getScoresFromPhp(Owner&) override { asked(); }
+    void getLevels() override {}
     std::function<void()> asked;
 };
 

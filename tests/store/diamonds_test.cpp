@@ -29,6 +29,11 @@ struct ListeningPlay final : Node, LevelSaves, LevelEnd, GameMenu, Scoreboard {
     void showwalletforredeem() override { calls << __func__; }
     void updateylevel() override { calls << __func__; }
     void savecoins() override {}
+    void beltcomplete() override {}
+    void levelgained() override {}
+    void levelfailed() override {}
+    void startAutoSpin() override {}
+    void startnextLevel() override {}
     void autospin() override {}
     void startspinforauto() override {}
     void addbonuscoins() override {}
