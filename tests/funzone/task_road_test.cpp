@@ -47,6 +47,14 @@ protected:
     }
 
     static int rootState() { return key::main_base.clip()->state(); }
+
+    /// The path of the first control whose last name begins so.
+    QString firstControl(const QString& start) {
+        for (const drive::Sighting& control : driver().controls())
+            if (control.path.section('/', -1).startsWith(start))
+                return control.path;
+        return {};
+    }
 };
 
 const QStringList toWin{"To win", "To win", "", "", "", "", "", "", "", "To win", "", ""};
@@ -119,6 +127,29 @@ TEST_F(TaskRoad, ARefusedTaskLeavesTheStudentAsSheWasAndBackOnHerPanel) {
     tap("taskoverviewmc/back_btn");
     waitFor("assignments/task642");
     EXPECT_EQ(rootState(), root::ts);
+}
+
+TEST_F(TaskRoad, AChapterOfAWordPuzzleSubjectGoesStraightToItsModule) {
+    returnAsTeacher(*this);
+    addStudent(*this, "Asha Rao", 2, studentNumber);
+    tap("assign_btn");
+    waitUntil([this] { return !firstControl("chapter").isEmpty(); }, "the chapters");
+    const QString chapter = firstControl("chapter");
+    const QString chapterId = chapter.section('/', -1).mid(QString("chapter").size());
+    tap(chapter);
+    tap("assign_form/save_btn");
+    waitUntil([this] { return !requests("assign_task").empty(); }, "the task saved");
+
+    signInAsStudent();
+    forgetRequests();
+    tap("task" + chapterId);
+    waitUntil([] { return rootState() == root::esub; }, "the word-puzzle module");
+    ASSERT_EQ(requests("getchaptertaskdata.php").size(), 1u);
+    EXPECT_EQ(requests("getchaptertaskdata.php")[0]["chapter_id"], chapterId);
+    EXPECT_EQ(Key("eng_curchapterid").text(), chapterId);
+    EXPECT_THAT(QStringList({"english", "science"}), testing::Contains(Key("selectedSub").text()));
+    EXPECT_TRUE(key::tstaskplay());
+    EXPECT_FALSE(canTap("taskoverviewmc/proceed_btnmc"));
 }
 
 TEST_F(TaskRoad, TheOverlaysHomeButtonEndsTaskModeAndRestoresTheClass) {

@@ -21,7 +21,8 @@ void QuickSumsGame::setvars(Clip&, const QString& game, const QString& todaysTar
     board_.add<ui::Ribbon>(game.isEmpty() ? QString("Quick Sums") : game, ui::orange);
     if (!todaysTarget.isEmpty())
         board_.addNamed<ui::Pill>("target_txt", "bullseye", "Today's target: " + todaysTarget, QRectF(40, 80, 300, 46));
-    score_ = &board_.addNamed<ui::Pill>("score_txt", "check-mark-button", "Right: 0", QRectF(560, 80, 200, 46)).label;
+    score_ = &board_.add<ui::Pill>("check-mark-button", "Right: 0", QRectF(560, 80, 200, 46)).label;
+    score_->setObjectName("score_txt");
     ask();
 }
 
