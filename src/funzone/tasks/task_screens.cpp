@@ -37,9 +37,15 @@ void TaskMarkView::show(TaskMark mark) {
     if (mark == TaskMark::Unchanged)
         return;
     // The status says it in words; the fading only helps the eye.
-    for (Node* child : childNodes())
-        if (child != &status_)
-            child->setOpacity(mark == TaskMark::NotInTask ? 0.3 : 1);
+    const bool inTask = mark != TaskMark::NotInTask;
+    for (Node* child : childNodes()) {
+        if (child == &status_)
+            continue;
+        if (auto* name = dynamic_cast<Text*>(child))
+            name->setStyle(ui::body(16, inTask ? ui::ink : ui::muted));
+        else
+            child->setOpacity(inTask ? 1 : 0.3);
+    }
     status_.setText(mark == TaskMark::Completed ? "Won" : mark == TaskMark::Pending ? "To win" : "");
     status_.setStyle(ui::title(16, mark == TaskMark::Completed ? ui::green : ui::muted));
 }
