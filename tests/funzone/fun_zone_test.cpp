@@ -83,6 +83,10 @@ TEST_F(FunZone, TheGamesBackButtonReturnsToTheListAndCountsThePlay) {
     tap("funzone_cat_btnmc0");
     waitFor("answer_btn0");
     tap("finish_btnmc");
+    tap("sendmc/toppers_btn");
+    waitFor("toppers/back_btn");
+    EXPECT_EQ(key::curfunzoneid(), "1");
+    back();
     tap("sendmc/backbtn");
     waitFor("funzone_cat_btnmc0");
     run(1500);

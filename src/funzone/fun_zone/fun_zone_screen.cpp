@@ -85,14 +85,18 @@ funzone_categories_dynamic_mc_414::funzone_categories_dynamic_mc_414(QRectF wind
     const int count = key::totalFunzoneCats();
     auto& list = addNamed<ui::ScrollList>("container", rect());
     auto& tiles = list.content.addNamed<Node>("mc");
+    // A single short row stands in the middle.
+    const int firstRow = std::min(count, columns);
+    const double indent = (window.width() - firstRow * firstTile.width() - (firstRow - 1) * spacer) / 2;
+    const QRectF first = firstTile.translated(count < columns ? indent : 0, 0);
     for (int index = 0; index < count; ++index) {
-        auto& tile = tiles.add<funzone_cat_btnmc>(index, ui::gridCell(index, columns, firstTile, spacer));
+        auto& tile = tiles.add<funzone_cat_btnmc>(index, ui::gridCell(index, columns, first, spacer));
         tile.onTap([index, picked] {
             sound::play("fzMenuBtn_fx");
             picked(index);
         });
     }
-    list.setContentLength(count == 0 ? 0 : ui::gridCell(count - 1, columns, firstTile, spacer).bottom() + 12);
+    list.setContentLength(count == 0 ? 0 : ui::gridCell(count - 1, columns, first, spacer).bottom() + 12);
     // The tiles drop in from above, farther the more rows there are.
     const double drop = count / columns * 160 + 300;
     ui::slideIn(list, {0, -drop}, 1200);
