@@ -106,7 +106,7 @@ funzone_streakendmc_430::funzone_streakendmc_430(Clip& zone, Action showToppers)
     at(2, [] { sound::play("gameover_fx"); });
     during(2, shown, [this](Layer& layer) {
         layer.add<ui::Scrim>();
-        auto& card = layer.add<ui::Panel>(QRectF(170, 70, 460, 290), ui::paper, 28, 8);
+        auto& card = layer.add<ui::Panel>(QRectF(170, 96, 460, 236), ui::paper, 28, 8);
         card.add<ui::Badge>("chequered-flag", QRectF(194, -30, 72, 72));
         card.add<Text>("Game over!", QRectF(20, 50, 420, 50), ui::title(34));
         const int tried = key::fzQArr.size();
@@ -128,7 +128,7 @@ funzone_streakendmc_430::funzone_streakendmc_430(Clip& zone, Action showToppers)
             {"retry_btnmc", "Play again", "counterclockwise-arrows-button", ui::Primary, 295, 700},
             {"toppers_btn", "Toppers", "trophy", ui::blue, 510, 900}};
         for (const Choice& choice : choices) {
-            auto& button = layer.add<ui::Button>(choice.name, choice.words, QRectF(choice.x, 384, 210, 66),
+            auto& button = layer.add<ui::Button>(choice.name, choice.words, QRectF(choice.x, 370, 210, 66),
                                                  choice.colour, choice.picture);
             button.hide();
             at(shown, [&button, choice] {
