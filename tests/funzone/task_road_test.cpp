@@ -141,6 +141,15 @@ TEST_F(TaskRoad, AChapterOfAWordPuzzleSubjectGoesStraightToItsModule) {
     waitUntil([this] { return !requests("assign_task").empty(); }, "the task saved");
 
     signInAsStudent();
+
+    // A refusal starts nothing and leads back to the tasks.
+    replyWith("getchaptertaskdata.php", "refused");
+    tap("task" + chapterId);
+    tap("taskoverviewmc/back_btn");
+    waitFor("assignments/task" + chapterId);
+    EXPECT_FALSE(key::tstaskplay());
+    EXPECT_TRUE(Key("eng_curchapterid").text().isEmpty());
+
     forgetRequests();
     tap("task" + chapterId);
     waitUntil([] { return rootState() == root::esub; }, "the word-puzzle module");
