@@ -5,6 +5,7 @@
 #include "contracts/navigation.h"
 #include "contracts/shell_root.h"
 #include "funzone/fun_zone/game_list.h"
+#include "funzone/message_panel.h"
 #include "platform/media/sound.h"
 #include "platform/modules/modules.h"
 #include "platform/net/net.h"
@@ -187,8 +188,8 @@ funzone_mc_410::funzone_mc_410() : Clip(stageRect) {
     during(loading, playing - 1, [this](Layer& layer) { startGame(layer); });
     during(playing, playing, [this](Layer& layer) { buildPlayControls(layer); });
 
-    // The request panel takes this place.
-    addNamed<Node>("requesatopic_mc", stageRect);
+    // Over the grid and the game alike.
+    addNamed<MessagePanel>("requesatopic_mc", MessagePanel::FunZoneRequest);
 }
 
 void funzone_mc_410::askForGames(Layer& layer) {
