@@ -64,6 +64,8 @@ class ScoreRun {
 public:
     virtual ~ScoreRun() = default;
 
+    /// The score-play branch of the answer callback: "r" counts on, anything else ends the run.
+    virtual void updateCoins(const QString& result) = 0;
     virtual void setnextolympiadtarget() = 0;
     virtual void savescoreplay() = 0;
     virtual void scoreplayClosed() = 0;

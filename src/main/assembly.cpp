@@ -2,6 +2,7 @@
 
 #include "account/assembly.h"
 #include "belts/assembly.h"
+#include "contests/assembly.h"
 #include "main/navigation/assembly.h"
 #include "main/services/assembly.h"
 #include "play/assembly.h"
@@ -14,6 +15,7 @@ void assemble(Clip& mainRoot) {
     assembleAccount(mainRoot);
     assembleBelts(mainRoot);
     assemblePlay(mainRoot);
+    assembleContests(mainRoot);
 }
 
 } // namespace velmora

@@ -1,0 +1,21 @@
+#include "contests/assembly.h"
+
+#include "contests/score_run.h"
+#include "contests/score_screens.h"
+#include "contracts/main_screens.h"
+
+namespace velmora {
+
+void assembleContests(Clip& mainRoot) {
+    mainRoot.addNamed<ScoreRunner>("score_run");
+    if (!key::answer_flow)
+        key::answer_flow = &mainRoot.addNamed<ScorePlayAnswers>("score_play_answers");
+    placeScreen<scoreplaygameon_725>(mainRoot, Screen::scoreplaygameon);
+    placeScreen<popmsgmc_927>(mainRoot, Screen::popmsg_mc);
+    placeScreen<popcong_mc_929>(mainRoot, Screen::popcong_mc);
+    placeScreen<spscores_690>(mainRoot, Screen::spscores);
+    placeScreen<scoreplayscreen_931>(mainRoot, Screen::scoreplayscreen);
+    placeScreen<scoreplaychangetopic_933>(mainRoot, Screen::changetopic_1000);
+}
+
+} // namespace velmora
