@@ -2,7 +2,9 @@
 
 #include "contests/score_run.h"
 #include "contests/score_screens.h"
+#include "contests/weekly_contest.h"
 #include "contracts/main_screens.h"
+#include "contracts/main_states.h"
 
 namespace velmora {
 
@@ -16,6 +18,8 @@ void assembleContests(Clip& mainRoot) {
     placeScreen<spscores_690>(mainRoot, Screen::spscores);
     placeScreen<scoreplayscreen_931>(mainRoot, Screen::scoreplayscreen);
     placeScreen<scoreplaychangetopic_933>(mainRoot, Screen::changetopic_1000);
+    mainRoot.during(root::wcontest, root::wcontest,
+                    [](Layer& layer) { placeScreen<w_contest_mc_435>(layer, Screen::w_contest_mc); });
 }
 
 } // namespace velmora

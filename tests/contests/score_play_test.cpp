@@ -1,3 +1,4 @@
+#include "contests/score_play_entry.h"
 #include "contests/score_run.h"
 #include "contracts/topic_loader.h"
 #include "navigation/main_module.h"
@@ -12,40 +13,12 @@
 namespace velmora {
 namespace {
 
-const QString diceTopic = "class2/2_even_and_odd/2_1_even_and_odd/";
-
-/// Stands in for the level loop's ways out of a topic.
-struct RecordingExits final : Node, TopicExits {
-    void back_mClickedFn() override { calls << __func__; }
-    void clearcurrenttopicngototopics() override { calls << __func__; }
-    void taskreached() override { calls << __func__; }
-    QStringList calls;
-};
-
 /// Score play on the main root, entered as the belts-or-score choice enters it once the topic has loaded.
 class ScorePlay : public MainModule {
 protected:
     void enter(const QString& keys = {}) {
-        start("class_id=2 stud_class=2 curtopicid=642 tstaskplay=no taskmedal=none bm_target=50 sm_target=100 "
-              "gm_target=200 "
-              "bm_complexity=50 sm_complexity=4 gm_complexity=3 " +
-              keys);
-        // The start resets the topic and the task, which a topic start would then set.
-        set("curtopicid=642 " + keys);
-        exits = key::main_base.clip()->add<RecordingExits>();
-        key::topic_exits = exits.get();
-        Node& holder = placeScreen<Node>(*key::main_base.clip(), Screen::topicmc);
-        const QString folder = settings().basePath() + "classes_app_anim/" + diceTopic;
-        modules::load<TopicLoader>(holder.life(), folder + "c2_2_1.so", holder, [folder](TopicLoader* loader) {
-            key::streaks = loader;
-            loader->setvars(folder, *key::base());
-            loader->setad();
-        });
-        waitUntil([] { return bool(key::streaks); }, "the topic loader");
-        set("scoreplay=yes slotsrun=no");
-        key::score_run->setnextolympiadtarget();
-        mainScreen(Screen::scoreplaygameon).open();
-        waitUntil([this] { return canAnswer(*this); }, "the first question");
+        start();
+        exits = &enterScorePlay(*this, keys);
     }
 
     void answerRight(int times) {
