@@ -1,5 +1,6 @@
 #include "contests/assembly.h"
 
+#include "contests/achiever_walls.h"
 #include "contests/score_run.h"
 #include "contests/score_screens.h"
 #include "contests/weekly_contest.h"
@@ -18,6 +19,13 @@ void assembleContests(Clip& mainRoot) {
     placeScreen<spscores_690>(mainRoot, Screen::spscores);
     placeScreen<scoreplayscreen_931>(mainRoot, Screen::scoreplayscreen);
     placeScreen<scoreplaychangetopic_933>(mainRoot, Screen::changetopic_1000);
+    mainRoot.during(root::showchapters, root::cs1, [](Layer& layer) {
+        placeScreen<AchieverWall>(layer, Screen::cllbthumbsmc, AchieverWall::chapterWall);
+    });
+    mainRoot.during(root::showtopics, root::cs2, [](Layer& layer) {
+        placeScreen<AchieverWall>(layer, Screen::chlbthumbsmc, AchieverWall::topicWall);
+    });
+    placeScreen<recentclevelbeltslist_mc_621>(mainRoot, {"recentclevelbeltslist_mc", Screen::chlbthumbsmc.depth});
     mainRoot.during(root::wcontest, root::wcontest,
                     [](Layer& layer) { placeScreen<w_contest_mc_435>(layer, Screen::w_contest_mc); });
 }
