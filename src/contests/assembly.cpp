@@ -1,6 +1,7 @@
 #include "contests/assembly.h"
 
 #include "contests/achiever_walls.h"
+#include "contests/daily_contest.h"
 #include "contests/score_run.h"
 #include "contests/score_screens.h"
 #include "contests/weekly_contest.h"
@@ -25,6 +26,8 @@ void assembleContests(Clip& mainRoot) {
     mainRoot.during(root::showtopics, root::cs2, [](Layer& layer) {
         placeScreen<AchieverWall>(layer, Screen::chlbthumbsmc, AchieverWall::topicWall);
     });
+    placeScreen<contest_msgmc_305>(mainRoot, Screen::contestmc);
+    placeScreen<dccompleted_mc_934>(mainRoot, Screen::dccompleted_mc);
     placeScreen<recentclevelbeltslist_mc_621>(mainRoot, {"recentclevelbeltslist_mc", Screen::chlbthumbsmc.depth});
     mainRoot.during(root::wcontest, root::wcontest,
                     [](Layer& layer) { placeScreen<w_contest_mc_435>(layer, Screen::w_contest_mc); });
