@@ -141,6 +141,28 @@ void ScoreRunner::ssavescoreplay() {
     net::save(resultSave(), [](const net::Reply&) { key::sptranksupdate = true; });
 }
 
+void ScoreRunner::swapItems(const ListKey& list, int first, int second) {
+    if (first == -1 || second == -1)
+        return;
+    const QString kept = list[first];
+    list.setAt(first, list[second]);
+    list.setAt(second, kept);
+}
+
+void ScoreRunner::editranks() {
+    for (int row = key::scoreplayusercounter();; --row) {
+        for (const ListKey& list : {key::sptNameArr, key::sptScoreArr, key::sptIdArr})
+            swapItems(list, row - 1, row);
+        // An equal score does not pass: the student stays below a topper with the same score.
+        if (row < 2 || !(toNumber(key::sptScoreArr[row - 1]) > toNumber(key::sptScoreArr[row - 2])))
+            break;
+        key::scoreplayusercounter = row - 1;
+        key::nexttargetrank = key::sptRankArr[row - 2];
+    }
+    mainScreen(Screen::popcong_mc).open();
+    mainScreen(Screen::spscores).open();
+}
+
 void ScorePlayAnswers::updateCoins(const QString& result) {
     if (key::scoreplay() && !key::slotsrun())
         key::score_run->updateCoins(result);

@@ -28,6 +28,10 @@ public:
     void getscoreplaytoppers();
     /// The result save, after which the toppers are shown again with their ranks.
     void ssavescoreplay();
+    /// Moves the student's row up the toppers past every lower score; each row keeps its rank.
+    void editranks();
+    /// Exchanges two entries of a list; nothing when either index is -1.
+    static void swapItems(const ListKey& list, int first, int second);
 
 private:
     DebugLog log_;

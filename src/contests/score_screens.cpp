@@ -22,7 +22,7 @@ namespace velmora {
 namespace {
 
 /// Where the certificate shows while the run goes on beneath it.
-constexpr QRectF sheetBox{20, 72, 540, 405};
+constexpr QRectF sheetBox{8, 28, 600, 450};
 /// The night sky of play, nearly opaque so that nothing beneath shows through the bar.
 constexpr QColor barColour{0x2B, 0x25, 0x66, 240};
 
@@ -154,8 +154,8 @@ spscores_690::spscores_690()
       score_txt(addNamed<Text>("score_txt", "0", QRectF(150, 12, 96, 50), ui::title(32, ui::white))),
       targetsmc(addNamed<targetsmc_691>("targetsmc")), certificateCover_(add<Node>(stageRect)),
       achieved_medalsmc(addNamed<achieved_medalsmc_699>("achieved_medalsmc", [this] { createfbimage(); })),
-      sendyourlovedones_btnmc(addNamed("sendyourlovedones_btnmc", QRectF(590, 700, 190, 64))),
-      download_btnmc(addNamed("download_btnmc", QRectF(590, 800, 190, 64))),
+      sendyourlovedones_btnmc(addNamed("sendyourlovedones_btnmc", QRectF(618, 700, 172, 64))),
+      download_btnmc(addNamed("download_btnmc", QRectF(618, 800, 172, 64))),
       close_btnmc(addNamed("close_btnmc", QRectF(732, -160, 64, 64))), pwpctd(addNamed<Clip>("pwpctd")) {
     // The bar lets taps through to the question; the certificate, while it shows, does not.
     bar_.add<Picture>("bullseye", QRectF(8, 8, 44, 44));

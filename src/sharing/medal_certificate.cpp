@@ -55,6 +55,8 @@ achieved_medalsmc_699::achieved_medalsmc_699(Action createfbimage) {
             const QString medal = key::medal();
             sheet_->belt_txt.setText(isMedal(medal) ? medal + " Medal" : medal);
             sheet_->writeName();
+            // Three lines, where a belt's message has two: the room of the unused tuition line is theirs.
+            sheet_->msg_txt.setBox(QRectF(40, 344, 720, 112));
             sheet_->msg_txt.setRichText(medalMessage(medal));
             sheet_->date_txt.setText(certificateDate());
         });

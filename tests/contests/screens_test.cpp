@@ -1,5 +1,6 @@
 #include "contests/achiever_walls.h"
 #include "contests/daily_contest.h"
+#include "contests/score_run.h"
 #include "navigation/main_module.h"
 #include "registry/keys/contests.h"
 #include "registry/keys/navigation.h"
@@ -35,6 +36,26 @@ TEST_F(ContestScreens, MedalCertificatesLeaveOutWhatIsNotKnown) {
     run(200);
     EXPECT_EQ(textAt("achieved_medalsmc/certmc/stname"), "Asha");
     EXPECT_TRUE(textAt("achieved_medalsmc/certmc/msg_txt").startsWith("has achieved National Olympiad City Toper in"));
+}
+
+TEST_F(ContestScreens, TheStudentsRowClimbsPastLowerScoresOnly) {
+    start();
+    auto& run = dynamic_cast<ScoreRunner&>(*key::score_run());
+    for (const auto& [scores, names, counter, rank] :
+         {std::tuple{"90,70,50,80", "A,Me,B,C", "2", "2"}, {"90,80,50,80", "A,B,Me,C", "3", "0"}}) {
+        set(QString("sptNameArr=A,B,C,Me sptRankArr=1,2,3,4 sptIdArr=1,2,3,4 scoreplayusercounter=3 nexttargetrank=0"));
+        key::sptNameArr = Fields::split(key::sptNameArr.text(), ",");
+        key::sptRankArr = Fields::split(key::sptRankArr.text(), ",");
+        key::sptIdArr = Fields::split(key::sptIdArr.text(), ",");
+        key::sptScoreArr = Fields::split(scores, ",");
+        run.editranks();
+        EXPECT_EQ(key::sptNameArr().texts().join(','), names) << scores;
+        EXPECT_EQ(get("scoreplayusercounter"), counter) << scores;
+        EXPECT_EQ(get("nexttargetrank"), rank) << scores;
+        EXPECT_EQ(key::sptRankArr().texts().join(','), "1,2,3,4");
+    }
+    ScoreRunner::swapItems(key::sptNameArr, -1, 2);
+    EXPECT_EQ(key::sptNameArr().texts().join(','), "A,B,Me,C");
 }
 
 TEST_F(ContestScreens, TheBeltCountShowsAnyNumber) {

@@ -37,6 +37,7 @@ inline constexpr ListKey sptScoreArr{"sptScoreArr"};
 inline constexpr ListKey sptRankArr{"sptRankArr"};
 inline constexpr ListKey sptIdArr{"sptIdArr"};
 inline constexpr FlagKey sptranksupdate{"sptranksupdate"};
+inline constexpr NumberKey scoreplayusercounter{"scoreplayusercounter"};
 
 // The daily contest
 inline constexpr FlagKey dc_play{"dc_play"};
