@@ -5,6 +5,7 @@
 #include "platform/net/net.h"
 #include "registry/keys/contests.h"
 #include "registry/keys/navigation.h"
+#include "registry/keys/play.h"
 #include "registry/keys/shell.h"
 #include "registry/keys/topics.h"
 #include "ui/kit.h"
@@ -146,6 +147,12 @@ contest_msgmc_305::contest_msgmc_305() {
     });
     stopAt(rulesEnd);
     addNamed<ywinnersmc_326>("ywinnersmc");
+    key::daily_contest = this;
+}
+
+void contest_msgmc_305::savecontestinfo(const QString& status) {
+    const net::Pairs pairs{{"stud_id", key::stud_id}, {"statusvar", status}, {"score", key::curlevelScore}};
+    net::save(net::Form("saveconteststatus.php", pairs).alsoInQuery().asXml());
 }
 
 ywins::ywins() : Clip(QRectF(0, 0, 520, 64)) {

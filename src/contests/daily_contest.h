@@ -1,5 +1,6 @@
 #pragma once
 
+#include "contracts/daily_contest.h"
 #include "platform/display/clip.h"
 #include "platform/fields.h"
 
@@ -16,10 +17,12 @@ struct Sponsor {
 };
 extern const std::array<Sponsor, 7> sponsors;
 
-/// The sponsor of the day, the contest's rules, and the way in.
-class contest_msgmc_305 : public Clip {
+/// The sponsor of the day, the contest's rules, and the way in. It also reports how the day's contest goes.
+class contest_msgmc_305 : public Clip, public DailyContest {
 public:
     contest_msgmc_305();
+
+    void savecontestinfo(const QString& status) override;
 };
 
 /// One of yesterday's winners.

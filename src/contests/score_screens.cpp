@@ -410,18 +410,20 @@ void popmsgmc_927::showMessage(const QString& message) {
     playFrom(2);
 }
 
+popcongclip_930::popcongclip_930() : Panel(QRectF(220, 120, 360, 220), ui::paper, 24, 6) {
+    add<Picture>("sports-medal", QRectF(20, 20, 80, 80));
+    add<Text>("Your rank", QRectF(110, 20, 230, 30), ui::body(20, ui::muted));
+    const int rank = key::nexttargetrank();
+    addNamed<Text>("num_txt", QString::number(rank) + scores::ordinalSuffix(rank), QRectF(110, 48, 230, 60),
+                   ui::title(44, ui::violet));
+    addNamed<Text>("msg_txt",
+                   rank == 1 ? "Keep Playing to Achieve a high Score" : "Keep Playing to Achieve a Higher Rank",
+                   QRectF(20, 116, 320, 80), ui::body(22));
+}
+
 popcong_mc_929::popcong_mc_929() {
     during(2, 90, [](Layer& layer) {
-        auto& congmc = layer.addNamed<ui::Panel>("congmc", QRectF(220, 120, 360, 220), ui::paper, 24, 6);
-        congmc.add<Picture>("sports-medal", QRectF(20, 20, 80, 80));
-        congmc.add<Text>("Your rank", QRectF(110, 20, 230, 30), ui::body(20, ui::muted));
-        const int rank = key::nexttargetrank();
-        congmc.addNamed<Text>("num_txt", QString::number(rank) + scores::ordinalSuffix(rank), QRectF(110, 48, 230, 60),
-                              ui::title(44, ui::violet));
-        congmc.addNamed<Text>(
-            "msg_txt", rank == 1 ? "Keep Playing to Achieve a high Score" : "Keep Playing to Achieve a Higher Rank",
-            QRectF(20, 116, 320, 80), ui::body(22));
-        ui::popIn(congmc);
+        ui::popIn(layer.addNamed<popcongclip_930>("congmc"));
         ui::confetti(layer, 40);
     });
     at(3, [] { enterBackPosition("rank_congrats"); });

@@ -4,6 +4,7 @@
 #include "platform/display/clip.h"
 #include "platform/display/text.h"
 #include "sharing/medal_certificate.h"
+#include "ui/panels.h"
 
 namespace velmora {
 
@@ -73,6 +74,12 @@ public:
     void showMessage(const QString& genmsg) override;
 
     QString genmsg;
+};
+
+/// The rank just won, and a word to keep going.
+class popcongclip_930 : public ui::Panel {
+public:
+    popcongclip_930();
 };
 
 /// Tells the student that a rank was won.

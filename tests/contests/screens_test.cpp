@@ -146,6 +146,19 @@ TEST_F(ContestScreens, TheWinnersListClosesWhileItWaits) {
     EXPECT_EQ(screen("contestmc/ywinnersmc").state(), 1);
 }
 
+TEST_F(ContestScreens, TheDaysContestReportsHowItGoes) {
+    start();
+    set("curlevelScore=3");
+    forgetRequests();
+    key::daily_contest->savecontestinfo("playing");
+    run(500);
+    const auto saved = requests("saveconteststatus.php");
+    ASSERT_EQ(saved.size(), 1u);
+    EXPECT_EQ(saved[0]["statusvar"], "playing");
+    EXPECT_EQ(saved[0]["score"], "3");
+    EXPECT_EQ(saved[0].reply.fields()[0], "success");
+}
+
 TEST_F(ContestScreens, TheCompletedContestAsksForAFullNumberOnce) {
     start("paytmphone=none dc_play=yes");
     screen("dccompleted_mc").playFrom(2);
