@@ -7,6 +7,7 @@
 #include "contests/weekly_contest.h"
 #include "contracts/main_screens.h"
 #include "contracts/main_states.h"
+#include "sharing/medal_certificate.h"
 
 namespace velmora {
 
@@ -26,6 +27,7 @@ void assembleContests(Clip& mainRoot) {
     mainRoot.during(root::showtopics, root::cs2, [](Layer& layer) {
         placeScreen<AchieverWall>(layer, Screen::chlbthumbsmc, AchieverWall::topicWall);
     });
+    placeScreen<showcertmc_378>(mainRoot, {"showcertmc", Screen::certs_mc.depth + 1});
     placeScreen<contest_msgmc_305>(mainRoot, Screen::contestmc);
     placeScreen<dccompleted_mc_934>(mainRoot, Screen::dccompleted_mc);
     placeScreen<recentclevelbeltslist_mc_621>(mainRoot, {"recentclevelbeltslist_mc", Screen::chlbthumbsmc.depth});

@@ -31,6 +31,17 @@ void openToppers() {
     key::tarvin->getWCToppers(key::wc_id());
 }
 
+/// Pops the button in; its tap shrinks the message away and starts a further attempt, closing the holder.
+void offerAnotherGo(Layer& layer, ui::Button& button, Node& message, w_contest_mc_435& contest, Clip& holder) {
+    reveal(button);
+    button.onFirstTap([&layer, &message, &contest, &holder] {
+        shrinkAway(layer, message, [&contest, &holder] {
+            contest.playFrom("play");
+            holder.jumpTo(1);
+        });
+    });
+}
+
 } // namespace
 
 WOC_welcome_mc_436::WOC_welcome_mc_436(w_contest_mc_435& contest) {
@@ -145,15 +156,7 @@ WOC_improvrank_500::WOC_improvrank_500(w_contest_mc_435& contest, Clip& holder) 
         ui::popIn(card);
         at(14, [&txt] { txt.setText(key::wc_rank.text()); });
         auto& playag = popInButton(layer, "playag", "Play again", QRectF(310, 372, 180, 62));
-        at(50, [this, &layer, &playag, &card, &contest, &holder] {
-            reveal(playag);
-            playag.onFirstTap([&layer, &card, &contest, &holder] {
-                shrinkAway(layer, card, [&contest, &holder] {
-                    contest.playFrom("play");
-                    holder.jumpTo(1);
-                });
-            });
-        });
+        at(50, [&layer, &playag, &card, &contest, &holder] { offerAnotherGo(layer, playag, card, contest, holder); });
     });
     stopAt(59);
 }
@@ -173,15 +176,7 @@ WOC_faild_mc_514::WOC_faild_mc_514(w_contest_mc_435& contest, Clip& holder) {
         at(20, [&chrctr] { reveal(chrctr); });
         at(46, [&txt] { txt.setText(key::wcscore.text()); });
         auto& trybtn = popInButton(layer, "trybtn", "Try again", QRectF(310, 372, 180, 62));
-        at(58, [&layer, &trybtn, &card, &contest, &holder] {
-            reveal(trybtn);
-            trybtn.onFirstTap([&layer, &card, &contest, &holder] {
-                shrinkAway(layer, card, [&contest, &holder] {
-                    contest.playFrom("play");
-                    holder.jumpTo(1);
-                });
-            });
-        });
+        at(58, [&layer, &trybtn, &card, &contest, &holder] { offerAnotherGo(layer, trybtn, card, contest, holder); });
     });
     stopAt(70);
 }
@@ -223,15 +218,7 @@ WOC_wrongans_mc_463::WOC_wrongans_mc_463(w_contest_mc_435& contest, Clip& holder
         card.add<Text>("Your score is kept. Have another go!", QRectF(20, 142, 320, 60), ui::body(20));
         ui::popIn(card);
         auto& prceed = popInButton(layer, "prceed", "Go on", QRectF(310, 344, 180, 62));
-        at(49, [&layer, &prceed, &card, &contest, &holder] {
-            reveal(prceed);
-            prceed.onFirstTap([&layer, &card, &contest, &holder] {
-                shrinkAway(layer, card, [&contest, &holder] {
-                    contest.playFrom("play");
-                    holder.jumpTo(1);
-                });
-            });
-        });
+        at(49, [&layer, &prceed, &card, &contest, &holder] { offerAnotherGo(layer, prceed, card, contest, holder); });
     });
     stopAt(58);
 }

@@ -76,11 +76,12 @@ showcertmc_378::showcertmc_378(Action certClosed) {
                 certClosed();
         });
         layer.add<ui::Spinner>(around({400, 205}, 60, 60));
-        if (key::cer_path.isUnset())
-            return;
-        imgclip.load(key::cer_path(), [this](bool loaded) {
-            if (loaded)
-                jumpTo(5);
+        at(3, [this, &imgclip] {
+            if (!key::cer_path.isUnset())
+                imgclip.load(key::cer_path(), [this](bool loaded) {
+                    if (loaded)
+                        jumpTo(5);
+                });
         });
     });
     during(5, 5, [this](Layer& layer) {

@@ -2,8 +2,10 @@
 #include "contests/daily_contest.h"
 #include "contests/score_run.h"
 #include "navigation/main_module.h"
+#include "platform/settings.h"
 #include "registry/keys/contests.h"
 #include "registry/keys/navigation.h"
+#include "registry/keys/sharing.h"
 #include "registry/keys/shell.h"
 #include "sharing/medal_certificate.h"
 
@@ -56,6 +58,31 @@ TEST_F(ContestScreens, TheStudentsRowClimbsPastLowerScoresOnly) {
     }
     ScoreRunner::swapItems(key::sptNameArr, -1, 2);
     EXPECT_EQ(key::sptNameArr().texts().join(','), "A,B,Me,C");
+}
+
+TEST_F(ContestScreens, AnotherStudentsCertificateShowsOnceItsPictureHasCome) {
+    start();
+    set("cer_path=none cer_name=Ravi cer_id=77");
+    screen("showcertmc").jumpTo(3);
+    run(2000);
+    EXPECT_EQ(screen("showcertmc").state(), 3);
+    EXPECT_FALSE(canTap("congratulate_btnmc"));
+
+    key::cer_path = settings().basePath() + "classes_app_anim/class2/2_even_and_odd/2_1_even_and_odd/bg.jpg";
+    QStringList calls;
+    dynamic_cast<showcertmc_378&>(screen("showcertmc")).browserHost = [&calls](const QString& call, const QString&,
+                                                                               const QString& certificate) {
+        calls << call + " " + certificate;
+    };
+    screen("showcertmc").jumpTo(3);
+    waitFor("congratulate_btnmc");
+    run(1500);
+    EXPECT_TRUE(shows("Share Ravi's"));
+    EXPECT_TRUE(shows("Congratulate"));
+    tap("congratulate_btnmc");
+    EXPECT_EQ(calls, QStringList{"congratulate_lovedones 77"});
+    tap("showcertmc/close_btnmc");
+    EXPECT_EQ(screen("showcertmc").state(), 1);
 }
 
 TEST_F(ContestScreens, TheBeltCountShowsAnyNumber) {
