@@ -96,13 +96,15 @@ contest_msgmc_305::contest_msgmc_305() {
     during(2, onward, [](Layer& layer) { layer.add<ui::Backdrop>(ui::Day).setOpacity(sponsorOfToday() < 0 ? 1 : 0); });
     for (int index = 0; index < int(sponsors.size()); ++index)
         logos.push_back(&addNamed<SponsorLogo>(QString("logo%1").arg(index + 1), sponsors[index], logoMotions[index]));
-    at(1, [backdrops, logos] {
+    const auto rest = [backdrops, logos] {
         for (Clip* clip : backdrops)
             clip->jumpTo(1);
         for (Clip* clip : logos)
             clip->jumpTo(1);
-    });
-    at(2, [backdrops] {
+    };
+    at(1, rest);
+    at(2, [backdrops, rest] {
+        rest();
         enterBackPosition("contestsponcer");
         if (const int today = sponsorOfToday(); today >= 0)
             today == 0 ? backdrops[0]->playFrom(2) : backdrops[today]->jumpTo(2);

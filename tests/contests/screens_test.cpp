@@ -164,6 +164,26 @@ TEST_F(ContestScreens, AShortWallRests) {
     EXPECT_EQ(get("beltswallinvoke"), "old");
 }
 
+TEST_F(ContestScreens, TheServersSponsorOfTheDayHasItsArtwork) {
+    start();
+    askServer(net::Form("update_studentclass.php", {{"stud_id", key::stud_id}, {"stud_class", "2"}}));
+    const Fields today = askServer(net::Form("getcontestdetails.php", {{"stud_id", key::stud_id}})).fields();
+    ASSERT_EQ(today[1], "yes");
+    const auto sponsor =
+        std::ranges::find(sponsors, today[6], [](const Sponsor& listed) { return QString(listed.word); });
+    ASSERT_NE(sponsor, sponsors.end()) << today[6].toStdString();
+    key::dc_vocher = today[6];
+    screen("contestmc").playFrom(2);
+    waitFor("par_btn");
+    EXPECT_TRUE(shows(sponsor->name));
+
+    key::dc_vocher = "none";
+    screen("contestmc").playFrom(2);
+    waitFor("par_btn");
+    for (const Sponsor& listed : sponsors)
+        EXPECT_FALSE(shows(listed.name));
+}
+
 TEST_F(ContestScreens, TheWinnersListClosesWhileItWaits) {
     start();
     hold("getyesterdaywinners.php");
