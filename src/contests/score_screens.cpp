@@ -23,8 +23,8 @@ namespace {
 
 /// Where the certificate shows while the run goes on beneath it.
 constexpr QRectF sheetBox{8, 28, 600, 450};
-/// The night sky of play, nearly opaque so that nothing beneath shows through the bar.
-constexpr QColor barColour{0x2B, 0x25, 0x66, 240};
+/// The night sky of play, opaque so that nothing beneath shows through the bar.
+constexpr QColor barColour{0x2B, 0x25, 0x66};
 
 struct CertificateButton {
     const char* name;
@@ -52,7 +52,7 @@ public:
     TopperTile(const QString& caption, QRectF box) : Clip(box) {
         auto& plate = add<ui::Panel>(rect(), QColor(255, 255, 255, 40), 12);
         add<Text>(caption, QRectF(0, 2, box.width(), 18), ui::title(16, ui::white));
-        target_txt = &addNamed<Text>("target_txt", "", QRectF(0, 20, box.width(), 28), ui::title(22, ui::white));
+        target_txt = &addNamed<Text>("target_txt", "", QRectF(0, 20, box.width(), 28), ui::title(20, ui::white));
         at(1, [&plate] { plate.setColour(QColor(255, 255, 255, 40)); });
         at(2, [&plate] { plate.setColour(ui::orange); });
     }
@@ -95,26 +95,25 @@ targetsmc_691::targetsmc_691() : Clip(QRectF(0, 0, 300, 56)) {
     std::array<BeatenMark*, 3> beaten{};
     auto& toppers = addNamed("toppers", rect());
     for (int tier = 0; tier < 3; ++tier) {
-        const QRectF box(8 + tier * 98, 4, 90, 48);
+        const QRectF box(6 + tier * 72, 4, 68, 48);
         tiles[tier] = &toppers.addNamed<TopperTile>(names[tier], captions[tier], box);
         beaten[tier] = &toppers.addNamed<BeatenMark>(marks[tier], box);
     }
+    // The count that wins the topper target, beside the tops it is measured against.
+    auto& aim = toppers.addNamed<Text>("aim_txt", "", QRectF(222, 4, 74, 48), ui::title(24, ui::gold));
     at(1, [&toppers] { toppers.hide(); });
     for (const int state : {2, 3, 4})
         at(state, [&toppers] { toppers.hide(); });
-    stopAt("csnt", [&medal, &toppers, tiles, beaten] {
+    stopAt("csnt", [&medal, &toppers, &aim, tiles, beaten] {
         medal.hide();
         toppers.show();
+        aim.setText(key::scplay_target.text());
         const std::array tops{key::stud_cscore.number(), key::stud_sscore.number(), key::stud_nscore.number()};
         const auto looks = scores::topperTiles(key::scplay_medal(), tops[0], tops[1], tops[2]);
         for (int tier = 0; tier < 3; ++tier) {
             tiles[tier]->jumpTo(looks[tier] == scores::Tile::Aimed ? 2 : 1);
             beaten[tier]->jumpTo(looks[tier] == scores::Tile::Beaten ? 2 : 1);
-            // The aimed tile shows the count that wins it.
-            tiles[tier]->target_txt->setText(looks[tier] == scores::Tile::Aimed &&
-                                                     tier == scores::medalIndex(key::scplay_medal()) - 3
-                                                 ? key::scplay_target.text()
-                                                 : QString::number(toWhole(tops[tier])));
+            tiles[tier]->target_txt->setText(QString::number(toWhole(tops[tier])));
         }
     });
 }

@@ -83,8 +83,12 @@ TEST_F(ScorePlay, TheScoreboardShowsTheTopperTargetWithoutChangingIt) {
     enter("stud_myscore=240 stud_cscore=220 stud_sscore=260 stud_nscore=400");
     EXPECT_EQ(get("scplay_medal"), "State Toper");
     EXPECT_EQ(get("scplay_target"), "261");
-    EXPECT_EQ(textAt("targetsmc/stmc/target_txt"), "261");
+    EXPECT_EQ(textAt("targetsmc/aim_txt"), "261");
     EXPECT_EQ(textAt("targetsmc/ctmc/target_txt"), "220");
+    EXPECT_EQ(textAt("targetsmc/stmc/target_txt"), "260");
+    EXPECT_EQ(textAt("targetsmc/ntmc/target_txt"), "400");
+    EXPECT_EQ(dynamic_cast<Clip*>(key::main_base.clip()->find("spscores/targetsmc/toppers/stmc"))->state(), 2);
+    EXPECT_EQ(dynamic_cast<Clip*>(key::main_base.clip()->find("spscores/targetsmc/toppers/ctmcy"))->state(), 2);
 
     // A run that ends low keeps the target it was after.
     answerRight(3);
