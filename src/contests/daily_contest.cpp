@@ -149,7 +149,7 @@ contest_msgmc_305::contest_msgmc_305() {
     });
     stopAt(rulesEnd);
     addNamed<ywinnersmc_326>("ywinnersmc");
-    key::daily_contest = this;
+    key::daily_contest_status = this;
 }
 
 void contest_msgmc_305::savecontestinfo(const QString& status) {

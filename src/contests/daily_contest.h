@@ -1,6 +1,6 @@
 #pragma once
 
-#include "contracts/daily_contest.h"
+#include "contracts/catalogue.h"
 #include "platform/display/clip.h"
 #include "platform/fields.h"
 
@@ -18,7 +18,7 @@ struct Sponsor {
 extern const std::array<Sponsor, 7> sponsors;
 
 /// The sponsor of the day, the contest's rules, and the way in. It also reports how the day's contest goes.
-class contest_msgmc_305 : public Clip, public DailyContest {
+class contest_msgmc_305 : public Clip, public DailyContestStatus {
 public:
     contest_msgmc_305();
 

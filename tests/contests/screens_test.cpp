@@ -197,7 +197,7 @@ TEST_F(ContestScreens, TheDaysContestReportsHowItGoes) {
     start();
     set("curlevelScore=3");
     forgetRequests();
-    key::daily_contest->savecontestinfo("playing");
+    key::daily_contest_status->savecontestinfo("playing");
     run(500);
     const auto saved = requests("saveconteststatus.php");
     ASSERT_EQ(saved.size(), 1u);
