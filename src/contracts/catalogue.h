@@ -45,11 +45,21 @@ public:
     virtual void getContestInfo() = 0;
 };
 
+/// How the day's contest goes, as level play reports it.
+class DailyContestStatus {
+public:
+    virtual ~DailyContestStatus() = default;
+
+    /// "playing" when a level is cleared, "completed" or "failed" at the end of a qualifier.
+    virtual void savecontestinfo(const QString& status) = 0;
+};
+
 namespace key {
 inline constexpr ServiceKey<ChapterSources> chapter_sources{"chapter_sources"};
 inline constexpr ServiceKey<TopicSources> topic_sources{"topic_sources"};
 inline constexpr ServiceKey<ClassReports> class_reports{"class_reports"};
 inline constexpr ServiceKey<DailyContest> daily_contest{"daily_contest"};
+inline constexpr ServiceKey<DailyContestStatus> daily_contest_status{"daily_contest_status"};
 } // namespace key
 
 } // namespace velmora

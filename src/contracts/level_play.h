@@ -73,7 +73,7 @@ class ScoreRun {
 public:
     virtual ~ScoreRun() = default;
 
-    /// An answer of a run: level play hands it over while `scoreplay` is "yes".
+    /// The score-play branch of the answer callback: "r" counts on, anything else ends the run.
     virtual void updateCoins(const QString& result) = 0;
     virtual void setnextolympiadtarget() = 0;
     virtual void savescoreplay() = 0;

@@ -2,6 +2,7 @@
 
 #include "account/assembly.h"
 #include "belts/assembly.h"
+#include "contests/assembly.h"
 #include "funzone/assembly.h"
 #include "learning/assembly.h"
 #include "main/navigation/assembly.h"
@@ -20,6 +21,7 @@ void assemble(Clip& mainRoot) {
     assembleFunzone(mainRoot);
     assembleLearning(mainRoot);
     assembleStore(mainRoot);
+    assembleContests(mainRoot);
 }
 
 } // namespace velmora

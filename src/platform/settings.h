@@ -27,6 +27,8 @@ struct Settings {
     QString teacherSignUpPage() const { return host + "/teachers/app_signup_teacher.php?rid=appsignup"; }
     QString defaultProfilePicture() const { return basePath() + "profilepic_dummy.jpg"; }
     QString messengerChatPage() const { return host + "/send"; }
+    /// The product site's page about its olympiad.
+    QString olympiadPage() const { return host + "/maths-olympiad"; }
     QString basisVideo() const { return basePath() + "videos/basis.mp4"; }
     /// Where each trick can be watched, in the order of the tricks list; at most eight.
     QStringList trickVideos() const { return {basePath() + "tricks_videos/eleven_times.mp4"}; }

@@ -1,0 +1,125 @@
+#include "contests/score_play_entry.h"
+#include "contests/score_run.h"
+#include "contracts/topic_loader.h"
+#include "navigation/main_module.h"
+#include "platform/modules/modules.h"
+#include "platform/settings.h"
+#include "registry/keys/contests.h"
+#include "registry/keys/funzone.h"
+#include "registry/keys/play.h"
+#include "registry/keys/topics.h"
+#include "support/answering.h"
+
+namespace velmora {
+namespace {
+
+/// Score play on the main root, entered as the belts-or-score choice enters it once the topic has loaded.
+class ScorePlay : public MainModule {
+protected:
+    void enter(const QString& keys = {}) {
+        start();
+        exits = &enterScorePlay(*this, keys);
+    }
+
+    void answerRight(int times) {
+        for (int answer = 0; answer < times; ++answer)
+            answerRightly(*this);
+    }
+
+    std::vector<drive::Exchange> saves() { return requests("update_scoreplay.php"); }
+
+    Ref<RecordingExits> exits;
+};
+
+TEST_F(ScorePlay, FiftyRightEarnBronzeThenTheRunGoesOnToSilverUntilASlip) {
+    enter("stud_myscore=0");
+    EXPECT_EQ(get("scplay_medal"), "Bronze");
+    EXPECT_EQ(get("scplay_target"), "50");
+
+    answerRight(10);
+    waitForText("10 in a row!");
+    answerRight(40);
+    waitFor("sendyourlovedones_btnmc/btn");
+    EXPECT_TRUE(shows("Bronze Medal"));
+    EXPECT_EQ(get("medal"), "Bronze");
+    EXPECT_EQ(get("scplay_medal"), "Silver");
+    EXPECT_EQ(get("scplay_target"), "100");
+    EXPECT_EQ(get("cQ"), "0");
+    const auto reached = saves();
+    ASSERT_EQ(reached.size(), 1u);
+    EXPECT_EQ(reached[0]["score"], "50");
+    EXPECT_EQ(reached[0]["targetvar"], "Bronze");
+    const auto uploads = requests("save_img_cert_medal.php");
+    ASSERT_EQ(uploads.size(), 1u);
+    EXPECT_EQ(uploads[0]["filename"], get("stud_id") + "_642_bronze_medal.jpg");
+    EXPECT_EQ(uploads[0]["belt"], "Bronze");
+    EXPECT_FALSE(canAnswer(*this)) << "the certificate lies over the question";
+
+    tap("sendyourlovedones_btnmc/btn");
+    EXPECT_THAT(shell->calls, testing::Contains("onClick_ShareMedal"));
+    tap("close_btnmc/btn");
+    EXPECT_TRUE(exits->calls.isEmpty()) << "no task was played";
+    forgetRequests();
+
+    answerRight(20);
+    answerWrongly(*this);
+    waitFor("replay_btnmc");
+    run(1000);
+    EXPECT_EQ(textAt("scoreplayscreen/num_txt"), "20");
+    const auto ended = saves();
+    ASSERT_EQ(ended.size(), 1u);
+    EXPECT_EQ(ended[0]["score"], "20");
+    EXPECT_EQ(ended[0]["targetvar"], "Silver");
+
+    tap("replay_btnmc");
+    waitUntil([this] { return canAnswer(*this); }, "the replay's first question");
+    EXPECT_EQ(get("cQ"), "0");
+    EXPECT_EQ(get("scplay_target"), "100");
+    answerRight(10);
+    waitForText("10 in a row!");
+}
+
+TEST_F(ScorePlay, TheScoreboardShowsTheTopperTargetWithoutChangingIt) {
+    enter("stud_myscore=240 stud_cscore=220 stud_sscore=260 stud_nscore=400");
+    EXPECT_EQ(get("scplay_medal"), "State Toper");
+    EXPECT_EQ(get("scplay_target"), "261");
+    EXPECT_EQ(textAt("targetsmc/aim_txt"), "261");
+    EXPECT_EQ(textAt("targetsmc/ctmc/target_txt"), "220");
+    EXPECT_EQ(textAt("targetsmc/stmc/target_txt"), "260");
+    EXPECT_EQ(textAt("targetsmc/ntmc/target_txt"), "400");
+    EXPECT_EQ(dynamic_cast<Clip*>(key::main_base.clip()->find("spscores/targetsmc/toppers/stmc"))->state(), 2);
+    EXPECT_EQ(dynamic_cast<Clip*>(key::main_base.clip()->find("spscores/targetsmc/toppers/ctmcy"))->state(), 2);
+
+    // A run that ends low keeps the target it was after.
+    answerRight(3);
+    answerWrongly(*this);
+    tap("replay_btnmc");
+    waitUntil([this] { return canAnswer(*this); }, "the replay's first question");
+    EXPECT_EQ(get("scplay_medal"), "State Toper");
+    EXPECT_EQ(get("scplay_target"), "261");
+}
+
+TEST_F(ScorePlay, OnlyATaskMedalLeadsToTheTaskScreen) {
+    for (const QString task : {"no", "yes"}) {
+        enter("stud_myscore=0 bm_target=3 taskmedal=Bronze taskmedalachieved=no tstaskplay=" + task);
+        answerRight(3);
+        waitFor("close_btnmc/btn");
+        tap("close_btnmc/btn");
+        EXPECT_EQ(exits->calls, task == "yes" ? QStringList{"taskreached"} : QStringList{}) << task.toStdString();
+        EXPECT_EQ(get("taskmedalachieved"), task);
+    }
+}
+
+TEST_F(ScorePlay, TheScoreboardsCloseSavesTheRunAndLeaves) {
+    enter("stud_myscore=0");
+    answerRight(4);
+    forgetRequests();
+    tap("cbtnmc");
+    ASSERT_EQ(saves().size(), 1u);
+    EXPECT_EQ(saves()[0]["score"], "4");
+    EXPECT_EQ(get("stud_myscore"), "4");
+    EXPECT_EQ(exits->calls, QStringList{"back_mClickedFn"});
+}
+
+} // namespace
+} // namespace velmora

@@ -1,0 +1,134 @@
+#include "contests/score_play_entry.h"
+#include "contracts/back_key.h"
+#include "contracts/topic_loader.h"
+#include "navigation/main_module.h"
+#include "registry/keys/contests.h"
+#include "support/answering.h"
+
+namespace velmora {
+namespace {
+
+class WeeklyContest : public MainModule {
+protected:
+    /// Another student's score in this week's contest.
+    void rivalScores(const QString& number, int score) {
+        const net::Form signIn("userlogin_multiple.php", {{"paytmphone", number}, {"device_id", "rival"}});
+        const QString rival = askServer(signIn).fields("-$^$-")[2];
+        const QString contest = askServer(net::Form("get_wcontest_info.php", {{"stud_id", rival}})).fields("-$^$-")[8];
+        askServer(net::Form("save_wc_scores.php",
+                            {{"stud_id", rival}, {"wc_score", score}, {"wc_id", contest}, {"wc_save", "yes"}}));
+    }
+
+    /// Starts the app and then opens the contest from the zone chooser.
+    void open(const std::function<void()>& beforehand = {}) {
+        start();
+        if (beforehand)
+            beforehand();
+        // As the zone chooser's contest button does.
+        moveMainRoot(root::wcontest);
+        waitFor("playwoc");
+    }
+
+    void play() {
+        tap("playwoc");
+        waitUntil([this] { return canAnswer(*this); }, "the first question");
+    }
+};
+
+TEST_F(WeeklyContest, ReachingTheTopScoreLeadsTheContestAndTheBackKeyGivesTheQuestionsBack) {
+    open([this] { rivalScores("9000000002", 3); });
+    EXPECT_EQ(get("wc_target"), "3");
+    EXPECT_EQ(get("wc_target_name"), "Student");
+    play();
+    EXPECT_EQ(key::base.node(), mainScreen(Screen::w_contest_mc).clip());
+    EXPECT_EQ(textAt("w_contest_mc/targettxt"), "50");
+
+    for (int answer = 0; answer < 3; ++answer)
+        answerRightly(*this);
+    waitForText("To IncRease");
+    EXPECT_EQ(get("wc_target"), "100");
+    EXPECT_EQ(get("wc_target_name"), "");
+    tap("showtoppermsg/proceed_btnmc");
+    answerRightly(*this);
+    answerWrongly(*this);
+    waitFor("trybtn");
+    EXPECT_EQ(get("wc_rank"), "1");
+    EXPECT_EQ(get("wcscore"), "4");
+
+    pressBack();
+    waitFor("wcontest_btnmc");
+    EXPECT_EQ(key::base.node(), key::main_base.node());
+    EXPECT_FALSE(mainScreen(Screen::w_contest_mc).clip());
+
+    // A topic played next answers to the main root.
+    tapText("Train now");
+    tap("maths_pro_btnmc");
+    tap("chapterbtnmc0");
+    waitFor("topicbtnmc0");
+    enterScorePlay(*this, "stud_myscore=0");
+    answerRightly(*this);
+    EXPECT_EQ(get("cQ"), "1");
+    EXPECT_EQ(get("wcscore"), "4");
+    moveMainRoot(root::wcontest);
+
+    // The stored score carries on at the next visit.
+    waitFor("playwoc");
+    EXPECT_EQ(get("wcscore"), "4");
+}
+
+TEST_F(WeeklyContest, ALeaderIsAimedAtTheNextHundredAndToldOfNobody) {
+    open([this] {
+        replyWith("get_wcontest_info.php",
+                  "success-$^$-2-$^$-Even and Odd-$^$-2_even_and_odd-$^$-Even and odd-$^$-2_1_even_and_odd-$^$-"
+                  "c2_2_1.so-$^$-60-$^$-202652-$^$--$^$-120-$^$-60-$^$-Ravi-$^$-");
+    });
+    EXPECT_EQ(get("wc_target"), "200");
+    EXPECT_EQ(get("wc_target_name"), "");
+    EXPECT_TRUE(shows("TARGET"));
+    EXPECT_TRUE(shows("200"));
+    play();
+    EXPECT_EQ(textAt("w_contest_mc/targettxt"), "200");
+    EXPECT_EQ(textAt("w_contest_mc/tb"), "");
+    answerRightly(*this);
+    run(3000);
+    EXPECT_FALSE(shows("To beat")) << "nobody is named";
+}
+
+TEST_F(WeeklyContest, TopicFoldersThatAreNotPlainNamesAreRefused) {
+    start();
+    replyWith("get_wcontest_info.php",
+              "success-$^$-2-$^$-Even and Odd-$^$-..-$^$-Even and odd-$^$-2_1_even_and_odd-$^$-c2_2_1.so"
+              "-$^$-60-$^$-202652-$^$--$^$-0-$^$--$^$--$^$-");
+    moveMainRoot(root::wcontest);
+    run(3000);
+    EXPECT_FALSE(canTap("playwoc"));
+    EXPECT_EQ(get("wcfile"), QString());
+    pressBack();
+    waitFor("wcontest_btnmc");
+    EXPECT_EQ(key::base.node(), key::main_base.node());
+}
+
+TEST_F(WeeklyContest, QualifyingAtFiftyWaitsForTheProceedAndASlipThenShowsTheRank) {
+    int year = 0;
+    const int week = setup.startTime.date().weekNumber(&year);
+    open([this, contest = QString::number(year * 100 + week)] {
+        replyWith("get_wcontest_info.php",
+                  "success-$^$-2-$^$-Even and Odd-$^$-2_even_and_odd-$^$-Even and odd-$^$-2_1_even_and_odd-$^$-"
+                  "c2_2_1.so-$^$-300-$^$-" +
+                      contest + "-$^$--$^$-49-$^$-80-$^$-Ravi-$^$-");
+    });
+    EXPECT_TRUE(shows("TO QUALIFY"));
+    play();
+    forgetRequests();
+    answerRightly(*this);
+    waitForText("Score 80 To beat Ravi!");
+    EXPECT_EQ(requests("save_wc_scores.php").size(), 1u);
+    EXPECT_FALSE(canAnswer(*this)) << "the pop-up holds the next question";
+    tap("showqmsg/proceed_btnmc");
+    answerWrongly(*this);
+    waitFor("playag");
+    EXPECT_EQ(textAt("qmc/urscore/txt"), get("wc_rank"));
+}
+
+} // namespace
+} // namespace velmora
