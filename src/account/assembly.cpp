@@ -1,6 +1,7 @@
 #include "account/assembly.h"
 
 #include "account/name_form.h"
+#include "account/profile_viewer.h"
 #include "contracts/main_root.h"
 #include "contracts/main_screens.h"
 #include "contracts/navigation.h"
@@ -32,6 +33,7 @@ void assembleAccount(Clip& mainRoot) {
     placeScreen<Form>(mainRoot, Screen::namengendermc_learn, Form::NameOnly, [] { moveMainRoot(root::loadlearn); });
     placeScreen<Form>(mainRoot, Screen::namengendermcwc, Form::NameAndGender,
                       [] { mainScreen(Screen::w_contest_mc).playFrom("p"); });
+    placeScreen<studprofilemc_242>(mainRoot, Screen::studprofilemc);
 }
 
 } // namespace velmora
