@@ -5,6 +5,7 @@
 #include "main/navigation/assembly.h"
 #include "main/services/assembly.h"
 #include "play/assembly.h"
+#include "sharing/assembly.h"
 
 namespace velmora {
 
@@ -14,6 +15,7 @@ void assemble(Clip& mainRoot) {
     assembleAccount(mainRoot);
     assembleBelts(mainRoot);
     assemblePlay(mainRoot);
+    assembleSharing(mainRoot);
 }
 
 } // namespace velmora

@@ -19,7 +19,8 @@ inline constexpr ImageKey sbd{"sbd"};
 // The number that certificates are sent to
 inline constexpr TextKey whatsapp_num{"whatsapp_num"};
 
-// The certificate viewer
+// The certificate viewer: the belt whose certificate is shown
+inline constexpr TextKey viewbelt{"viewbelt"};
 inline constexpr TextKey cer_id{"cer_id"};
 inline constexpr TextKey cer_name{"cer_name"};
 inline constexpr TextKey cer_path{"cer_path"};
