@@ -1,5 +1,6 @@
 #include "account/assembly.h"
 
+#include "account/details_form.h"
 #include "account/name_form.h"
 #include "account/profile_viewer.h"
 #include "contracts/main_root.h"
@@ -34,6 +35,8 @@ void assembleAccount(Clip& mainRoot) {
     placeScreen<Form>(mainRoot, Screen::namengendermcwc, Form::NameAndGender,
                       [] { mainScreen(Screen::w_contest_mc).playFrom("p"); });
     placeScreen<studprofilemc_242>(mainRoot, Screen::studprofilemc);
+    // Over the belt certificate, whose details it asks.
+    placeScreen<pdmcz_789>(mainRoot, {"dfc", Screen::msgmc.depth + 5});
 }
 
 } // namespace velmora

@@ -69,12 +69,14 @@ TEST_F(Profile, ShowsTheCardThenTheBeltsAndGiftsThatTheServerHolds) {
     shot("profile gifts");
     EXPECT_EQ(textAt("fathergiftsmc/title_txt"), "For My Father!");
     EXPECT_EQ(textAt("fathergiftsmc/pitembtnmc0/name_txt"), "Lollipop");
-    EXPECT_FALSE(driver().stage().root().find("selfgiftsmc"));
+    EXPECT_TRUE(driver().stage().root().find("velmora_main/studprofilemc/promc/fathergiftsmc"));
+    EXPECT_FALSE(driver().stage().root().find("velmora_main/studprofilemc/promc/selfgiftsmc"));
     driver().drag({400, 400}, {0, -300});
     run(1500);
     shot("profile gifts scrolled");
     EXPECT_EQ(textAt("teachergiftsmc/pitembtnmc4/name_txt"), "Doughnut");
-    EXPECT_FALSE(driver().stage().root().find("teachergiftsmc/pitembtnmc5"));
+    EXPECT_TRUE(driver().stage().root().find("velmora_main/studprofilemc/promc/teachergiftsmc/pitembtnmc4"));
+    EXPECT_FALSE(driver().stage().root().find("velmora_main/studprofilemc/promc/teachergiftsmc/pitembtnmc5"));
 
     tap("close_btnmc2");
     EXPECT_FALSE(mainScreen(Screen::studprofilemc).isOpen());
