@@ -129,7 +129,7 @@ TEST_F(DetailsForm, AListThatFitsItsWindowStaysAtItsTop) {
     driver().drag({400, 150}, {0, 90});
     run(1000);
     EXPECT_EQ(list->offset(), 0);
-    EXPECT_EQ(textAt("dd_city/selected_txt"), "Select City");
+    EXPECT_TRUE(canTap("dd_city/ddclip0"));
     EXPECT_FALSE(canTap("dd_city/scrollbar/knob"));
     tapText("Kavaratti");
     EXPECT_EQ(textAt("dd_city/selected_txt"), "Kavaratti");
