@@ -3,6 +3,7 @@
 #include "account/details_form.h"
 #include "account/name_form.h"
 #include "account/profile_viewer.h"
+#include "account/sign_up_prompt.h"
 #include "contracts/main_root.h"
 #include "contracts/main_screens.h"
 #include "contracts/navigation.h"
@@ -37,6 +38,7 @@ void assembleAccount(Clip& mainRoot) {
     placeScreen<studprofilemc_242>(mainRoot, Screen::studprofilemc);
     // Over the belt certificate, whose details it asks.
     placeScreen<pdmcz_789>(mainRoot, {"dfc", Screen::msgmc.depth + 5});
+    placeScreen<signupmc_834>(mainRoot, {"signupmc", Screen::msgmc.depth + 6});
 }
 
 } // namespace velmora
