@@ -25,6 +25,16 @@ inline constexpr TextKey cer_id{"cer_id"};
 inline constexpr TextKey cer_name{"cer_name"};
 inline constexpr TextKey cer_path{"cer_path"};
 
+// The greetings list, one entry for each card, and the card chosen
+inline constexpr NumberKey totalgr{"totalgr"};
+inline constexpr ListKey grListArray{"grListArray"};
+inline constexpr ListKey grPathArray{"grPathArray"};
+inline constexpr ListKey grIdArray{"grIdArray"};
+inline constexpr ListKey grAvailArray{"grAvailArray"};
+inline constexpr NumberKey sgrc{"sgrc"};
+/// The wish sent with the picture of the card.
+inline constexpr TextKey grwappmsg{"grwappmsg"};
+
 // Congratulations
 inline constexpr TextKey sname{"sname"};
 inline constexpr TextKey rname{"rname"};
