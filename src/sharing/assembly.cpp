@@ -4,6 +4,7 @@
 #include "sharing/certificate_viewer.h"
 #include "sharing/greetings_gallery.h"
 #include "sharing/profile_editor.h"
+#include "sharing/social_posting.h"
 
 namespace velmora {
 
@@ -11,6 +12,10 @@ void assembleSharing(Clip& mainRoot) {
     placeScreen<view_certificates_mc_331>(mainRoot, Screen::certs_mc);
     placeScreen<editpromc_114>(mainRoot, Screen::editpromc);
     placeScreen<greetinggal_mc_167>(mainRoot, Screen::greetinggal_mc);
+
+    auto& tsmc = placeScreen<SharePicture>(mainRoot, Screen::tsmc, SharePicture::TopicStarted);
+    auto& lfmc = placeScreen<SharePicture>(mainRoot, Screen::lfmc, SharePicture::LevelCompleted);
+    mainRoot.addNamed<SocialPostingService>("social_posting", tsmc, lfmc);
 }
 
 } // namespace velmora

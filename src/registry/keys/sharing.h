@@ -25,6 +25,11 @@ inline constexpr TextKey cer_id{"cer_id"};
 inline constexpr TextKey cer_name{"cer_name"};
 inline constexpr TextKey cer_path{"cer_path"};
 
+// The auto-post under way: its kind, its chapter or level, and its topic
+inline constexpr TextKey sharefbmsg1{"sharefbmsg1"};
+inline constexpr TextKey sharefbmsg2{"sharefbmsg2"};
+inline constexpr TextKey sharefbmsg3{"sharefbmsg3"};
+
 // The greetings list, one entry for each card, and the card chosen
 inline constexpr NumberKey totalgr{"totalgr"};
 inline constexpr ListKey grListArray{"grListArray"};
