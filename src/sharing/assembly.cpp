@@ -1,9 +1,11 @@
 #include "sharing/assembly.h"
 
 #include "contracts/main_screens.h"
+#include "sharing/camera_previews.h"
 #include "sharing/certificate_viewer.h"
 #include "sharing/greetings_gallery.h"
 #include "sharing/profile_editor.h"
+#include "sharing/selfie_editor.h"
 #include "sharing/social_posting.h"
 
 namespace velmora {
@@ -16,6 +18,11 @@ void assembleSharing(Clip& mainRoot) {
     auto& tsmc = placeScreen<SharePicture>(mainRoot, Screen::tsmc, SharePicture::TopicStarted);
     auto& lfmc = placeScreen<SharePicture>(mainRoot, Screen::lfmc, SharePicture::LevelCompleted);
     mainRoot.addNamed<SocialPostingService>("social_posting", tsmc, lfmc);
+
+    placeScreen<cameramc_99>(mainRoot, Screen::cam);
+    placeScreen<userimgmc_707>(mainRoot, Screen::propicmc);
+    placeScreen<vcameramc_586>(mainRoot, {"vcameramc", Screen::cam.depth + 1});
+    placeScreen<subvcameramc_589>(mainRoot, {"subvcameramc", Screen::cam.depth + 1});
 }
 
 } // namespace velmora

@@ -6,6 +6,7 @@
 #include "platform/modules/modules.h"
 #include "platform/net/net.h"
 #include "platform/settings.h"
+#include "platform/storage/storage.h"
 #include "platform/storage/xml_lists.h"
 #include "registry/keys/sharing.h"
 #include "registry/keys/shell.h"
@@ -27,11 +28,6 @@ constexpr QRectF sharePanel{578, 150, 206, 200};
 QString greetingWish(const QString& centre, const QString& festival) {
     const QString wish = "Wishes You Happy " + festival + "!";
     return centre.isEmpty() || centre == "none" ? wish : centre + " " + wish;
-}
-
-bool isSafePathSegment(const QString& segment) {
-    static const QRegularExpression unsafe(R"([/\\?#]|^\.\.$)");
-    return !segment.isEmpty() && !segment.contains(unsafe);
 }
 
 grthumbmc::grthumbmc(QRectF box, int counter, const QString& grtitle, const QString& grimg, bool gravail)
@@ -109,7 +105,7 @@ void greetinggal_mc_167::buildList(Layer& layer) {
             return;
         ++*added;
         const QString stem = key::grPathArray[index];
-        const bool safe = isSafePathSegment(stem);
+        const bool safe = isPlainName(stem);
         const bool available = safe && key::grAvailArray[index] == "yes";
         auto& tile = contaier.content.addNamed<grthumbmc>(
             "grthumbmc" + QString::number(index), QRectF(0, 1000, contaier.size().width() - 16, 93), index,
@@ -143,7 +139,7 @@ void greetinggal_mc_167::loadCard(Layer& layer) {
     close_btnmc->onTap([this] { playFrom("showgrlist"); });
 
     const QString stem = key::grPathArray[chosen];
-    if (!isSafePathSegment(stem))
+    if (!isPlainName(stem))
         return;
     modules::load<GreetingCard>(layer, settings().basePath() + "greetings/" + stem + modules::extension, *grcontainer,
                                 [this](GreetingCard* card) {

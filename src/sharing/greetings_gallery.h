@@ -7,9 +7,6 @@ namespace velmora {
 /// The wish that goes with a card: "<centre> Wishes You Happy <festival>!", without a centre that is not known.
 QString greetingWish(const QString& centre, const QString& festival);
 
-/// Whether a text from outside may stand as one segment of a path.
-bool isSafePathSegment(const QString& segment);
-
 /// One card of the greetings list: its picture and its title. State 2 can be opened, state 3 cannot.
 class grthumbmc : public Clip {
 public:

@@ -85,9 +85,6 @@ TEST_F(Greetings, OnlyTheCardsThatTheListDescribesAreShown) {
 TEST(GreetingWish, LeavesOutACentreThatIsNotKnown) {
     EXPECT_EQ(greetingWish("Sunrise", "Holi"), "Sunrise Wishes You Happy Holi!");
     EXPECT_EQ(greetingWish("none", "Holi"), "Wishes You Happy Holi!");
-    for (const char* unsafe : {"..", "a/b", "a\\b", "a?b", "a#b", ""})
-        EXPECT_FALSE(isSafePathSegment(unsafe)) << unsafe;
-    EXPECT_TRUE(isSafePathSegment("new_year_card"));
 }
 
 } // namespace

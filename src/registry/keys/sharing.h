@@ -13,6 +13,10 @@ inline constexpr TextKey snapImg{"snapImg"};
 inline constexpr TextKey snapImgVars{"snapImgVars"};
 inline constexpr TextKey snapimgtype{"snapimgtype"};
 
+// The photo being edited: "yes" once one was taken or picked, and its picture
+inline constexpr TextKey h_greetingImgEdited{"h_greetingImgEdited"};
+inline constexpr ImageKey gbd{"gbd"};
+
 // The last captured picture
 inline constexpr ImageKey sbd{"sbd"};
 
