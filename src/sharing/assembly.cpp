@@ -6,6 +6,7 @@
 #include "sharing/greetings_gallery.h"
 #include "sharing/profile_editor.h"
 #include "sharing/selfie_editor.h"
+#include "sharing/share_cards.h"
 #include "sharing/social_posting.h"
 
 namespace velmora {
@@ -20,6 +21,13 @@ void assembleSharing(Clip& mainRoot) {
     mainRoot.addNamed<SocialPostingService>("social_posting", tsmc, lfmc);
 
     placeScreen<cameramc_99>(mainRoot, Screen::cam);
+    // Under the selfie editor, which their edit buttons open.
+    for (const auto& [name, kind] : {std::pair{"lfnmc_with_selfy", ShareCardKind::lfnmc_with_selfy_606},
+                                     {"tsmc_with_selfy", ShareCardKind::tsmc_with_selfy_600},
+                                     {"wappsharemc", ShareCardKind::wappsharemc_612},
+                                     {"lfnmc_without_selfy", ShareCardKind::lfnmc_without_selfy_608},
+                                     {"tsmc_without_selfy", ShareCardKind::tsmc_without_selfy_604}})
+        placeScreen<ShareCard>(mainRoot, {name, Screen::cam.depth - 1}, kind);
     placeScreen<userimgmc_707>(mainRoot, Screen::propicmc);
     placeScreen<vcameramc_586>(mainRoot, {"vcameramc", Screen::cam.depth + 1});
     placeScreen<subvcameramc_589>(mainRoot, {"subvcameramc", Screen::cam.depth + 1});
