@@ -3,6 +3,7 @@
 #include "contracts/main_screens.h"
 #include "sharing/camera_previews.h"
 #include "sharing/certificate_viewer.h"
+#include "sharing/enrolment_certificate.h"
 #include "sharing/greetings_gallery.h"
 #include "sharing/profile_editor.h"
 #include "sharing/selfie_editor.h"
@@ -13,6 +14,7 @@ namespace velmora {
 
 void assembleSharing(Clip& mainRoot) {
     placeScreen<view_certificates_mc_331>(mainRoot, Screen::certs_mc);
+    placeScreen<enrollcert_mc_351>(mainRoot, {"enrollcert_mc", Screen::certs_mc.depth + 1});
     placeScreen<editpromc_114>(mainRoot, Screen::editpromc);
     placeScreen<greetinggal_mc_167>(mainRoot, Screen::greetinggal_mc);
 
