@@ -3,6 +3,7 @@
 #include "contracts/main_screens.h"
 #include "sharing/camera_previews.h"
 #include "sharing/certificate_viewer.h"
+#include "sharing/congratulations.h"
 #include "sharing/enrolment_certificate.h"
 #include "sharing/greetings_gallery.h"
 #include "sharing/profile_editor.h"
@@ -31,6 +32,10 @@ void assembleSharing(Clip& mainRoot) {
                                      {"tsmc_without_selfy", ShareCardKind::tsmc_without_selfy_604}})
         placeScreen<ShareCard>(mainRoot, {name, Screen::cam.depth - 1}, kind);
     placeScreen<userimgmc_707>(mainRoot, Screen::propicmc);
+
+    placeScreen<congscreenmc_299>(mainRoot, {"congscreenmc", Screen::popcong_mc.depth + 1});
+    placeScreen<congratulatemc_370>(mainRoot, {"congratulatemc", Screen::popcong_mc.depth + 2});
+    placeScreen<congrats_screen_mcz_890>(mainRoot, {"congrats_screen_mcz", Screen::popcong_mc.depth + 3});
     placeScreen<vcameramc_586>(mainRoot, {"vcameramc", Screen::cam.depth + 1});
     placeScreen<subvcameramc_589>(mainRoot, {"subvcameramc", Screen::cam.depth + 1});
 }

@@ -56,5 +56,15 @@ inline constexpr TextKey congratsvar{"congratsvar"};
 inline constexpr TextKey showlist{"showlist"};
 inline constexpr TextKey congratulatedimglist{"congratulatedimglist"};
 inline constexpr TextKey congratulatednamelist{"congratulatednamelist"};
+// The belt achievers to congratulate: their names, belts and ids
+inline constexpr ListKey cong_nameArr{"cong_nameArr"};
+inline constexpr ListKey cong_beltArr{"cong_beltArr"};
+inline constexpr ListKey cong_studidArr{"cong_studidArr"};
+/// How many congratulated the student, as the received screen said.
+inline constexpr NumberKey congcount{"congcount"};
+// "yes" once the sender's and the receiver's photos are on the card
+inline constexpr TextKey simgloaded{"simgloaded"};
+inline constexpr TextKey rimgloaded{"rimgloaded"};
+inline constexpr TextKey showcongpopup{"showcongpopup"};
 
 } // namespace velmora::key
