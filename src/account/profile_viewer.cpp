@@ -41,7 +41,7 @@ profilemc_244::profilemc_244(QRectF box)
     row(1, "cityscape", "city_txt", key::pcity());
     row(2, "world-map", "state_txt", key::pstate());
     row(3, "coin", "bars_txt", key::pcoins() + " Gold Bars");
-    row(4, "eye", "views_txt", key::pviews() + " profile views");
+    row(4, "eye", "views_txt", "Profile views: " + key::pviews());
 
     imgclip.maskToBox(85);
     if (const QString address = pictureAddress(key::pimage()); !address.isEmpty())

@@ -39,8 +39,8 @@ void enrollcert_mc_351::build(Layer& layer) {
     certmc->date_txt.setText(certificateDate());
     certmc->tutionname.setText({});
     certmc->writeName();
-    layer.addNamed<namengendermc_117>("namemc", namengendermc_117::Enrolment, [this] { playFrom("pl"); });
     layer.addNamed<ui::Ribbon>("pwpctd", "Preparing your certificate..", ui::violet, QRectF(556, 160, 232, 56));
+    layer.addNamed<namengendermc_117>("namemc", namengendermc_117::Enrolment, [this] { playFrom("pl"); });
     buttons_ = layer.add(stageRect);
 }
 

@@ -184,6 +184,8 @@ void greetinggal_mc_167::toggleMenu() {
     menuShown_ = !menuShown_;
     card_->tween(*close_btnmc, {.x = menuShown_ ? ui::RoundButton::topLeft.x() : -100, .ms = 400});
     card_->tween(*share_grtng, {.x = menuShown_ ? sharePanel.x() : stageRect.width() + 20, .ms = 400});
+    if (Node* ready = card_->find("imgpreparingmc"))
+        ready->setVisible(menuShown_);
 }
 
 void greetinggal_mc_167::closeList() {

@@ -41,10 +41,10 @@ void FestivalCard::setvars(Node*, const QString& tutionname, const QString& payt
                 shown << line;
         return shown;
     }();
-    sender.add<Text>("With best wishes from", QRectF(16, 14, 388, 36), ui::body(22, ui::muted));
-    sender.add<Text>(lines.isEmpty() ? QString("your teacher") : lines.value(0), QRectF(16, 52, 388, 64),
-                     ui::title(34));
-    sender.add<Text>(lines.mid(1).join("  ·  "), QRectF(16, 120, 388, 60), ui::body(22));
+    sender.add<Text>("With best wishes from", QRectF(16, 12, 388, 42), ui::body(30, ui::muted));
+    sender.add<Text>(lines.isEmpty() ? QString("your teacher") : lines.value(0), QRectF(16, 56, 388, 64),
+                     ui::title(38));
+    sender.add<Text>(lines.mid(1).join("  ·  "), QRectF(16, 124, 388, 60), ui::body(30));
 }
 
 } // namespace velmora::greetings
