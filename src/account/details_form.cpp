@@ -97,8 +97,8 @@ void pdmcz_789::buildPlacePage(Layer& layer) {
     const QRectF cityRow = dialog.addRow(56);
     msg_txt = dialog.card.addNamed<Text>("msg_txt", "", dialog.addRow(24), ui::body(18, ui::red));
     if (key::showUpgrade()) {
-        dd_state = dialog.card.addNamed<dd_listmc>("dd_state", DropDown::state, stateRow);
-        dd_city = dialog.card.addNamed<dd_listmc>("dd_city", DropDown::city, cityRow);
+        dd_state = dialog.card.addNamed<dd_listmc>("dd_state", DropDown::dd_listmc_state_796, stateRow);
+        dd_city = dialog.card.addNamed<dd_listmc>("dd_city", DropDown::dd_listmc_city_792, cityRow);
         QStringList names, ids;
         for (const IndianState& state : indianStates) {
             names << state.name;
@@ -128,8 +128,8 @@ void pdmcz_789::buildMarksPage(Layer& layer) {
     const QRectF gradeRow = dialog.addRow(52);
     const QRectF olympiadRow = dialog.addRow(52);
     const QRectF ranksRow = dialog.addRow(56);
-    dd_grade = dialog.card.addNamed<dd_listmc>("dd_grade", DropDown::grade, gradeRow);
-    dd_olympiad = dialog.card.addNamed<dd_listmc>("dd_olympiad", DropDown::olympiad, olympiadRow);
+    dd_grade = dialog.card.addNamed<dd_listmc>("dd_grade", DropDown::dd_listmc_grademc_800, gradeRow);
+    dd_olympiad = dialog.card.addNamed<dd_listmc>("dd_olympiad", DropDown::dd_listmc_olympiadmc_799, olympiadRow);
     feed(*dd_grade, shownOr(key::cert_grade, selectGrade), joined(gradeRows));
     feed(*dd_olympiad, shownOr(key::cert_olympiad, noOlympiad), joined(olympiadRows));
     dd_olympiad->onPick([this] { checkranks(); });

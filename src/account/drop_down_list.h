@@ -5,7 +5,13 @@
 namespace velmora {
 
 /// The lists of the details form, and the class list. They differ only as the table in the source says.
-enum class DropDown { state, city, grade, olympiad, classes };
+enum class DropDown {
+    dd_listmc_state_796,
+    dd_listmc_city_792,
+    dd_listmc_grademc_800,
+    dd_listmc_olympiadmc_799,
+    dd_listmc_class_62,
+};
 
 /// A closed field that shows the choice, and opens into rows to pick from. The owner fills `stitle`, `sstr` and, for
 /// the state and class lists, `sidstr`, then moves it to state 2; state 3 is open. A pick closes it.

@@ -18,7 +18,7 @@ constexpr QSizeF giftCell{172, 150};
 
 } // namespace
 
-BeltShowcase::BeltShowcase(QRectF window) : ui::ScrollList(window) {
+mainscrolobjs1_247::mainscrolobjs1_247(QRectF window) : ui::ScrollList(window) {
     const QRectF first(8, 8, (window.width() - 16 - 2 * gap) / 3, 118);
     for (int index = 0; index < beltCount; ++index) {
         const Belt& belt = beltAt(index);
@@ -40,7 +40,7 @@ BeltShowcase::BeltShowcase(QRectF window) : ui::ScrollList(window) {
     fitContent();
 }
 
-QString BeltShowcase::beltPage(const QString& studentId, const QString& belt) {
+QString mainscrolobjs1_247::beltPage(const QString& studentId, const QString& belt) {
     QUrl page(settings().host + "/my_belts.php");
     QUrlQuery query;
     query.addQueryItem("id", QString::fromUtf8(QUrl::toPercentEncoding(studentId)));
@@ -60,27 +60,40 @@ void pitembtnmc::loadobjclip() {
         picture_.load(itempath);
 }
 
-GiftShowcase::GiftShowcase(QRectF window) : ui::ScrollList(window) {
+myselfgiftsmc_260::myselfgiftsmc_260(double width, const QString& titlestr, int total, const Fields& nameArr,
+                                     const Fields& pathArr)
+    : Node(QRectF(0, 0, width, 0)) {
+    addNamed<Text>("title_txt", titlestr, QRectF(8, 4, width - 16, groupTitleHeight - 8), ui::title(22).left());
+    const QRectF first(8, groupTitleHeight, giftCell.width(), giftCell.height());
+    QRectF last = first;
+    for (int tile = 0; tile < total; ++tile) {
+        last = ui::gridCell(tile, columns, first, gap);
+        addNamed<pitembtnmc>("pitembtnmc" + QString::number(tile), last, nameArr[tile], pathArr[tile]).loadobjclip();
+    }
+    setBox({0, 0, width, last.bottom()});
+}
+
+pobjsmc_263::pobjsmc_263(QRectF box) : Node(box) {
+    const Fields names = key::pobjnameArr();
+    const Fields paths = key::pobjpathArr();
+    for (int tile = 0; tile < names.size(); ++tile)
+        addNamed<pitembtnmc>("pitembtnmc" + QString::number(tile),
+                             ui::gridCell(tile, 3, QRectF(QPointF(), giftCell), 0), names[tile], paths[tile])
+            .loadobjclip();
+}
+
+mainscrolobjs_259::mainscrolobjs_259(QRectF window) : ui::ScrollList(window) {
     double top = 0;
     for (int index = 0; index < int(giftRecipients.size()); ++index) {
         const GiftRecipient& recipient = giftRecipients[index];
         const Fields names = recipient.names();
-        const Fields paths = recipient.paths();
         const int shown = giftsToShow(key::objtotArr[index], names.size());
         if (shown == 0)
             continue;
-        auto& group = content.addNamed(recipient.group, QRectF(0, top, window.width(), 0));
-        group.addNamed<Text>("title_txt", recipient.title, QRectF(8, 4, window.width() - 16, groupTitleHeight - 8),
-                             ui::title(22).left());
-        const QRectF first(8, groupTitleHeight, giftCell.width(), giftCell.height());
-        QRectF last;
-        for (int tile = 0; tile < shown; ++tile) {
-            last = ui::gridCell(tile, columns, first, gap);
-            group.addNamed<pitembtnmc>("pitembtnmc" + QString::number(tile), last, names[tile], paths[tile])
-                .loadobjclip();
-        }
-        group.setBox({0, top, window.width(), last.bottom()});
-        top += last.bottom() + gap;
+        auto& group = content.addNamed<myselfgiftsmc_260>(recipient.group, window.width(), recipient.title, shown,
+                                                          names, recipient.paths());
+        group.setY(top);
+        top += group.size().height() + gap;
     }
     fitContent();
 }

@@ -119,6 +119,8 @@ void studprofilemc_242::buildCard(Layer& layer) {
     auto& giftsButton =
         profile.add<ui::Button>("gifts_btn", "Gifts", QRectF(312, 296, 264, 64), ui::Primary, "wrapped-gift");
     giftsButton.onTap([this] { playFrom("showgifts"); });
+    // Filled by nothing yet: it shows gifts once something gives it their names.
+    layer.addNamed<pobjsmc_263>("pobjsmc", QRectF(0, 480, 800, 0));
     ui::popIn(profile);
 }
 
@@ -126,7 +128,7 @@ void studprofilemc_242::buildBelts(Layer& layer) {
     pageTitle(layer, "Belts of " + key::pname());
     layer.add<ui::RoundButton>("back_btn1", ui::Glyph::Back).onTap([this] { back(); });
     layer.add<ui::RoundButton>("close_btnmc1", ui::Glyph::Close, ui::RoundButton::topRight).onTap([this] { close(); });
-    auto& promc = layer.addNamed<BeltShowcase>("promc", ui::Page::content);
+    auto& promc = layer.addNamed<mainscrolobjs1_247>("promc", ui::Page::content);
     ui::slideIn(promc, {0, 400}, 600);
 }
 
@@ -134,7 +136,7 @@ void studprofilemc_242::buildGifts(Layer& layer) {
     pageTitle(layer, "Gifts of " + key::pname());
     layer.add<ui::RoundButton>("back_btn2", ui::Glyph::Back).onTap([this] { back(); });
     layer.add<ui::RoundButton>("close_btnmc2", ui::Glyph::Close, ui::RoundButton::topRight).onTap([this] { close(); });
-    auto& promc = layer.addNamed<GiftShowcase>("promc", ui::Page::content);
+    auto& promc = layer.addNamed<mainscrolobjs_259>("promc", ui::Page::content);
     if (promc.content.childNodes().empty())
         promc.content.add<Text>("No gifts yet.", QRectF(0, 150, 768, 60), ui::title(28));
     layer.add<ui::ScrollBar>(QRectF(744, 78, 48, 394), promc);

@@ -144,46 +144,47 @@ congratulatemc_370::congratulatemc_370() : Clip(stageRect) {
         key::simgloaded = "no";
         key::rimgloaded = "no";
     });
-    during(2, cardShown, [this](Layer& layer) { buildCard(layer); });
+    during(2, cardShown, [this](Layer& layer) {
+        layer.add<ui::Backdrop>(ui::Day);
+        congmc = layer.addNamed<congscreen_371>("congmc");
+        constexpr double shown = 0.66;
+        congmc->setTransformOriginPoint({0, 0});
+        congmc->setScale(shown);
+        congmc->setPos(400 - cardSize.width() * shown / 2, 34);
+        ui::popIn(*congmc);
+    });
     stopAt(cardShown, [this] {
         filename = pictureFileName({key::s_id(), key::s_id(), QString::number(between(10000, 99999)), "congratulate"});
     });
     during(cardShown, cardShown, [this](Layer& layer) { sendWhenReady(layer); });
 }
 
-void congratulatemc_370::buildCard(Layer& layer) {
-    layer.add<ui::Backdrop>(ui::Day);
-    congmc = layer.addNamed("congmc", QRectF(QPointF(), cardSize));
-    congmc->setTransformOriginPoint({0, 0});
-    constexpr double shown = 0.66;
-    congmc->setScale(shown);
-    congmc->setPos(400 - cardSize.width() * shown / 2, 34);
-    auto& sheet = congmc->add<ui::Panel>(QRectF(QPointF(), cardSize), ui::paper, 30, 8);
-    sheet.add<ui::Panel>(QRectF(0, 0, cardSize.width(), 90), ui::violet, 30);
-    sheet.addNamed<Text>("msg1", "Congratulations " + key::rname(), QRectF(20, 10, 660, 70), ui::title(38, ui::white));
-    sheet.add<CardPhoto>(QRectF(70, 120, 180, 180), key::simage(), key::loggedin(), [] { key::simgloaded = "yes"; });
-    sheet.add<CardPhoto>(QRectF(450, 120, 180, 180), key::rimage(), true, [] { key::rimgloaded = "yes"; });
-    sheet.add<Picture>("party-popper", QRectF(300, 160, 100, 100));
-    sheet.addNamed<Text>("sname", key::sname(), QRectF(30, 306, 260, 44), ui::title(26));
-    sheet.addNamed<Text>("rname", key::rname(), QRectF(410, 306, 260, 44), ui::title(26));
-    sheet.addNamed<Text>("msg2", key::congratulatemsg(), QRectF(40, 352, 620, 60), ui::body(26));
-
-    if (key::showlist == "true") {
-        sheet.addNamed<Text>("mcf", "Also congratulated by", QRectF(40, 410, 620, 30), ui::body(24, ui::muted));
-        const Fields photos = Fields::split(key::congratulatedimglist(), "^-^");
-        const Fields names = Fields::split(key::congratulatednamelist(), "^-^");
-        auto& row = sheet.addNamed("listcontainer", QRectF(0, 440, 0, 96));
-        const int count = std::min(photos.size(), mostCongratulators);
-        for (int index = 0; index < count; ++index) {
-            auto& tile = row.addNamed("congimgmc" + QString::number(index), QRectF(index * 84, 0, 80, 96));
-            // Congratulators' photos do not hold up the card.
-            tile.add<CardPhoto>(QRectF(10, 0, 60, 60), photos[index], key::loggedin());
-            tile.addNamed<Text>("name_txt", names[index], QRectF(0, 60, 80, 34), ui::body(24));
-        }
-        const double width = count * 84 - 4;
-        row.setBox(QRectF(350 - width / 2, 440, width, 96));
+congscreen_371::congscreen_371() : ui::Panel(QRectF(QPointF(), congratulatemc_370::cardSize), ui::paper, 30, 8) {
+    const double width = congratulatemc_370::cardSize.width();
+    add<ui::Panel>(QRectF(0, 0, width, 90), ui::violet, 30);
+    addNamed<Text>("msg1", "Congratulations " + key::rname(), QRectF(20, 10, 660, 70), ui::title(38, ui::white));
+    addNamed<CardPhoto>("smc", QRectF(70, 120, 180, 180), key::simage(), key::loggedin(),
+                        [] { key::simgloaded = "yes"; });
+    addNamed<CardPhoto>("rmc", QRectF(450, 120, 180, 180), key::rimage(), true, [] { key::rimgloaded = "yes"; });
+    add<Picture>("party-popper", QRectF(300, 160, 100, 100));
+    addNamed<Text>("sname", key::sname(), QRectF(30, 306, 260, 44), ui::title(26));
+    addNamed<Text>("rname", key::rname(), QRectF(410, 306, 260, 44), ui::title(26));
+    addNamed<Text>("msg2", key::congratulatemsg(), QRectF(40, 352, 620, 60), ui::body(26));
+    if (key::showlist != "true")
+        return;
+    addNamed<Text>("mcf", "Also congratulated by", QRectF(40, 410, 620, 30), ui::body(24, ui::muted));
+    const Fields photos = Fields::split(key::congratulatedimglist(), "^-^");
+    const Fields names = Fields::split(key::congratulatednamelist(), "^-^");
+    auto& row = addNamed("listcontainer", QRectF(0, 440, 0, 96));
+    const int count = std::min(photos.size(), mostCongratulators);
+    for (int index = 0; index < count; ++index) {
+        auto& tile = row.addNamed("congimgmc" + QString::number(index), QRectF(index * 84, 0, 80, 96));
+        // Congratulators' photos do not hold up the card.
+        tile.add<CardPhoto>(QRectF(10, 0, 60, 60), photos[index], key::loggedin());
+        tile.addNamed<Text>("name_txt", names[index], QRectF(0, 60, 80, 34), ui::body(24));
     }
-    ui::popIn(*congmc);
+    const double rowWidth = count * 84 - 4;
+    row.setBox(QRectF(350 - rowWidth / 2, 440, rowWidth, 96));
 }
 
 void congratulatemc_370::sendWhenReady(Layer& layer) {
@@ -204,18 +205,18 @@ void congratulatemc_370::sendWhenReady(Layer& layer) {
     });
 }
 
+ucongrs_panel_mcz_891::ucongrs_panel_mcz_891(Action accepted) : ui::Dialog("party-popper", "You were congratulated!") {
+    key::congcount = between(4, 12);
+    auto& number = card.addNamed<Text>("num_txt", "0", addRow(70), ui::title(56, ui::violet));
+    ui::countUp(number, 0, key::congcount(), 700);
+    addMessage(congratulatorsLine(key::cong_nameArr(), between(1, 5)), "names_txt");
+    addButton("acpt_btn", "Thank you!").onTap(std::move(accepted));
+}
+
 congrats_screen_mcz_890::congrats_screen_mcz_890() : Clip(stageRect) {
     label("exit", 24);
     during(2, 23, [this](Layer& layer) {
-        auto& dialog = layer.add<ui::Dialog>("party-popper", "You were congratulated!");
-        auto& congrts_panel = dialog.card;
-        congrts_panel.setObjectName("congrts_panel");
-        key::congcount = between(4, 12);
-        const QRectF countRow = dialog.addRow(70);
-        auto& number = congrts_panel.addNamed<Text>("num_txt", "0", countRow, ui::title(56, ui::violet));
-        ui::countUp(number, 0, key::congcount(), 700);
-        dialog.addMessage(congratulatorsLine(key::cong_nameArr(), between(1, 5)), "names_txt");
-        dialog.addButton("acpt_btn", "Thank you!").onTap([this] {
+        layer.addNamed<ucongrs_panel_mcz_891>("congrts_panel", [this] {
             net::send(net::Form("sendcongratscount.php", {{"stud_id", key::stud_id}, {"congcount", key::congcount}})
                           .alsoInQuery()
                           .asXml());

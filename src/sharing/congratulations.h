@@ -31,6 +31,12 @@ public:
     CardPhoto(QRectF box, const QString& fromServer, bool signedIn, std::function<void()> loaded = {});
 };
 
+/// The card itself, 700 x 540: both students' photos and names, the message and those who congratulated before.
+class congscreen_371 : public ui::Panel {
+public:
+    congscreen_371();
+};
+
 /// The congratulation card between two students, captured once both photos are on it and uploaded. It opens on
 /// state 2 and rests on state 50.
 class congratulatemc_370 : public Clip {
@@ -42,10 +48,15 @@ public:
     QString filename;
 
 private:
-    void buildCard(Layer& layer);
     void sendWhenReady(Layer& layer);
 
     Ref<Node> congmc;
+};
+
+/// How many congratulated the student, and some of their names.
+class ucongrs_panel_mcz_891 : public ui::Dialog {
+public:
+    explicit ucongrs_panel_mcz_891(Action accepted);
 };
 
 /// Tells the student how many others congratulated them, and reports that count once it is seen.

@@ -54,6 +54,32 @@ void grthumbmc::loadgrimg() {
         jumpTo(3);
 }
 
+festival_grtingsList_168::festival_grtingsList_168(QRectF window, std::function<void(int)> chosen)
+    : ui::ScrollList(window) {
+    if (key::totalgr() == 0)
+        content.add<Text>("There are no greetings yet.", QRectF(0, 150, window.width(), 60), ui::title(26));
+    auto added = std::make_shared<int>(0);
+    const auto tiles = std::make_shared<Job>();
+    *tiles = life().every(tileEveryMs, [this, added, tiles, chosen = std::move(chosen)] {
+        const int index = *added;
+        if (index >= key::totalgr())
+            return tiles->cancel();
+        ++*added;
+        const QString stem = key::grPathArray[index];
+        const bool safe = isPlainName(stem);
+        const bool available = safe && key::grAvailArray[index] == "yes";
+        auto& tile = content.addNamed<grthumbmc>(
+            "grthumbmc" + QString::number(index), QRectF(0, 1000, size().width() - 16, 93), index,
+            key::grListArray[index], safe ? settings().basePath() + "greetings/" + stem + ".png" : QString(),
+            available);
+        tile.loadgrimg();
+        life().tween(tile, {.y = rowStep * index, .ms = 400});
+        setContentLength(rowStep * (index + 1));
+        if (available)
+            tile.onTap([chosen, index] { chosen(index); });
+    });
+}
+
 greetinggal_mc_167::greetinggal_mc_167() : Clip(stageRect) {
     label("showgrlist", list);
     label("loadgr", loadgr);
@@ -95,30 +121,9 @@ void greetinggal_mc_167::readList(const QByteArray& bytes) {
 void greetinggal_mc_167::buildList(Layer& layer) {
     ui::addPage(
         layer, "Festival greetings", [this] { closeList(); }, "close_btnmc1");
-    auto& contaier = layer.addNamed<ui::ScrollList>("contaier", ui::Page::content);
-    if (key::totalgr() == 0)
-        contaier.content.add<Text>("There are no greetings yet.", QRectF(0, 150, 768, 60), ui::title(26));
-    auto added = std::make_shared<int>(0);
-    layer.every(tileEveryMs, [this, &layer, &contaier, added] {
-        const int index = *added;
-        if (index >= key::totalgr())
-            return;
-        ++*added;
-        const QString stem = key::grPathArray[index];
-        const bool safe = isPlainName(stem);
-        const bool available = safe && key::grAvailArray[index] == "yes";
-        auto& tile = contaier.content.addNamed<grthumbmc>(
-            "grthumbmc" + QString::number(index), QRectF(0, 1000, contaier.size().width() - 16, 93), index,
-            key::grListArray[index], safe ? settings().basePath() + "greetings/" + stem + ".png" : QString(),
-            available);
-        tile.loadgrimg();
-        layer.tween(tile, {.y = rowStep * index, .ms = 400});
-        contaier.setContentLength(rowStep * (index + 1));
-        if (available)
-            tile.onTap([this, index] {
-                key::sgrc = index;
-                playFrom("loadgr");
-            });
+    layer.addNamed<festival_grtingsList_168>("contaier", ui::Page::content, [this](int index) {
+        key::sgrc = index;
+        playFrom("loadgr");
     });
 }
 

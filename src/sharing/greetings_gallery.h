@@ -23,6 +23,12 @@ private:
     Picture& grthumbclip_;
 };
 
+/// The list of cards, which adds one tile every 100 ms and says which available card was chosen.
+class festival_grtingsList_168 : public ui::ScrollList {
+public:
+    festival_grtingsList_168(QRectF window, std::function<void(int index)> chosen);
+};
+
 /// The festival cards that a teacher sends in the tuition centre's name. It opens on state 2, fetches the list, shows
 /// it at "showgrlist", loads the chosen card at "loadgr" and shows it, ready to share, on state 10.
 class greetinggal_mc_167 : public Clip {

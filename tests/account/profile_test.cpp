@@ -59,7 +59,7 @@ TEST_F(Profile, ShowsTheCardThenTheBeltsAndGiftsThatTheServerHolds) {
     EXPECT_EQ(textAt("y_mc/count") + textAt("b_mc/count") + textAt("w_mc/count"), "110");
     tap("w_btn");
     tap("b_btn");
-    EXPECT_THAT(driver().device().openedUrls, ElementsAre(BeltShowcase::beltPage(key::stud_id(), "Blue")));
+    EXPECT_THAT(driver().device().openedUrls, ElementsAre(mainscrolobjs1_247::beltPage(key::stud_id(), "Blue")));
     EXPECT_TRUE(driver().device().openedUrls[0].endsWith("/my_belts.php?id=" + key::stud_id() + "&belt=Blue"));
 
     tap("back_btn1");
