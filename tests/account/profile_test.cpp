@@ -1,8 +1,10 @@
 #include "account/profile_record.h"
 #include "account/profile_showcase.h"
+#include "contracts/navigation.h"
 #include "navigation/main_module.h"
 #include "registry/keys/account.h"
 #include "registry/keys/shell.h"
+#include "ui/scrolling.h"
 
 namespace velmora {
 namespace {
@@ -62,6 +64,12 @@ TEST_F(Profile, ShowsTheCardThenTheBeltsAndGiftsThatTheServerHolds) {
     EXPECT_THAT(driver().device().openedUrls, ElementsAre(mainscrolobjs1_247::beltPage(key::stud_id(), "Blue")));
     EXPECT_TRUE(driver().device().openedUrls[0].endsWith("/my_belts.php?id=" + key::stud_id() + "&belt=Blue"));
 
+    // Nine belts fit their window, which stays at its top when dragged.
+    driver().drag({400, 300}, {0, -120});
+    run(800);
+    EXPECT_EQ(dynamic_cast<ui::ScrollList*>(driver().stage().root().find("velmora_main/studprofilemc/promc"))->offset(),
+              0);
+
     tap("back_btn1");
     tap("gifts_btn");
     waitForText("For My Teacher!");
@@ -120,6 +128,17 @@ TEST_F(Profile, FromThePanelBackHandsOverAndTheWaitCanBeLeft) {
     run(500);
     EXPECT_FALSE(mainScreen(Screen::studprofilemc).isOpen());
     EXPECT_EQ(get("pname"), "");
+}
+
+TEST_F(Profile, TheBackKeyLeavesForThePanelFromAnyPage) {
+    set("callfromane=yes");
+    key::native_entries->certificatesFromane();
+    waitFor("back_btnb");
+    shell->calls.clear();
+    pressBack();
+    EXPECT_FALSE(mainScreen(Screen::studprofilemc).isOpen());
+    EXPECT_EQ(get("viewpro"), "normal");
+    EXPECT_THAT(shell->calls, ElementsAre("viewStudentsPanel"));
 }
 
 TEST_F(Profile, ARefusedRecordKeepsTheWait) {
