@@ -94,6 +94,7 @@ inline constexpr MainScreen namengendermcwc{"namengendermcwc", 860};
 
 // Children of the store container
 inline constexpr const char* giftStore = "storemc";
+inline constexpr const char* profileViewer = "studprofilemc";
 
 } // namespace Screen
 
