@@ -12,6 +12,8 @@ public:
 
     /// The reply is dropped once `topicStart` has ended.
     virtual void getScoresFromPhp(Owner& topicStart) = 0;
+    /// Sets up the level in `clevel`: its belt, and how many questions it asks.
+    virtual void getLevels() = 0;
 };
 
 /// The part of the question host's calls that the main root passes on to level play.
@@ -21,6 +23,8 @@ public:
 
     virtual void updateCoins(const QString& result) = 0;
     virtual void checkforlivesafterans() = 0;
+    /// Asks the next question after a win, or after a sponsor's ad between questions.
+    virtual void upgq() = 0;
     virtual void sltlog(const QString& text) = 0;
     virtual void setslotcentre() = 0;
 };
@@ -44,6 +48,10 @@ public:
     virtual ~LevelEnd() = default;
 
     virtual void uplevel() = 0;
+    virtual void levelgained() = 0;    ///< The qualifier's result says passed.
+    virtual void levelfailed() = 0;    ///< The qualifier's result says failed.
+    virtual void startAutoSpin() = 0;  ///< Onward from the time-up screen.
+    virtual void startnextLevel() = 0; ///< Plays the level again in place, as a try-again does.
     virtual void autospin() = 0;
     virtual void startspinforauto() = 0;
     virtual void addbonuscoins() = 0;
@@ -56,6 +64,7 @@ public:
     virtual ~LevelSaves() = default;
 
     virtual void savecoins() = 0;
+    virtual void beltcomplete() = 0;
     virtual void updateDiamonds(const QString& achtype) = 0;
 };
 
@@ -64,6 +73,8 @@ class ScoreRun {
 public:
     virtual ~ScoreRun() = default;
 
+    /// An answer of a run: level play hands it over while `scoreplay` is "yes".
+    virtual void updateCoins(const QString& result) = 0;
     virtual void setnextolympiadtarget() = 0;
     virtual void savescoreplay() = 0;
     virtual void scoreplayClosed() = 0;

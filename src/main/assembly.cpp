@@ -2,10 +2,13 @@
 
 #include "account/assembly.h"
 #include "belts/assembly.h"
+#include "funzone/assembly.h"
+#include "learning/assembly.h"
 #include "main/navigation/assembly.h"
 #include "main/services/assembly.h"
 #include "play/assembly.h"
 #include "sharing/assembly.h"
+#include "store/assembly.h"
 
 namespace velmora {
 
@@ -16,6 +19,9 @@ void assemble(Clip& mainRoot) {
     assembleBelts(mainRoot);
     assemblePlay(mainRoot);
     assembleSharing(mainRoot);
+    assembleFunzone(mainRoot);
+    assembleLearning(mainRoot);
+    assembleStore(mainRoot);
 }
 
 } // namespace velmora

@@ -130,6 +130,8 @@ void ShareContext::serveSpeech(Desk& desk) {
     const auto speak = [this, &desk](speech::Language language, const Arguments& given, int pitchAt) {
         const QString utterance = given.text(pitchAt + 2);
         utterance_.restart();
+        if (given.text(0).trimmed().isEmpty())
+            return desk.report("TTS_UTTERANCE_ERROR", utterance);
         desk.report("TTS_UTTERANCE_STARTED", utterance);
         speech::say(utterance_, given.text(0), {language, given.number(pitchAt), given.number(pitchAt + 1)},
                     [&desk, utterance] { desk.report("TTS_UTTERANCE_FINISHED", utterance); });

@@ -15,10 +15,15 @@ struct Settings {
     QString pushSenderNumber = "000000000000";
     QString supportPhone = "0000000000";
     int reminderHour = 18;
+    /// The friends a lesson may name in its sentences.
+    QStringList lessonNames{"Aarav",  "Diya",  "Kabir",  "Meera",  "Rohan", "Anaya",   "Vivaan",
+                            "Saanvi", "Arjun", "Ishita", "Aditya", "Kavya", "Reyansh", "Myra"};
 
     QString basePath() const { return host + "/velmora/"; }
     QString secondBasePath() const { return secondHost + "/velmora/"; }
     QString downloadPage() const { return host + "/getapp"; }
+    /// The app's page in the app store, where it is rated.
+    QString appStorePage() const { return host + "/rateapp"; }
     QString teacherSignUpPage() const { return host + "/teachers/app_signup_teacher.php?rid=appsignup"; }
     QString defaultProfilePicture() const { return basePath() + "profilepic_dummy.jpg"; }
     QString messengerChatPage() const { return host + "/send"; }

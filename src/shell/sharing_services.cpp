@@ -87,7 +87,11 @@ void SharingServices::imgdoneLoad(const QImage& picture) {
         return;
     // What the picture does not reach stays transparent.
     key::sharePicBD = picture.convertToFormat(QImage::Format_ARGB32).copy(0, 0, 480, 853);
-    native().setShareImgBitmap(key::sharePicBD());
+    setshareimg(key::sharePicBD());
+}
+
+void SharingServices::setshareimg(const QImage& picture) {
+    native().setShareImgBitmap(picture);
 }
 
 void SharingServices::setparenttypeShare(const QString& type) {

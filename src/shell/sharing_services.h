@@ -23,6 +23,8 @@ public:
     /// Asks for the share picture, message and link, and gives the picture to the native side.
     void getShareImgPath();
     void setparenttypeShare(const QString& type);
+    /// Hands the native side the picture that goes with its own shares.
+    void setshareimg(const QImage& picture);
 
     /// Copies the share video to where other programs can reach it.
     bool copy_to_sdcard();

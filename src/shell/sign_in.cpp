@@ -55,6 +55,9 @@ net::Request signInRequest() {
 } // namespace
 
 void SignIn::checkUserInfoOffline() {
+    // A number that a link handed over is signing in already, and waits for its code.
+    if (!unconfirmedNumber_.isEmpty())
+        return;
     if (const QString number = storedNumber(); !number.isEmpty()) {
         key::paytmphone = number;
         return getVariablesPhonePhp();
@@ -69,6 +72,7 @@ void SignIn::checkUserInfoOffline() {
 
 void SignIn::askPhoneForNewSignUp() {
     key::updatephonetofb = false;
+    waitForTheUser();
     shell_.namengendermc.playFrom(2);
 }
 
@@ -95,6 +99,7 @@ void SignIn::getVariablesPhonePhp() {
     if (shell_.state() > 1)
         shell_.jumpTo("un");
     shell_.otpcheckmc.jumpTo(1);
+    shell_.loading.setBusy(true);
     shell_.loading.setStatus("Getting Game Play info..");
     step_.restart();
     net::ask(step_, signInRequest(), [this](const net::Reply& reply) { updateVariables(reply); });
@@ -124,6 +129,8 @@ void SignIn::updateVariables(const net::Reply& reply) {
         shell_.notifications.onClick_SLN();
     }
     shell_.stopwatch.stopWatch();
+    if (!oneAccount)
+        waitForTheUser();
     oneAccount ? confirm() : shell_.playFrom(2);
 }
 
@@ -153,7 +160,15 @@ void SignIn::reloadaccounts() {
 }
 
 void SignIn::confirm() {
-    key::sendotp() ? shell_.otpcheckmc.playFrom(2) : confirmed();
+    if (!key::sendotp())
+        return confirmed();
+    waitForTheUser();
+    shell_.otpcheckmc.playFrom(2);
+}
+
+void SignIn::waitForTheUser() {
+    // Nothing turns under a form, which may wait for a long time.
+    shell_.loading.setBusy(false);
 }
 
 void SignIn::confirmed() {
@@ -161,6 +176,7 @@ void SignIn::confirmed() {
     key::sendotp = false;
     if (!unconfirmedNumber_.isEmpty())
         createUserPhoneInfoOffline(std::exchange(unconfirmedNumber_, {}));
+    shell_.loading.setBusy(true);
     checkversion();
 }
 
@@ -188,6 +204,7 @@ void SignIn::checkfbloginphonephp() {
         if (answer[1] == "yes")
             return signInWith(answer[2]);
         key::updatephonetofb = true;
+        waitForTheUser();
         shell_.namengendermc.playFrom(2);
     });
 }

@@ -36,6 +36,7 @@ private:
     void updateVariables(const net::Reply& reply);
     void useAccount();
     void confirm();
+    void waitForTheUser();
     void checkversion();
     void updateCv(const net::Reply& reply);
 

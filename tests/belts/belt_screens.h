@@ -30,6 +30,10 @@ struct ListeningPlay final : Clip, SlotHost, LevelEnd, LevelScreenHolder, LevelC
     void slothide() override { calls << __func__; }
     void checkForLevelFinish() override { calls << __func__; }
     void uplevel() override { calls << __func__; }
+    void levelgained() override { calls << __func__; }
+    void levelfailed() override { calls << __func__; }
+    void startAutoSpin() override { calls << __func__; }
+    void startnextLevel() override { calls << __func__; }
     void autospin() override { calls << __func__; }
     void startspinforauto() override { calls << __func__; }
     void addbonuscoins() override { calls << __func__; }

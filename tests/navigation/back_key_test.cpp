@@ -43,6 +43,7 @@ struct ServiceSpy final : Node, TopicExits, GameMenu, BackStepping, BasisVideo, 
     void pauseVideo() override { calls << __func__; }
     void destroyytplayer() override { calls << __func__; }
     void closeTrick() override { calls << __func__; }
+    void activateBtnsFn() override { calls << __func__; }
 
     QStringList& calls;
 };
@@ -62,6 +63,12 @@ constexpr Row rows[] = {
     {"none", "", stays, "none"},
     {"cam", "", stays, "cam"},
     {"game_on", "", stays, "game_on"},
+    {"", "", stays, ""},
+    {"learn_feed_back", "", stays, "learn_feed_back"},
+    {"scoreplay_ad_show", "", stays, "scoreplay_ad_show"},
+    {"score_play_gameon", "", stays, "score_play_gameon"},
+    {"rank_congrats", "", stays, "rank_congrats"},
+    {"scoreplay_pop", "", stays, "scoreplay_pop"},
     {"teacher_panel", "", stays, "teacher_panel"},
 
     {"sc", "", root::levs, "tryorbat"},

@@ -1,4 +1,5 @@
 #include "contracts/catalogue.h"
+#include "contracts/level_play.h"
 #include "navigation/main_module.h"
 #include "platform/media/sound.h"
 #include "registry/keys/navigation.h"
@@ -173,6 +174,36 @@ TEST_F(Lists, TheListFilesLeadToTheSameScreens) {
     key::topic_sources->getDefaultArrays();
     tap("topicbtnmc0");
     EXPECT_EQ(get("ctopicfromclass") + get("curtopicfile") + get("selectedTopicStudLevel"), "class5c5_6_2.so0");
+}
+
+/// Stands in for level play, and notes what had gone to the server when the scores were asked for.
+struct ScoreRequestSpy final : Node, LevelSetup {
+    explicit ScoreRequestSpy(std::function<void()> asked) : asked(std::move(asked)) { key::level_setup = this; }
+    void getScoresFromPhp(Owner&) override { asked(); }
+    void getLevels() override {}
+    std::function<void()> asked;
+};
+
+TEST_F(Lists, ATopicStartCountsTheOpeningThenAsksForTheAdAndThenTheScores) {
+    openTopicList();
+    QStringList sent;
+    const auto note = [&] {
+        for (const drive::Exchange& exchange : requests())
+            sent << exchange.file();
+    };
+    shell->add<ScoreRequestSpy>([&] {
+        note();
+        sent << "scores";
+    });
+    forgetRequests();
+    tap("topicbtnmc0");
+    run(500);
+    sent.removeIf([](const QString& file) {
+        return file != "update_topicopens.php" && file != "getadid.php" && file != "scores";
+    });
+    EXPECT_EQ(sent, (QStringList{"update_topicopens.php", "getadid.php", "scores"}));
+    EXPECT_EQ(rootState(), root::ci);
+    EXPECT_EQ(get("backkeypos") + ' ' + get("prevbackkeypos"), "getscores showtopics");
 }
 
 TEST_F(Lists, TheDailyContestAndATaskStartTheirTopicWithoutATap) {

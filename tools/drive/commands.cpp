@@ -89,6 +89,8 @@ QJsonObject carryOut(Driver& driver, const QString& command, const QString& rest
         driver.pressKey(Qt::Key_Escape);
     else if (command == "set")
         GlobalVarContainer::vars[first.toStdString()] = others;
+    else if (command == "setlist")
+        GlobalVarContainer::vars[first.toStdString()] = Fields::split(others, ",");
     else if (command == "play" && !others.isEmpty())
         driver.play(first, isWholeNumber(others) ? Clip::State(others.toInt()) : Clip::State(others));
     else if (command == "reply")

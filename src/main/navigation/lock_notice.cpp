@@ -23,8 +23,11 @@ LockNotice::LockNotice(Reason reason) : Clip(stageRect) {
         if (reason == Teacher) {
             dialog.addMessage("Your teacher has not opened it yet. Ask your teacher, or try another topic.");
         } else {
-            dialog.addMessage("Rest helps you remember. It opens again on");
-            dialog.addMessage(key::lockopendateArr[key::selectedTopicCounter()], "opendate_txt");
+            // A topic whose list carries no date still says when to come back, in words.
+            const QString date = key::lockopendateArr[key::selectedTopicCounter()];
+            const bool dated = !date.isEmpty() && date != "none";
+            dialog.addMessage(dated ? "Rest helps you remember. It opens again on" : "Rest helps you remember.");
+            dialog.addMessage(dated ? date : "It opens again tomorrow.", "opendate_txt");
             dialog.addButton("learnmore_btn", "Learn more", ui::Quiet).onFirstTap([this] {
                 mainScreen(Screen::methodologymc).open();
                 playFrom("exit");

@@ -23,7 +23,7 @@ StudentPanel::StudentPanel(Desk& desk, Student student, const QString& page)
 
 void StudentPanel::addEntries() {
     auto& practice =
-        add<ui::Button>("practice_btn", "Practice", QRectF(250, 80, 534, 76), ui::Primary, "martial-arts-uniform");
+        add<ui::Button>("practice_btn", "Practice", QRectF(262, 82, 510, 72), ui::Primary, "martial-arts-uniform");
     practice.label.setStyle(ui::title(32));
     practice.label.setBox(practice.face.rect());
     practice.onTap([this] { practise(); });

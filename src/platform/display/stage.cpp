@@ -6,13 +6,17 @@
 #include <QGestureEvent>
 #include <QMouseEvent>
 #include <QPinchGesture>
+#include <QPixmapCache>
 
 namespace velmora {
 namespace {
 constexpr auto smoothly = QPainter::Antialiasing | QPainter::TextAntialiasing | QPainter::SmoothPixmapTransform;
-}
+/// Room for the rasterised pictures of a few full screens at a large window's size, so none is made again each frame.
+constexpr int pictureCacheKilobytes = 96 * 1024;
+} // namespace
 
 Stage::Stage() : scene_(stageRect), root_(new Node(stageRect)), pointer_(*root_) {
+    QPixmapCache::setCacheLimit(pictureCacheKilobytes);
     scene_.setItemIndexMethod(QGraphicsScene::NoIndex);
     scene_.setStickyFocus(true);
     scene_.addItem(root_);

@@ -28,7 +28,37 @@ inline constexpr NumberKey curtrickcounter{"curtrickcounter"};
 inline constexpr FlagKey curtrickreactiongiven{"curtrickreactiongiven"};
 inline constexpr ListKey reactedornotTArr{"reactedornotTArr"};
 
-// The live-topic lesson being shown
+// The word-puzzle module's address, as the cache chose it
+inline constexpr TextKey eng_topicfile{"eng_topicfile"};
+
+// The tricks list and the trick chosen from it
+inline constexpr NumberKey totaltricks{"totaltricks"};
+inline constexpr ListKey trickTitleArray{"trickTitleArray"};
+inline constexpr ListKey trickNameArray{"trickNameArray"};
+inline constexpr ListKey trickIdArray{"trickIdArray"};
+inline constexpr ListKey trickLockArray{"trickLockArray"};
+inline constexpr ListKey totTreactionsArr{"totTreactionsArr"};
+inline constexpr ListKey trickopencountArr{"trickopencountArr"};
+inline constexpr TextKey selectedTrick{"selectedTrick"};
+
+// What a lesson speaks, and how
+inline constexpr TextKey namevar{"namevar"};
+inline constexpr TextKey selectedlanguage{"selectedlanguage"};
+inline constexpr TextKey ttslanguage{"ttslanguage"};
+inline constexpr NumberKey aspeed{"aspeed"};
+inline constexpr NumberKey avoice{"avoice"};
+inline constexpr TextKey selectedtopicfile{"selectedtopicfile"};
+
+// The live-topic lessons, and the one being shown
+inline constexpr NumberKey total_lltv_Cats{"total_lltv_Cats"};
+inline constexpr ListKey lltv_CatArr{"lltv_CatArr"};
+inline constexpr ListKey lltv_CatIdArr{"lltv_CatIdArr"};
+inline constexpr ListKey lltv_CatViewCountArr{"lltv_CatViewCountArr"};
+inline constexpr ListKey lltv_CatThumbArr{"lltv_CatThumbArr"};
+inline constexpr ListKey lltv_CatFileArr{"lltv_CatFileArr"};
+inline constexpr TextKey selected_lltv_Cat{"selected_lltv_Cat"};
 inline constexpr TextKey lltv_CatId{"lltv_CatId"};
+inline constexpr TextKey lltv_CatFile{"lltv_CatFile"};
+inline constexpr NumberKey selected_lltv_CatCounter{"selected_lltv_CatCounter"};
 
 } // namespace velmora::key

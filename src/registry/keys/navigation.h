@@ -44,6 +44,7 @@ inline constexpr TextKey stt{"stt"};
 inline constexpr NumberKey selectedTopicCounter{"selectedTopicCounter"};
 inline constexpr NumberKey selectedTopicStudLevel{"selectedTopicStudLevel"};
 inline constexpr FlagKey curtopicreactiongiven{"curtopicreactiongiven"};
+inline constexpr ListKey curtopicreactionsArr{"curtopicreactionsArr"};
 inline constexpr FlagKey learntopic_avail{"learntopic_avail"};
 
 // The topic whose certificates or reactions are shown

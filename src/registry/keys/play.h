@@ -18,6 +18,13 @@ inline constexpr TextKey clives{"clives"};
 inline constexpr FlagKey slotsrun{"slotsrun"};
 inline constexpr FlagKey reloads{"reloads"};
 inline constexpr FlagKey fromtryagain{"fromtryagain"};
+inline constexpr NumberKey nlevel{"nlevel"};
+/// The flag of the level just cleared, for its message: "l50" after the topic's last level.
+inline constexpr TextKey genmsg{"genmsg"};
+/// Answers given in the level, right or wrong.
+inline constexpr NumberKey qvc{"qvc"};
+/// The colour of the belt in play, as `beltcolArr` holds it.
+inline constexpr TextKey curbeltcc{"curbeltcc"};
 
 // The timed qualifier
 inline constexpr NumberKey topictime{"topictime"};
@@ -27,11 +34,20 @@ inline constexpr NumberKey beltleveltotq{"beltleveltotq"};
 inline constexpr NumberKey beltlevelansq{"beltlevelansq"};
 inline constexpr NumberKey beltlevelaccuracy{"beltlevelaccuracy"};
 inline constexpr FlagKey timerstarted{"timerstarted"};
+inline constexpr NumberKey tryagaincount{"tryagaincount"};
+/// Whether the last qualifier was passed.
+inline constexpr FlagKey targetreached{"targetreached"};
 
 // Counted since the main module was loaded
 inline constexpr NumberKey termlevels{"termlevels"};
 inline constexpr NumberKey termbeltcounter{"termbeltcounter"};
 inline constexpr NumberKey levelclearedcount{"levelclearedcount"};
+
+// The other students on the level in play
+inline constexpr ListKey nluimageArr{"nluimageArr"};
+inline constexpr ListKey nlunameArr{"nlunameArr"};
+inline constexpr ListKey nlucoinsArr{"nlucoinsArr"};
+inline constexpr ListKey nlustudidArr{"nlustudidArr"};
 
 // The topic's files
 inline constexpr TextKey curfilepath{"curfilepath"};
@@ -39,6 +55,17 @@ inline constexpr TextKey curfile{"curfile"};
 inline constexpr TextKey topicbgpath{"topicbgpath"};
 
 // The score record
+inline constexpr TextKey content_id{"content_id"};
+inline constexpr NumberKey national_top_score{"national_top_score"};
+inline constexpr NumberKey ngain{"ngain"};
+inline constexpr TextKey father_name{"father_name"};
+inline constexpr TextKey mother_name{"mother_name"};
+inline constexpr NumberKey stud_s100nscore{"stud_s100nscore"};
+inline constexpr NumberKey stud_s100sscore{"stud_s100sscore"};
+inline constexpr NumberKey stud_s100cscore{"stud_s100cscore"};
+inline constexpr NumberKey stud_nrank{"stud_nrank"};
+inline constexpr NumberKey stud_srank{"stud_srank"};
+inline constexpr NumberKey stud_crank{"stud_crank"};
 inline constexpr NumberKey personal_top_score{"personal_top_score"};
 inline constexpr NumberKey stud_myscore{"stud_myscore"};
 inline constexpr NumberKey stud_cscore{"stud_cscore"};
@@ -54,6 +81,8 @@ inline constexpr FlagKey show_whats_broadcast{"show_whats_broadcast"};
 
 // Score play
 inline constexpr FlagKey scoreplay{"scoreplay"};
+/// Why the score-play button is closed, or "p" while it is open.
+inline constexpr TextKey snostate{"snostate"};
 inline constexpr FlagKey diamondGained{"diamondGained"};
 inline constexpr NumberKey scplay_target{"scplay_target"};
 inline constexpr NumberKey scplay_complexity{"scplay_complexity"};

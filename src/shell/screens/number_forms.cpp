@@ -68,7 +68,7 @@ void namengendermc_27::submit(const QString& number) {
 }
 
 otpcheckmc_39::otpcheckmc_39(Action accepted)
-    : NumberForm({"key", "Enter your code", "4 digit code", 4, "Please Provide Your 4 digit OTP Number"}),
+    : NumberForm({"locked-with-key", "Enter your code", "4 digit code", 4, "Please Provide Your 4 digit OTP Number"}),
       accepted_(std::move(accepted)) {}
 
 void otpcheckmc_39::addRows(ui::Dialog& dialog) {

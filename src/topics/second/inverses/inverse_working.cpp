@@ -42,7 +42,9 @@ questionn1_mc_1::questionn1_mc_1(const QString& question, Fraction given, Invers
     at(1, [this] { play(); });
     showGiven(given);
     stopAt(65);
-    write(95, "q_statictxt_mc_3", question, {70, 156, 334, 32}, ui::body(21, ui::white));
+    // Only the multiplicative question keeps its words in view above the working.
+    if (kind == Inverse::Multiplicative)
+        write(95, "q_statictxt_mc_3", question, {70, 156, 334, 32}, ui::body(21, ui::white));
     buildInverse(given, kind);
     tell(explain(given, kind));
     finishAt(387);

@@ -1,0 +1,91 @@
+#include "play/level_panels.h"
+
+#include "belts/belt_intro.h"
+#include "belts/level_path.h"
+#include "contracts/back_key.h"
+#include "platform/net/net.h"
+#include "play/level_loop.h"
+#include "registry/keys/navigation.h"
+#include "registry/keys/play.h"
+#include "registry/keys/shell.h"
+#include "ui/kit.h"
+
+namespace velmora {
+
+levelmc_264::levelmc_264() : Clip(stageRect) {
+    stopAt(1, [this] { key::levelclip = this; });
+    during(2, 3, [](Layer& layer) {
+        layer.add<path_levelscreen_mc_279>();
+        auto& intro = layer.addNamed<nowPlyngBelt_mc_265>("npmc");
+        if (key::beltlevel() == 1)
+            intro.playFrom(2);
+    });
+    stopAt(3, [this] {
+        enterBackPosition("level_screen");
+        log_.clear();
+        log_("at levelClip");
+        levelUsers_.restart();
+    });
+}
+
+void levelmc_264::getnlevelusers() {
+    using namespace key;
+    const net::Request request =
+        net::Form("getlevelusers.php", {{"stud_id", stud_id}, {"topic_id", curtopicid}, {"clevel", clevel}})
+            .alsoInQuery()
+            .asXml();
+    net::ask(levelUsers_, request, [](const net::Reply& reply) {
+        const Fields fields = reply.fields();
+        const ListKey lists[] = {nluimageArr, nlunameArr, nlucoinsArr, nlustudidArr};
+        for (int index = 0; index < int(std::size(lists)); ++index)
+            lists[index] = fields.success() ? fields.list(index + 1, ",") : Fields{};
+    });
+}
+
+levelfailedmc_893::levelfailedmc_893(LevelLoop& loop) : Clip(stageRect) {
+    during(2, 91, [this, &loop](Layer& layer) {
+        layer.add<ui::Scrim>();
+        auto& panel = layer.addNamed<ui::Panel>("lvlfailbg", around({400, 240}, 480, 330), ui::paper, 28, 8);
+        panel.add<Picture>("flexed-biceps", around({240, 70}, 96, 96));
+        panel.add<Text>("So close!", QRectF(20, 120, 440, 50), ui::title(36));
+        const QString words = QString("You got %1 right. Your target : %2. Try once more, you can do it!")
+                                  .arg(key::curlevelScore.text(), key::beltleveltarget.text());
+        panel.add<Text>(words, QRectF(30, 170, 420, 70), ui::body(20, ui::muted));
+        panel.setY(-700);
+        panel.life().tween(panel, {.y = 75, .ms = 800});
+    });
+    during(91, 91, [this, &loop](Layer& layer) {
+        auto& again = layer.add<ui::Button>("tryagainbtn", "Try again", around({400, 350}, 220, 60));
+        ui::popIn(again);
+        again.onFirstTap([this, &loop] {
+            key::fromtryagain = "yes";
+            key::tryagaincount += 1;
+            jumpTo(1);
+            loop.startnextLevel();
+        });
+    });
+    at(3, [] { enterBackPosition("level_failed"); });
+    stopAt(91);
+}
+
+levels3overontopic_831::levels3overontopic_831(LevelLoop& loop) : Clip(stageRect) {
+    during(2, 82, [](Layer& layer) {
+        layer.add<ui::Backdrop>(ui::Night);
+        layer.add<ui::Rays>();
+        auto& card = layer.add<ui::Panel>(around({400, 230}, 520, 300), ui::paper, 28, 8);
+        card.add<Picture>("trophy", around({260, 80}, 110, 110));
+        card.add<Text>("Topic complete!", QRectF(20, 146, 480, 50), ui::title(36));
+        card.add<Text>("You have cleared all 27 levels and every belt up to Black.", QRectF(30, 196, 460, 70),
+                       ui::body(20, ui::muted));
+        ui::popIn(card);
+        ui::confetti(layer);
+    });
+    during(43, 82, [&loop](Layer& layer) {
+        auto& next = layer.add<ui::Button>("next_btn", "Choose a topic", around({400, 430}, 260, 60));
+        ui::popIn(next);
+        next.onFirstTap([&loop] { loop.clearcurrenttopicngototopics(); });
+    });
+    stopAt(82);
+}
+
+} // namespace velmora

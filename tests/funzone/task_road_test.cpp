@@ -1,0 +1,185 @@
+// A teacher's task by taps: assigned in the teacher panel, started from the student's own panel, played and ended.
+#include "contracts/main_root.h"
+#include "registry/keys/funzone.h"
+#include "registry/keys/navigation.h"
+#include "registry/keys/shell.h"
+#include "support/signing_in.h"
+
+#include <QFile>
+
+namespace velmora {
+
+namespace {
+
+constexpr const char* studentNumber = "9000000002";
+
+class TaskRoad : public Journey {
+protected:
+    /// A teacher adds Asha to class 2 and gives her Even and Odd, to win up to the yellow belt and the bronze medal.
+    void assignEvenAndOdd() {
+        returnAsTeacher(*this);
+        addStudent(*this, "Asha Rao", 2, studentNumber);
+        tap("assign_btn");
+        tap("topic642");
+        tap("assign_form/belt/next");
+        tap("assign_form/medal/next");
+        tap("assign_form/save_btn");
+        waitUntil([this] { return !requests("assign_task").empty(); }, "the task saved");
+    }
+
+    /// Asha signs in with her own number on the same device.
+    void signInAsStudent() {
+        QFile::remove(dataPath("app/initinfo.txt"));
+        launch();
+        typeNumber(*this, studentNumber);
+        tap("school_form/cancel_btn");
+        waitFor("student_panel/tasks_btn");
+        tap("tasks_btn");
+    }
+
+    /// What the marks of a task screen say, White to Black and then Bronze to Gold.
+    QStringList marks(const QString& screen) {
+        QStringList said;
+        for (const char* mark :
+             {"wbmc", "ybmc", "obmc", "gbmc", "bbmc", "pbmc", "rbmc", "brbmc", "blbmc", "bmmc", "smmc", "gmmc"})
+            said << textAt(screen + "/" + mark + "/status");
+        return said;
+    }
+
+    static int rootState() { return key::main_base.clip()->state(); }
+
+    /// The path of the first control whose last name begins so.
+    QString firstControl(const QString& start) {
+        for (const drive::Sighting& control : driver().controls())
+            if (control.path.section('/', -1).startsWith(start))
+                return control.path;
+        return {};
+    }
+};
+
+const QStringList toWin{"To win", "To win", "", "", "", "", "", "", "", "To win", "", ""};
+
+TEST_F(TaskRoad, TheStudentPlaysTheTeachersTaskAndFindsHerPanelAgainAtItsEnd) {
+    assignEvenAndOdd();
+    signInAsStudent();
+    forgetRequests();
+    tap("task642");
+    waitFor("taskoverviewmc/proceed_btnmc");
+    ASSERT_EQ(requests("gettopictaskdata.php").size(), 1u);
+    EXPECT_EQ(requests("gettopictaskdata.php")[0]["topic_id"], "642");
+    EXPECT_EQ(requests("gettopictaskdata.php")[0]["stud_id"], key::stud_id());
+    EXPECT_EQ(textAt("taskoverviewmc/ttitle"), "Even and Odd");
+    EXPECT_EQ(marks("taskoverviewmc"), toWin);
+    EXPECT_EQ(key::taskbelt() + key::taskmedal(), "YellowBronze");
+    EXPECT_EQ(key::taskbeltcounter(), 1);
+    EXPECT_TRUE(key::tstaskplay());
+    EXPECT_EQ(Key("curtopicid").text() + Key("curtopicfile").text() + key::curclass(), "642c2_2_1.soclass2");
+
+    // Proceed hands the topic to play.
+    tap("proceed_btnmc");
+    waitUntil([] { return rootState() >= root::sg; }, "the topic's start");
+    EXPECT_FALSE(canTap("taskoverviewmc/proceed_btnmc"));
+
+    // Reaching the target opens the task-done screen, whose button leads back to the student panel.
+    moveMainRoot(root::ts);
+    driver().play("taskcompmc", 3);
+    waitFor("taskcompmc/proceed_btnmc");
+    EXPECT_EQ(marks("taskcompmc"), toWin);
+    tap("taskcompmc/proceed_btnmc");
+    // The panel opens on the tasks, where the play-topic event left it.
+    waitFor("assignments/task642");
+    EXPECT_EQ(rootState(), root::ts);
+    EXPECT_EQ(key::backkeypos(), "student_panel");
+    EXPECT_TRUE(key::savestuddata());
+    EXPECT_TRUE(key::tstaskplay());
+
+    // Practice of her own choosing leaves the task.
+    back();
+    tap("student_panel/practice_btn");
+    waitUntil([] { return !key::tstaskplay(); }, "task mode to end");
+    EXPECT_EQ(key::taskbelt(), "none");
+}
+
+TEST_F(TaskRoad, ARefusedTaskLeavesTheStudentAsSheWasAndBackOnHerPanel) {
+    assignEvenAndOdd();
+    signInAsStudent();
+    // A first task of class 3 is in play when the next one is refused.
+    replyWith("gettopictaskdata.php", "success-$-3-$-3_ch-$-77-$-Chapter-$-3_1_t-$-900-$-c3_1_1-$-Some topic-$-"
+                                      "White$Yellow$Orange-$-completed-$-none-$-");
+    tap("task642");
+    waitFor("taskoverviewmc/proceed_btnmc");
+    EXPECT_EQ(key::class_id(), "3");
+    EXPECT_EQ(marks("taskoverviewmc").mid(0, 3), (QStringList{"Won", "", ""}));
+    tap("proceed_btnmc");
+    waitUntil([] { return rootState() >= root::sg; }, "the topic's start");
+    moveMainRoot(root::ts);
+    key::tarvin->viewStudentsPanel();
+    waitFor("assignments/task642");
+
+    replyWith("gettopictaskdata.php", "not your student");
+    tap("task642");
+    waitFor("taskoverviewmc/back_btn");
+    EXPECT_FALSE(key::tstaskplay());
+    EXPECT_EQ(key::class_id() + key::curclass(), "2class2");
+    EXPECT_EQ(Key("curtopicid").text(), "900") << "the refused task wrote nothing";
+    EXPECT_EQ(key::taskbelt(), "none");
+    EXPECT_TRUE(key::taskbeltArr().isEmpty());
+    tap("taskoverviewmc/back_btn");
+    waitFor("assignments/task642");
+    EXPECT_EQ(rootState(), root::ts);
+}
+
+TEST_F(TaskRoad, AChapterOfAWordPuzzleSubjectGoesStraightToItsModule) {
+    returnAsTeacher(*this);
+    addStudent(*this, "Asha Rao", 2, studentNumber);
+    tap("assign_btn");
+    waitUntil([this] { return !firstControl("chapter").isEmpty(); }, "the chapters");
+    const QString chapter = firstControl("chapter");
+    const QString chapterId = chapter.section('/', -1).mid(QString("chapter").size());
+    tap(chapter);
+    tap("assign_form/save_btn");
+    waitUntil([this] { return !requests("assign_task").empty(); }, "the task saved");
+
+    signInAsStudent();
+
+    // A refusal starts nothing and leads back to the tasks.
+    replyWith("getchaptertaskdata.php", "refused");
+    tap("task" + chapterId);
+    tap("taskoverviewmc/back_btn");
+    waitFor("assignments/task" + chapterId);
+    EXPECT_FALSE(key::tstaskplay());
+    EXPECT_TRUE(Key("eng_curchapterid").text().isEmpty());
+
+    forgetRequests();
+    tap("task" + chapterId);
+    waitUntil([] { return rootState() == root::esub; }, "the word-puzzle module");
+    ASSERT_EQ(requests("getchaptertaskdata.php").size(), 1u);
+    EXPECT_EQ(requests("getchaptertaskdata.php")[0]["chapter_id"], chapterId);
+    EXPECT_EQ(Key("eng_curchapterid").text(), chapterId);
+    EXPECT_THAT(QStringList({"english", "science"}), testing::Contains(Key("selectedSub").text()));
+    EXPECT_TRUE(key::tstaskplay());
+    EXPECT_FALSE(canTap("taskoverviewmc/proceed_btnmc"));
+}
+
+TEST_F(TaskRoad, TheOverlaysHomeButtonEndsTaskModeAndRestoresTheClass) {
+    assignEvenAndOdd();
+    signInAsStudent();
+    replyWith("gettopictaskdata.php", "success-$-4-$-4_ch-$-77-$-Chapter-$-4_1_t-$-900-$-c4_1_1-$-Some topic-$-"
+                                      "White-$-pending-$-none-$-");
+    tap("task642");
+    tap("taskoverviewmc/proceed_btnmc");
+    waitUntil([] { return rootState() >= root::sg; }, "the topic's start");
+    moveMainRoot(root::ts);
+    driver().play("teacherviews_mc", 3);
+    waitFor("teacherviews_mc/hmp_btn1");
+    EXPECT_EQ(key::backkeypos(), "student_panel");
+    tap("teacherviews_mc/hmp_btn1");
+    waitUntil([] { return !key::tstaskplay(); }, "task mode to end");
+    EXPECT_EQ(key::class_id(), "2");
+    EXPECT_FALSE(key::savestuddata());
+    EXPECT_FALSE(canTap("teacherviews_mc/hmp_btn1"));
+}
+
+} // namespace
+
+} // namespace velmora

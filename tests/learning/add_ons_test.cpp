@@ -1,0 +1,411 @@
+#include "ane/native_side.h"
+#include "contracts/learning.h"
+#include "contracts/main_screens.h"
+#include "native/desktop_native_side.h"
+#include "navigation/main_module.h"
+#include "platform/media/sound.h"
+#include "platform/media/speech.h"
+#include "platform/storage/storage.h"
+#include "registry/keys/learning.h"
+
+namespace velmora {
+namespace {
+
+constexpr std::array keptModules{"voice_spell_check.so", "word_puzzle_main_p.so", "word_puzzle_main_l.so"};
+
+QString kept(const QString& file) {
+    return "velmora_files/" + file;
+}
+
+class AddOns : public MainModule {
+protected:
+    void startWithCache() {
+        start();
+        waitUntil(
+            [] {
+                return std::ranges::all_of(keptModules,
+                                           [](const char* file) { return storage::exists(Folder::App, kept(file)); });
+            },
+            "the modules kept");
+    }
+
+    void openSubject(const char* button = "science_pro_btnmc") {
+        moveMainRoot(root::ssub);
+        tap(button);
+        waitFor("flip_btn");
+    }
+
+    int requestCount(const QString& file) { return static_cast<int>(requests(file).size()); }
+};
+
+TEST_F(AddOns, TheFirstStartKeepsThreeModulesAndTheNextNone) {
+    startWithCache();
+    for (const char* file : keptModules)
+        EXPECT_EQ(requestCount(file), 1) << file;
+
+    forgetRequests();
+    start();
+    run(1000);
+    for (const char* file : keptModules)
+        EXPECT_EQ(requestCount(file), 0) << file;
+    openSubject();
+    EXPECT_TRUE(key::eng_topicfile().startsWith("file:")) << key::eng_topicfile().toStdString();
+    EXPECT_EQ(requestCount("word_puzzle_main_p.so"), 0);
+}
+
+TEST_F(AddOns, AnAlteredCopyNeverRuns) {
+    startWithCache();
+    QByteArray copy = storage::read(Folder::App, kept("word_puzzle_main_p.so")).value();
+    copy[copy.size() / 2] = static_cast<char>(copy[copy.size() / 2] ^ 0x5a);
+    storage::write(Folder::App, kept("word_puzzle_main_p.so"), copy);
+    forgetRequests();
+
+    openSubject();
+    EXPECT_TRUE(key::eng_topicfile().startsWith("https:")) << key::eng_topicfile().toStdString();
+    EXPECT_EQ(requestCount("word_puzzle_main_p.so"), 1);
+    EXPECT_FALSE(storage::exists(Folder::App, kept("word_puzzle_main_p.so")));
+}
+
+TEST_F(AddOns, ASubjectOpensFlipsAndIsLeft) {
+    start("subinvoke=new");
+    openSubject();
+    EXPECT_TRUE(shows("Science words"));
+    EXPECT_EQ(get("backkeypos"), "languages");
+    EXPECT_TRUE(driver().clip("subloadmc").isAt(1));
+    EXPECT_TRUE(shell->calls.contains("create_subfile"));
+
+    tap("engtopicmc_p/flip_btn");
+    waitFor("engtopicmc_l/flip_btn");
+    EXPECT_EQ(get("subview"), "l");
+    tap("engtopicmc_l/flip_btn");
+    waitFor("engtopicmc_p/flip_btn");
+    EXPECT_EQ(get("subview"), "p");
+
+    pressBack();
+    EXPECT_EQ(rootState(), root::ssub);
+    EXPECT_FALSE(key::streaksEng);
+}
+
+TEST_F(AddOns, AWordIsBuiltFromItsLetters) {
+    start();
+    openSubject();
+    const auto tapLetter = [this](QChar letter) {
+        for (const drive::Sighting& control : driver().controls())
+            if (control.path.contains("/key") && control.text == letter)
+                return driver().tap(control.spot);
+        FAIL() << "no key " << QString(letter).toStdString();
+    };
+    tapLetter('P');
+    tapLetter('T');
+    EXPECT_EQ(textAt("letter0"), "");
+    for (const QChar letter : QString("PLANT"))
+        tapLetter(letter);
+    waitForText("Well done!");
+    waitForText("We drink it every day", 5000);
+}
+
+TEST_F(AddOns, OnlyATuitionStudentInTaskPlayGetsTheTasksChapter) {
+    start();
+    set("user_type=TuitionStudent tstaskplay=yes eng_chaptertitle=Plants");
+    openSubject();
+    EXPECT_TRUE(shows("Plants"));
+
+    set("tstaskplay=no");
+    openSubject("english_pro_btnmc");
+    EXPECT_TRUE(shows("English words")) << textAt("engtopicmc_p").toStdString() << get("selectedSub").toStdString();
+}
+
+TEST_F(AddOns, EditorTextReachesTheWorksheet) {
+    start();
+    moveMainRoot(root::lws);
+    waitFor("wsmclipmc/write_btn");
+    EXPECT_EQ(get("wsloaded"), "yes");
+    EXPECT_EQ(get("backkeypos"), "worksheets");
+
+    tap("write_btn");
+    EXPECT_TRUE(shell->calls.contains("editWsText"));
+    key::addon_host->catchReturnText("Colour the even numbers red.");
+    run(100);
+    EXPECT_TRUE(shows("Colour the even numbers red."));
+
+    set("isexpert=yes savestuddata=no");
+    pressBack();
+    EXPECT_EQ(rootState(), root::levs);
+    EXPECT_EQ(get("wsloaded"), "no");
+    EXPECT_EQ(get("savestuddata"), "no");
+    EXPECT_TRUE(shell->calls.contains("viewExpertPanel"));
+}
+
+TEST_F(AddOns, OnlyTeachersAndTuitionStudentsAreHandedToTheirPanel) {
+    start();
+    const struct {
+        const char* userType;
+        const char* panel;
+        const char* backPosition;
+    } rows[] = {
+        {"Teacher", "viewTeachersPanel", "teacher_panel"},
+        {"TuitionStudent", "viewStudentsPanel", "student_panel"},
+        {"Student", nullptr, "moved"},
+        {"Expert", nullptr, "moved"},
+    };
+    for (const auto& row : rows) {
+        set(QString("user_type=%1 backkeypos=moved").arg(row.userType));
+        shell->calls.clear();
+        key::addon_host->opentspanel();
+        EXPECT_EQ(get("backkeypos"), row.backPosition) << row.userType;
+        EXPECT_EQ(shell->calls, row.panel ? QStringList{row.panel} : QStringList{}) << row.userType;
+    }
+}
+
+TEST_F(AddOns, TheBattleLoadsAndLeavesForTheZoneChooser) {
+    start();
+    moveMainRoot(root::loadvoice);
+    waitFor("voiceclipmc/spelling0");
+    EXPECT_EQ(rootState(), root::voi);
+    EXPECT_EQ(get("voiceloaded"), "yes");
+    EXPECT_EQ(get("qnapos"), "c_turns");
+    EXPECT_TRUE(sound::takePlayed().join('\n').contains("speech: Spell the word"));
+
+    pressBack();
+    EXPECT_NE(rootState(), root::voi);
+}
+
+class Lessons : public AddOns {
+protected:
+    /// `held` is a file whose reply waits until it is released.
+    void openLesson(const QString& held = {}) {
+        start("stud_first_name=Asha");
+        if (!held.isEmpty())
+            hold(held);
+        // The lessons speak through the native side, which the bare stage lacks.
+        useNativeSide(driver().stage().root().addNamed<native::DesktopNativeSide>("native"));
+        moveMainRoot(root::learnvids);
+        tap("lltv_cat_btnmc0/btn");
+    }
+
+    void waitForSilence() {
+        waitUntil([] { return !speech::isSpeaking(); }, "the end of speech");
+        run(300);
+    }
+};
+
+TEST_F(Lessons, ALessonIsSpokenToItsEndWithPraiseAndARetry) {
+    openLesson();
+    EXPECT_EQ(requestCount("update_livevideotopicviewcount.php"), 1);
+    EXPECT_EQ(get("backkeypos"), "learnlivetopicplay");
+    waitForText("Is six even or odd?");
+    EXPECT_EQ(get("namevar"), "Asha");
+
+    waitForSilence();
+    tap("odd_btn");
+    waitForText("Not quite");
+    waitForSilence();
+    tap("even_btn");
+    waitForText("Is nine even or odd?");
+    waitForSilence();
+    tap("odd_btn");
+    waitForText("Is twelve even or odd?");
+    waitForSilence();
+    tap("even_btn");
+    // The lesson's end asks how it went, and the way on follows the form.
+    waitFor("feedbackmc/close_btnmc");
+    tap("feedbackmc/close_btnmc");
+    waitFor("retrybtnmc");
+
+    const QString spoken = sound::takePlayed().join('\n');
+    EXPECT_TRUE(spoken.contains("speech: Hello Asha! Let us learn")) << spoken.toStdString();
+    EXPECT_TRUE(spoken.contains("speech: Well done Asha!"));
+    EXPECT_TRUE(spoken.contains("Asha. Six is even."));
+
+    tap("retrybtnmc");
+    waitForText("Let us learn");
+    EXPECT_EQ(requestCount("even_odd.so"), 1);
+}
+
+TEST_F(Lessons, HindiComesFromTheLessonsOwnSwitch) {
+    openLesson();
+    waitForText("Let us learn");
+    tap("hin_btn");
+    run(200);
+    EXPECT_EQ(get("selectedlanguage"), "hindi");
+    EXPECT_TRUE(sound::takePlayed().join('\n').contains("speech: नमस्ते Asha!"));
+}
+
+TEST_F(Lessons, TheBackKeyUnloadsTheLessonAndSilencesIt) {
+    openLesson();
+    waitForText("Let us learn");
+    ASSERT_TRUE(speech::isSpeaking());
+    pressBack();
+    EXPECT_FALSE(key::learnclip);
+    EXPECT_FALSE(speech::isSpeaking());
+    EXPECT_TRUE(canTap("lltv_cat_btnmc0/btn"));
+}
+
+TEST_F(Lessons, ALessonThatArrivesAfterItsScreenWasLeftDoesNotRun) {
+    openLesson("even_odd.so");
+    run(200);
+    pressBack();
+    release("even_odd.so");
+    run(1000);
+    EXPECT_FALSE(key::learnclip);
+    EXPECT_FALSE(shows("Let us learn"));
+}
+
+TEST_F(Lessons, TheTopicLessonCountsItsEndAndLeadsToTheLevels) {
+    start();
+    useNativeSide(driver().stage().root().addNamed<native::DesktopNativeSide>("native"));
+    set("curclass=class2 curchapter=2_even_and_odd curtopic=2_1_even_and_odd curtopicid=12");
+    moveMainRoot(root::loadlearn);
+    waitForText("Let us learn");
+    EXPECT_EQ(get("curfilepath").section("/velmora/", 1), "classes_app_anim/class2/2_even_and_odd/2_1_even_and_odd/");
+
+    key::learnbase->showbigback();
+    key::learnbase->showbigback();
+    run(500);
+    ASSERT_EQ(requestCount("save_learnvideocount.php"), 2);
+    EXPECT_EQ(requests("save_learnvideocount.php")[0]["topic_id"], "12");
+    key::learnbase->beltsplay();
+    run(100);
+    EXPECT_FALSE(speech::isSpeaking());
+    EXPECT_GE(rootState(), root::ld);
+}
+
+TEST_F(Lessons, AClassWithoutATopicLessonLoadsNothing) {
+    start();
+    set("curclass=class3 curchapter=1_numbers curtopic=1_1_counting");
+    moveMainRoot(root::loadlearn);
+    run(2000);
+    EXPECT_FALSE(key::learnclip);
+    for (const drive::Exchange& exchange : requests())
+        EXPECT_FALSE(exchange.request.url.contains("classes_app_anim")) << exchange.request.url.toStdString();
+}
+
+TEST_F(Lessons, TheListShowsOnlyTheLessonsThatAreThere) {
+    start();
+    replyWith("getlivevideotopics.php", "success-$^$-3-$^$-Shapes-$^$-7-$^$-12-$^$-shapes.png-$^$-shapes.so-$^$-yes");
+    moveMainRoot(root::learnvids);
+    waitFor("lltv_cat_btnmc0/btn");
+    run(1500);
+    EXPECT_TRUE(shows("SHAPES")) << textAt("lltv_cat_btnmc0").toStdString();
+    EXPECT_FALSE(canTap("lltv_cat_btnmc1/btn"));
+}
+
+class Tricks : public AddOns {
+protected:
+    void openTrick(int index) {
+        tap("trickbtnmc" + QString::number(index) + "/btn");
+        run(100);
+    }
+
+    void closeTrick() {
+        key::trickmc->closeTrick();
+        run(100);
+    }
+
+    static QString videoPath() { return key::trickbase->vid_file_path(); }
+};
+
+TEST_F(Tricks, ATrickOpenedTwiceDownloadsItsVideoOnce) {
+    start();
+    moveMainRoot(root::vx);
+    openTrick(0);
+    waitUntil([] { return !videoPath().isEmpty(); }, "the kept video");
+    EXPECT_TRUE(storage::exists(Folder::User, "tricks_videos/eleven_times.mp4"));
+    EXPECT_EQ(requestCount("update_trickopens.php"), 1);
+    EXPECT_TRUE(canTap("skip_btn"));
+
+    tap("skip_btn");
+    // The first ending asks how the trick felt; once answered, it is not asked again.
+    tap("rateitmc/happy_btn");
+    waitFor("replay_btnmc");
+    EXPECT_EQ(get("curtrickreactiongiven"), "yes");
+    EXPECT_TRUE(canTap("shareytvid"));
+    closeTrick();
+
+    openTrick(0);
+    waitFor("skip_btn");
+    EXPECT_FALSE(videoPath().isEmpty());
+    EXPECT_EQ(requestCount("eleven_times.mp4"), 1);
+    EXPECT_EQ(requestCount("eleven_times_app.so"), 2);
+}
+
+TEST_F(Tricks, AServersNameStaysInTheFolderAndAFailedVideoIsNotKept) {
+    start();
+    replyWith("trickslist.xml", "<list><total>4</total>"
+                                "<tricksTitle><v>Eleven</v><v>Escape</v><v>Missing</v></tricksTitle>"
+                                "<tricksName><v>eleven_times</v><v>../../x</v><v>missing</v></tricksName>"
+                                "<tricksId><v>1</v><v>2</v><v>3</v></tricksId>"
+                                "<tricksLock><v>no</v><v>no</v><v>no</v></tricksLock></list>");
+    moveMainRoot(root::vx);
+    waitFor("trickbtnmc2/btn");
+    EXPECT_FALSE(canTap("trickbtnmc3/btn"));
+
+    openTrick(0);
+    waitUntil([] { return !videoPath().isEmpty(); }, "the kept video");
+    closeTrick();
+
+    openTrick(1);
+    run(2000);
+    EXPECT_TRUE(requests("x_app.so").empty());
+    EXPECT_TRUE(videoPath().isEmpty());
+    closeTrick();
+
+    openTrick(2);
+    run(2000);
+    EXPECT_TRUE(videoPath().isEmpty());
+    EXPECT_FALSE(storage::exists(Folder::User, "tricks_videos/missing.mp4"));
+    EXPECT_FALSE(canTap("shareytvid"));
+}
+
+TEST_F(Tricks, AModuleThatArrivesAfterThePlayerClosedDoesNotRun) {
+    start();
+    moveMainRoot(root::vx);
+    waitFor("trickbtnmc0/btn");
+    hold("eleven_times_app.so");
+    openTrick(0);
+    closeTrick();
+    release("eleven_times_app.so");
+    run(1000);
+    EXPECT_FALSE(canTap("skip_btn"));
+    EXPECT_TRUE(requests("eleven_times.mp4").empty());
+}
+
+TEST_F(AddOns, TheBasisPagesLeadOnAndTheVideoClosesAtItsEnd) {
+    start();
+    mainScreen(Screen::scimc).open();
+    tap("scimc/proceed_btnmc");
+    EXPECT_EQ(get("backkeypos"), "methodology");
+    EXPECT_EQ(get("prevbackkeypos"), "sci_basis");
+    tap("methodologymc/proceed_btnmc");
+    EXPECT_FALSE(mainScreen(Screen::methodologymc).isOpen());
+
+    mainScreen(Screen::scimc).open();
+    tap("scimc/wv_btnmc");
+    EXPECT_EQ(get("prevbackkeypos"), "sci_basis");
+    waitUntil([this] { return driver().clip("loadermc").isAt(2); }, "the video playing");
+    sound::takePlayed();
+    waitUntil([] { return !mainScreen(Screen::basisvideomc).isOpen(); }, "the end of the video", 60'000);
+    EXPECT_FALSE(sound::takePlayed().isEmpty());
+    key::basisvideomc->destroyytplayer();
+    run(100);
+    EXPECT_TRUE(sound::takePlayed().isEmpty());
+}
+
+TEST_F(AddOns, TheFactsStepForwardAndBackAndEndAfterTheEleventh) {
+    start();
+    ScreenHandle facts = mainScreen(Screen::afactsmc);
+    facts.open();
+    tap("nextbtn1");
+    tap("prevbtn2");
+    waitFor("nextbtn1");
+    EXPECT_FALSE(canTap("prevbtn1"));
+
+    facts.playFrom("step11");
+    tap("nextbtn11");
+    waitUntil([&facts] { return !facts.isOpen(); }, "the end of the show");
+    facts.open();
+    waitFor("nextbtn1");
+}
+
+} // namespace
+} // namespace velmora

@@ -1,0 +1,98 @@
+// Only a module signed by this build, unchanged and under its own name, ever runs.
+#include "platform/modules/modules.h"
+#include "platform_fixture.h"
+
+#include <QFile>
+
+#include <openssl/evp.h>
+#include <openssl/pem.h>
+
+namespace velmora {
+namespace {
+
+QByteArray readFile(const QString& path) {
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+QByteArray anotherPrivateKey() {
+    EVP_PKEY* key = EVP_PKEY_Q_keygen(nullptr, nullptr, "ED25519");
+    BIO* out = BIO_new(BIO_s_mem());
+    PEM_write_bio_PrivateKey(out, key, nullptr, nullptr, 0, nullptr, nullptr);
+    char* bytes = nullptr;
+    const long length = BIO_get_mem_data(out, &bytes);
+    QByteArray pem(bytes, static_cast<qsizetype>(length));
+    BIO_free(out);
+    EVP_PKEY_free(key);
+    return pem;
+}
+
+class Modules : public PlatformTest {
+protected:
+    Modules() {
+        modules::useTrust(modules::builtInTrust());
+        qunsetenv("VELMORA_PROBE_RAN");
+    }
+
+    static bool ran() { return qgetenv("VELMORA_PROBE_RAN") == "yes"; }
+
+    const QByteArray signedFile = readFile(BUILD_FOLDER "/test-modules/probe.so");
+    const QByteArray code = readFile(BUILD_FOLDER "/tests/platform/libmodule_probe.so");
+};
+
+TEST_F(Modules, ASignedModuleLoadsRunsAndLoadsAgain) {
+    ASSERT_FALSE(signedFile.isEmpty());
+    ASSERT_TRUE(modules::verifies("probe.so", signedFile));
+
+    std::unique_ptr<Clip> root = modules::instantiate("probe.so", signedFile);
+    ASSERT_NE(root, nullptr);
+    EXPECT_TRUE(ran());
+
+    root.reset();
+    qunsetenv("VELMORA_PROBE_RAN");
+    EXPECT_NE(modules::instantiate("probe.so", signedFile), nullptr) << "unloaded, it loads again";
+    EXPECT_TRUE(ran());
+}
+
+TEST_F(Modules, NoOtherFileEverRuns) {
+    ASSERT_FALSE(code.isEmpty());
+    QByteArray altered = signedFile;
+    altered[altered.size() / 2] = static_cast<char>(altered[altered.size() / 2] ^ 0x20);
+    const modules::Trust trust = modules::builtInTrust();
+    const QByteArray otherKey = anotherPrivateKey();
+    ASSERT_FALSE(otherKey.isEmpty());
+    const QByteArray ownKey = readFile(BUILD_FOLDER "/signing/private.pem");
+    ASSERT_TRUE(modules::verifies("probe.so", modules::sign(ownKey, trust.interfaceVersion, "probe.so", code)))
+        << "signing again with the build's key gives a module that runs";
+
+    const std::vector<std::tuple<const char*, QString, QByteArray>> refused = {
+        {"unsigned", "probe.so", code},
+        {"altered", "probe.so", altered},
+        {"cut short", "probe.so", signedFile.left(signedFile.size() - 16)},
+        {"only its first half", "probe.so", signedFile.left(signedFile.size() / 2)},
+        {"empty", "probe.so", QByteArray()},
+        {"under another name", "other.so", signedFile},
+        {"signed by another key", "probe.so", modules::sign(otherKey, trust.interfaceVersion, "probe.so", code)},
+        {"built for other interfaces", "probe.so",
+         modules::sign(ownKey, trust.interfaceVersion + "-old", "probe.so", code)},
+    };
+    for (const auto& [why, name, file] : refused) {
+        EXPECT_FALSE(modules::verifies(name, file)) << why;
+        EXPECT_EQ(modules::instantiate(name, file), nullptr) << why;
+        EXPECT_FALSE(ran()) << why;
+    }
+}
+
+TEST_F(Modules, ARootOfTheWrongKindIsNotPlaced) {
+    struct Unrelated {
+        virtual ~Unrelated() = default;
+    };
+    Node holder;
+    EXPECT_EQ(modules::place<Unrelated>(holder, "probe.so", signedFile), nullptr);
+    EXPECT_TRUE(holder.childNodes().empty());
+    EXPECT_NE(modules::place<Clip>(holder, "probe.so", signedFile), nullptr);
+    EXPECT_EQ(holder.childNodes().size(), 1u);
+}
+
+} // namespace
+} // namespace velmora

@@ -1,0 +1,96 @@
+// Form requests arrive as they were made, and only a server we trust is answered.
+#include "http/form.h"
+#include "platform/net/net.h"
+#include "platform/net/transport.h"
+#include "platform/storage/xml_lists.h"
+#include "platform_fixture.h"
+#include "server/server_process.h"
+
+#include <QUrl>
+
+namespace velmora {
+namespace {
+
+const std::vector<std::pair<QString, QString>> awkwardValues = {
+    {"ampersand", "a&b=c"},        {"plus", "1+1 = 2"},
+    {"blanks", "  two  blanks  "}, {"devanagari", QString::fromUtf8("नमस्ते, मेरा नाम आशा है")},
+    {"percent", "100% sure?#"},    {"separators", "-$-^-^-$^$-"},
+};
+
+server::Request asReceived(const net::Request& sent) {
+    const QUrl url(sent.url);
+    return {.origin = url.host(),
+            .path = url.path(),
+            .query = url.query(QUrl::FullyEncoded).toUtf8(),
+            .contentType = sent.contentType,
+            .body = sent.body};
+}
+
+using Requests = PlatformTest;
+
+TEST_F(Requests, EveryFormVariantArrivesWhole) {
+    net::Pairs pairs;
+    for (const auto& [name, value] : awkwardValues)
+        pairs.emplace_back(name, value);
+
+    const std::vector<std::pair<const char*, net::Request>> variants = {
+        {"body only", net::Form("echo.php", pairs)},
+        {"body and query", net::Form("echo.php", pairs).alsoInQuery()},
+        {"as text/xml", net::Form("echo.php", pairs).alsoInQuery().asXml()},
+        {"query of a GET", net::get("echo.php", pairs)},
+    };
+    for (const auto& [variant, request] : variants) {
+        const server::Form received(asReceived(request));
+        for (const auto& [name, value] : awkwardValues)
+            EXPECT_EQ(received.text(name), value) << variant << ": " << name.toStdString();
+    }
+    EXPECT_EQ(net::Request(net::Form("echo.php", pairs).asXml()).contentType, "text/xml");
+}
+
+TEST_F(Requests, OnlyTheTrustedServerIsAnswered) {
+    const server::ServerProcess server(data.path() + "/server");
+    ASSERT_NE(server.port(), 0);
+    const QString address = QString("https://127.0.0.1:%1").arg(server.port());
+    const auto fetch = [&](net::HttpsTransport& transport) {
+        std::optional<net::Reply> reply;
+        transport.send(net::get(address + "/velmora/ptimgs/paytable_01.jpg"),
+                       [&](const net::Reply& answer) { reply = answer; });
+        while (!reply)
+            QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+        return *reply;
+    };
+
+    net::HttpsTransport stranger;
+    const net::Reply refused = fetch(stranger);
+    EXPECT_FALSE(refused.ok);
+    EXPECT_TRUE(refused.bytes.isEmpty());
+
+    net::HttpsTransport trusting;
+    ASSERT_TRUE(trusting.trust(address, data.path() + "/server/cert.pem"));
+    const net::Reply answered = fetch(trusting);
+    EXPECT_TRUE(answered.ok);
+
+    net::HttpsTransport elsewhere;
+    ASSERT_TRUE(elsewhere.trust("https://127.0.0.2:1", data.path() + "/server/cert.pem"));
+    EXPECT_FALSE(fetch(elsewhere).ok) << "a certificate is trusted for its own server alone";
+}
+
+TEST_F(Requests, AListFileWithEntitiesGivesNoLists) {
+    const QByteArray plain = "<list><names><v>Asha</v><v>Ravi</v></names><total>2</total></list>";
+    const QHash<QString, Fields> lists = readXmlLists(plain);
+    ASSERT_TRUE(lists.contains("names"));
+    EXPECT_EQ(lists["names"].size(), 2);
+    EXPECT_EQ(lists["total"][0], "2");
+
+    const QByteArray external =
+        "<?xml version=\"1.0\"?><!DOCTYPE list [<!ENTITY secret SYSTEM \"file:///etc/passwd\">]>"
+        "<list><names><v>&secret;</v></names></list>";
+    const QByteArray expanding = "<?xml version=\"1.0\"?><!DOCTYPE list [<!ENTITY a \"aaaaaaaaaa\">"
+                                 "<!ENTITY b \"&a;&a;&a;&a;&a;&a;&a;&a;\">]><list><names><v>&b;</v></names></list>";
+    EXPECT_TRUE(readXmlLists(external).isEmpty());
+    EXPECT_TRUE(readXmlLists(expanding).isEmpty());
+    EXPECT_TRUE(readXmlLists("<list><names><v>cut short").isEmpty());
+}
+
+} // namespace
+} // namespace velmora

@@ -1,0 +1,66 @@
+#include "play/level_play.h"
+
+#include "contracts/main_root.h"
+#include "contracts/main_screens.h"
+#include "platform/net/request.h"
+#include "registry/keys/shell.h"
+#include "support/signing_in.h"
+
+namespace velmora {
+
+void LevelPlay::openTopics(int finishedLevels, const QString& settings) {
+    openTopicList(settings);
+    topicId = key::topicIdArray[0];
+    if (finishedLevels > 0)
+        askServer(net::Form("update_streaks.php",
+                            {{"stud_id", key::stud_id()}, {"content_id", topicId}, {"clevel", finishedLevels}}));
+}
+
+void LevelPlay::chooseBelts() {
+    tap("topicbtnmc0");
+    waitFor("achieve_belts_btnmc");
+    tap("achieve_belts_btnmc");
+}
+
+void LevelPlay::playCurrentLevel() {
+    waitFor("stgplay_msg");
+    tap("stgplay_msg");
+}
+
+void LevelPlay::pickCard(const QString& card) {
+    waitFor(card);
+    tap(card);
+}
+
+void LevelPlay::answerQualifier(std::initializer_list<bool> answers) {
+    for (const bool right : answers) {
+        waitUntil([this] { return canAnswer(*this) && key::timerstarted(); }, "a question on the clock");
+        right ? answerRightly(*this) : answerWrongly(*this);
+        run(400);
+    }
+}
+
+void LevelPlay::storeWhiteScore(int score) {
+    askServer(net::get("save_beltleveltarget.php",
+                       {{"stud_id", key::stud_id()}, {"topic_id", topicId}, {"beltleveltarget", score}}));
+}
+
+Clip& LevelPlay::standIn(MainScreen screen, const QString& label) {
+    Clip& clip = placeScreen<Clip>(*key::main_base.clip(), screen, stageRect);
+    clip.label(label, 2);
+    clip.stopAt(2);
+    return clip;
+}
+
+QString LevelPlay::storedCoins() {
+    const net::Form signIn("userlogin_multiple.php", {{"paytmphone", someNumber}, {"device_id", "test"}});
+    return askServer(signIn).fields("-$^$-")[8];
+}
+
+void LevelPlay::runOutTheClock() {
+    waitUntil([] { return key::timerstarted(); }, "the clock to start");
+    waitUntil([] { return !key::timerstarted(); }, "the clock to run out", 120'000);
+    waitUntil([] { return !mainScreen(Screen::countdownmc).isOpen(); }, "the end of the time");
+}
+
+} // namespace velmora

@@ -1,0 +1,41 @@
+#pragma once
+
+#include "navigation/main_module.h"
+#include "registry/keys/navigation.h"
+#include "registry/keys/play.h"
+#include "support/answering.h"
+
+namespace velmora {
+
+/// The real main module on the real server, from the topic list into the levels of its first topic.
+class LevelPlay : public MainModule {
+protected:
+    /// Opens the topic list, with `finishedLevels` of the first topic already stored on the server.
+    void openTopics(int finishedLevels = 0, const QString& settings = {});
+    /// From the topic list to the belts.
+    void chooseBelts();
+    /// From the level path to the level's first question.
+    void playCurrentLevel();
+    void pickCard(const QString& card = "card02");
+    /// Lets the qualifier's clock run out.
+    void runOutTheClock();
+
+    /// Answers the qualifier's questions, right or wrong in turn, while its clock runs.
+    void answerQualifier(std::initializer_list<bool> answers);
+    /// Stores the qualifier target on the server, as a passed White qualifier with this score would.
+    void storeWhiteScore(int score);
+    /// Puts a screen of another folder on the main root, resting where play hands over to it.
+    Clip& standIn(MainScreen screen, const QString& label);
+    /// The coins that the server holds for the student.
+    QString storedCoins();
+
+    void answerRight() { answerRightly(*this); }
+    void answerWrong() {
+        answerWrongly(*this);
+        finishWorkedAnswer(*this);
+    }
+
+    QString topicId;
+};
+
+} // namespace velmora

@@ -1,0 +1,126 @@
+#include "shell/shell_keys.h"
+#include "support/signing_in.h"
+
+#include <QDir>
+
+namespace velmora {
+namespace {
+
+class Accounts : public Journey {
+protected:
+    /// A student and the player added beside them, on this device.
+    void makeTwoAccounts() {
+        returnAsStudent(*this);
+        addPlayer("Ravi Rao");
+    }
+
+    /// The same phone number on a device that has never seen it, up to the code.
+    void moveToANewDevice() {
+        quit();
+        QDir(dataPath("app")).removeRecursively();
+        launch();
+        typeNumber(*this);
+        waitFor("user2");
+        run(1000);
+        EXPECT_TRUE(shows("Asha Rao") && shows("Ravi Rao"));
+        tap("user2");
+        waitFor("otpcheckmc/number_txt");
+    }
+
+    void addPlayer(const QString& name) {
+        tap("add_account_btn");
+        fill("account_form/name", name);
+        tap("account_form/save_btn");
+        tap("ok_btn");
+    }
+
+    void enterCode(const QString& code) {
+        fill("otpcheckmc/number_txt", code);
+        tap("otpcheckmc/savedetails_btnmc");
+        run(500);
+    }
+};
+
+TEST_F(Accounts, ANewDeviceListsTheAccountsAndGoesOnOnlyWithTheCode) {
+    makeTwoAccounts();
+    moveToANewDevice();
+    EXPECT_TRUE(key::sendotp());
+
+    const QString code = latestCode(*this);
+    ASSERT_EQ(code.size(), 4);
+    enterCode(code == "1111" ? "2222" : "1111");
+    EXPECT_TRUE(canTap("otpcheckmc/number_txt"));
+    EXPECT_TRUE(requests("velmora_main.so").empty());
+
+    enterCode(code);
+    tap("school_form/cancel_btn");
+    waitFor("student_panel/practice_btn");
+    EXPECT_EQ(key::stud_name(), "Ravi Rao");
+
+    back();
+    waitFor("user1");
+    tap("bmc/hit_btn");
+    waitForText("connection : wifi_net");
+    for (const QString& secret : {code, key::token_id()})
+        EXPECT_FALSE(shows(secret)) << "the debug view shows " << secret.toStdString();
+}
+
+TEST_F(Accounts, ACodeWorksOnlyFiveTimes) {
+    makeTwoAccounts();
+    moveToANewDevice();
+    const QString code = latestCode(*this);
+    const QString wrong = code == "1111" ? "2222" : "1111";
+    for (int attempt = 0; attempt < 5; ++attempt)
+        enterCode(wrong);
+    enterCode(code);
+    EXPECT_TRUE(canTap("otpcheckmc/number_txt"));
+    EXPECT_TRUE(requests("velmora_main.so").empty());
+}
+
+TEST_F(Accounts, PickingAnAccountAgainKeepsWhatItWon) {
+    makeTwoAccounts();
+    tap("switch_account_btn");
+    tap("user1");
+    waitFor("student_panel/practice_btn");
+    const QString firstId = key::stud_id();
+    key::totalcoins = 4321;
+
+    tap("switch_account_btn");
+    waitFor("user2");
+    EXPECT_EQ(key::totalcoinsArr()[0], "4321");
+    EXPECT_EQ(key::stud_idArr()[0], firstId);
+    tap("user1");
+    waitFor("student_panel/practice_btn");
+    EXPECT_EQ(key::totalcoins(), 4321);
+}
+
+TEST_F(Accounts, AGainedAccountSignsInAgainWithTheStoredNumber) {
+    makeTwoAccounts();
+    addPlayer("Mira Rao");
+    // As a practised student's record or the payout number would leave it.
+    key::paytmphone = "9000000055";
+    forgetRequests();
+    tap("switch_account_btn");
+    waitFor("user3");
+    ASSERT_FALSE(requests("userlogin_multiple.php").empty());
+    EXPECT_EQ(requests("userlogin_multiple.php").front()["paytmphone"], "9000000001");
+}
+
+TEST_F(Accounts, AStrangeCountInARecordIsAFailedSignIn) {
+    returnAsStudent(*this);
+    for (const char* count : {"two", "1.5", "3"}) {
+        SCOPED_TRACE(count);
+        QStringList fields(58, "none");
+        fields[0] = "success";
+        fields[1] = count;
+        launch();
+        replyWith("userlogin_multiple.php", fields.join("-$^$-"));
+        run(3000);
+        EXPECT_FALSE(canTap("user1"));
+        EXPECT_FALSE(canTap("student_panel/practice_btn"));
+        EXPECT_TRUE(requests("checkversion.php").empty());
+    }
+}
+
+} // namespace
+} // namespace velmora

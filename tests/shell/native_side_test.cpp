@@ -1,0 +1,126 @@
+#include "ane/AirQZShare/qz_share.h"
+#include "contracts/shell_root.h"
+#include "platform/storage/storage.h"
+#include "registry/keys/navigation.h"
+#include "registry/keys/sharing.h"
+#include "shell/shell_keys.h"
+#include "support/signing_in.h"
+
+#include <QDir>
+
+namespace velmora {
+namespace {
+
+using Desktop = Journey;
+
+QStringList outboxFiles(Journey& journey) {
+    return QDir(journey.dataPath("documents/outbox")).entryList(QDir::Files, QDir::Name);
+}
+
+TEST_F(Desktop, SharingWritesToTheOutboxAndSaysWhereWithoutClaimingToHaveSent) {
+    returnAsStudent(*this);
+    QImage medal(120, 120, QImage::Format_ARGB32);
+    medal.fill(Qt::yellow);
+    key::tarvin->onClick_ShareMedal(medal);
+    waitFor("notice/ok_btn");
+    EXPECT_TRUE(shows("Nothing has been sent yet"));
+    EXPECT_TRUE(shows(dataPath("documents/outbox")));
+    run(1000);
+    shot("native-outbox");
+    tap("notice/ok_btn");
+
+    const QStringList files = outboxFiles(*this);
+    ASSERT_EQ(files.size(), 2) << files.join(' ').toStdString();
+    EXPECT_TRUE(files[0].endsWith("-messenger.jpg"));
+    EXPECT_EQ(storage::readFile(dataPath("documents/outbox/" + files[1])), "I got this Medal from Velmora!");
+}
+
+TEST_F(Desktop, PushGivesAStableTokenAndDeliversWhatLandsInTheInbox) {
+    returnAsStudent(*this);
+    const QString device = key::udevice_id();
+    const QString token = key::token_id();
+    EXPECT_FALSE(token.isEmpty());
+    launch();
+    waitFor("student_panel/practice_btn");
+    EXPECT_EQ(key::udevice_id(), device);
+    EXPECT_EQ(key::token_id(), token);
+    waitUntil([this] { return !requests("send_tokenid.php").empty(); }, "the token sent");
+    EXPECT_EQ(requests("send_tokenid.php").back()["token_id"], token);
+
+    storage::writeFile(dataPath("documents/inbox/1.json"), R"({"extras":{"title":"Your teacher set a new task"}})");
+    waitForText("Your teacher set a new task", 5000);
+    EXPECT_FALSE(QFile::exists(dataPath("documents/inbox/1.json")));
+}
+
+TEST_F(Desktop, SpeechSpeaksUntilItEndsOrIsStopped) {
+    returnAsStudent(*this);
+    QZShare& native = QZShare::getInstance();
+    Owner listening;
+    QStringList heard;
+    for (const char* type : {"tts_utterance_started", "tts_utterance_finished", "tts_utterance_error"})
+        native.addEventListener(listening, type, [&heard](const QZShareEvent& event) { heard << event.type; });
+    EXPECT_FALSE(native.TTS_IsSpeaking());
+    native.TTS_Speak("Seven and five make twelve", "en", "IN", 1, 0.9, "counterId");
+    EXPECT_TRUE(native.TTS_IsSpeaking());
+    waitUntil([&native] { return !native.TTS_IsSpeaking(); }, "the end of the sentence", 10'000);
+
+    native.TTS_SpeakHindi("सात और पाँच बारह", 1, 0.9, "counterId");
+    EXPECT_TRUE(native.TTS_IsSpeaking());
+    native.TTS_Stop();
+    EXPECT_FALSE(native.TTS_IsSpeaking());
+
+    native.TTS_Speak("  ", "en", "IN", 1, 0.9, "counterId");
+    EXPECT_FALSE(native.TTS_IsSpeaking());
+    run(100);
+    EXPECT_EQ(heard.join(' '), "tts_utterance_started tts_utterance_finished tts_utterance_started "
+                               "tts_utterance_error");
+}
+
+TEST_F(Desktop, TheFormsAndListsThatOtherScreensOpenReportBack) {
+    returnAsStudent(*this);
+    QZShare& native = QZShare::getInstance();
+    Owner listening;
+    QStringList heard;
+    for (const char* type : {"on_multi_line_edit_done", "on_olympiad_student_info"})
+        native.addEventListener(listening, type, [&heard](const QZShareEvent& event) { heard << event.data; });
+
+    key::tarvin->editWsText("Add these numbers");
+    waitFor("editor/done_btn");
+    driver().type(" and show your working");
+    run(1000);
+    shot("native-editor");
+    tap("editor/done_btn");
+
+    key::tarvin->getOlympiadStudentInfo();
+    waitFor("olympiad_form/save_btn");
+    waitUntil([this] { return textAt("olympiad_form/name") == "Asha Rao"; }, "the name from the account");
+    fill("olympiad_form/school", "St. Mary's $ School");
+    shot("native-olympiad");
+    tap("olympiad_form/save_btn");
+    waitUntil([&heard] { return heard.size() == 2; }, "both reports");
+    EXPECT_EQ(heard[0], "Add these numbers and show your working");
+    EXPECT_EQ(heard[1], "Asha Rao-$-2-$-St. Mary's   School");
+    EXPECT_EQ(key::cert_name(), "Asha Rao");
+    EXPECT_EQ(key::curclass(), "class2");
+
+    key::curtopicid = "642";
+    key::tarvin->getScoreToppers("national");
+    waitFor("toppers/filter/next");
+    EXPECT_TRUE(shows("Even and Odd"));
+    shot("native-toppers");
+    tap("toppers/filter/next");
+    EXPECT_EQ(requests("topic_toppers").back()["filter"], "state");
+}
+
+TEST_F(Desktop, WhatADesktopLacksSaysSoOrGivesNothing) {
+    returnAsStudent(*this);
+    QZShare& native = QZShare::getInstance();
+    EXPECT_EQ(native.getCapturedFilepath(), "");
+    EXPECT_TRUE(native.getContacts().isEmpty());
+    key::tarvin->openTarvin3DPanel();
+    waitFor("notice/ok_btn");
+    EXPECT_TRUE(shows("does not run on a computer"));
+}
+
+} // namespace
+} // namespace velmora

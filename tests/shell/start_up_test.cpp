@@ -1,0 +1,134 @@
+#include "ane/AirQZShare/qz_share.h"
+#include "platform/clock/clock.h"
+#include "platform/storage/storage.h"
+#include "registry/keys/shell.h"
+#include "shell/notifications.h"
+#include "shell/shell_keys.h"
+#include "support/signing_in.h"
+
+namespace velmora {
+namespace {
+
+using StartUp = Journey;
+
+QStringList filesOf(const std::vector<drive::Exchange>& exchanges) {
+    QStringList files;
+    for (const drive::Exchange& exchange : exchanges)
+        files << exchange.file();
+    return files;
+}
+
+QString storedNumber(Journey& journey) {
+    return QString::fromUtf8(storage::readFile(journey.dataPath("app/initinfo.txt")).value_or(QByteArray()));
+}
+
+TEST_F(StartUp, AFirstInstallTakesTenDigitsAndSignsIn) {
+    launch();
+    typeNumber(*this, "900000000");
+    EXPECT_TRUE(shows("Please Provide Your 10 digit Mobile Number"));
+    EXPECT_TRUE(requests("userlogin_multiple.php").empty());
+
+    typeNumber(*this);
+    waitFor("board_form/save_btn");
+    EXPECT_EQ(storedNumber(*this), "9000000001-$^$-");
+    const QStringList files = filesOf(requests());
+    const QStringList inOrder{"userlogin_multiple.php", "checkversion.php", "velmora_main.so"};
+    std::vector<qsizetype> positions;
+    for (const QString& file : inOrder)
+        positions.push_back(files.indexOf(file));
+    EXPECT_THAT(positions, testing::Each(testing::Ge(0))) << files.join(' ').toStdString();
+    EXPECT_TRUE(std::ranges::is_sorted(positions)) << files.join(' ').toStdString();
+    EXPECT_EQ(requests("userlogin_multiple.php").front()["paytmphone"], "9000000001");
+
+    tap("board_form/save_btn");
+    waitFor("c1");
+}
+
+TEST_F(StartUp, AReturningUserTypesNothing) {
+    returnAsStudent(*this);
+    EXPECT_FALSE(canTap("signup/savedetails_btnmc"));
+    EXPECT_EQ(key::stud_name(), "Asha Rao");
+}
+
+TEST_F(StartUp, WithoutAConnectionItWaitsForARetry) {
+    setup.offline = true;
+    launch();
+    waitForText("NO INTERNET CONNECTION");
+    tap("retry_btn");
+    run(500);
+    EXPECT_TRUE(canTap("retry_btn"));
+    EXPECT_TRUE(requests("userlogin_multiple.php").empty());
+
+    driver().device().connected = true;
+    tap("retry_btn");
+    waitFor("signup/savedetails_btnmc");
+}
+
+TEST_F(StartUp, EachGateStopsTheStart) {
+    returnAsStudent(*this);
+    for (const char* gate : {"maintenance", "required-version v_99.0.0"}) {
+        SCOPED_TRACE(gate);
+        setServerOptions(gate);
+        launch();
+        waitFor("close_btn");
+        EXPECT_FALSE(canTap("student_panel/practice_btn"));
+        EXPECT_TRUE(requests("velmora_main.so").empty());
+    }
+    setServerOptions("");
+    launch();
+    waitFor("student_panel/practice_btn");
+}
+
+TEST_F(StartUp, ATeachersReferrerSignsInWithItsNumber) {
+    setup.options.referrer = "utm_source=vxt-9000000055-VT7";
+    launch();
+    waitFor("board_form/save_btn");
+    const drive::Exchange signIn = requests("userlogin_multiple.php").front();
+    EXPECT_EQ(signIn["paytmphone"], "9000000055");
+    EXPECT_EQ(signIn["teacher_id"], "VT7");
+    EXPECT_EQ(signIn["referrer"], "vxt");
+}
+
+TEST_F(StartUp, AReferrerWithoutTenDigitsLeavesTheNumberToTheUser) {
+    setup.options.referrer = "utm_source=vxt-900000005-VT7";
+    launch();
+    waitFor("signup/savedetails_btnmc");
+    EXPECT_TRUE(requests("userlogin_multiple.php").empty());
+    EXPECT_FALSE(QFile::exists(dataPath("app/initinfo.txt")));
+}
+
+TEST_F(StartUp, TheSharePictureComesOnlyFromTheServerOrThePackage) {
+    returnAsStudent(*this);
+    waitUntil([] { return !key::sharePicBD().isNull(); }, "the share picture");
+    EXPECT_EQ(key::sharePicBD().size(), QSize(480, 853));
+
+    for (const char* address : {"http://127.0.0.1/velmora/share/tiger.svg", "../../../../etc/hostname", "/etc/hostname",
+                                "file:///etc/hostname"}) {
+        SCOPED_TRACE(address);
+        launch();
+        key::sharePicBD = QImage();
+        replyWith("getshareimages.php", QString("success-$-%1-$-Look what I won").arg(address));
+        waitFor("student_panel/practice_btn");
+        run(2000);
+        EXPECT_EQ(key::sharePicPath(), address);
+        EXPECT_TRUE(key::sharePicBD().isNull());
+    }
+}
+
+TEST_F(StartUp, TheReminderComesAtSixInTheEvening) {
+    const QDate day(2026, 3, 2);
+    EXPECT_EQ(shell::firstReminder({day, QTime(17, 59)}), QDateTime(day, QTime(18, 0)));
+    EXPECT_EQ(shell::firstReminder({day, QTime(18, 0)}), QDateTime(day.addDays(1), QTime(18, 0)));
+    EXPECT_EQ(shell::firstReminder({day, QTime(23, 30)}), QDateTime(day.addDays(1), QTime(18, 0)));
+
+    setup.startTime = QDateTime(day, QTime(17, 58));
+    signUp(*this);
+    EXPECT_FALSE(shows("Time to Train Your Brain"));
+    waitForText("Time to Train Your Brain", 3 * 60 * 1000);
+    run(1000);
+    shot("native-reminder");
+    EXPECT_EQ(appClock().dateTime().time().hour(), 18);
+}
+
+} // namespace
+} // namespace velmora
