@@ -1,5 +1,6 @@
 #include "account/profile_record.h"
 
+#include "contracts/store.h"
 #include "registry/keys/account.h"
 
 #include <QUrl>
@@ -14,26 +15,30 @@ const TextKey textFields[] = {key::pimage, key::pname, key::pcoins, key::plevel,
 
 } // namespace
 
-const std::array<GiftRecipient, 14> giftRecipients{{
-    {"selfgiftsmc", "For Myself!", key::selfObjArr, key::selfPatArr},
-    {"fathergiftsmc", "For My Father!", key::fathObjArr, key::fathPatArr},
-    {"mothergiftsmc", "For My Mother!", key::mothObjArr, key::mothPatArr},
-    {"brothergiftsmc", "For My Brother!", key::brotObjArr, key::brotPatArr},
-    {"sistergiftsmc", "For My Sister!", key::sistObjArr, key::sistPatArr},
-    {"pgfathergiftsmc", "For My Paternal Grandfather!", key::pgfathObjArr, key::pgfathPatArr},
-    {"pgmothergiftsmc", "For My Paternal Grandmother!", key::pgmothObjArr, key::pgmothPatArr},
-    {"mgfathergiftsmc", "For My Maternal Grandfather!", key::mgfathObjArr, key::mgfathPatArr},
-    {"mgmothergiftsmc", "For My Maternal Grandmother!", key::mgmothObjArr, key::mgmothPatArr},
-    {"unclegiftsmc", "For My Uncle!", key::unclObjArr, key::unclPatArr},
-    {"auntgiftsmc", "For My Aunt!", key::auntObjArr, key::auntPatArr},
-    {"cousingiftsmc", "For My Cousin!", key::cosnObjArr, key::cosnPatArr},
-    {"friendgiftsmc", "For My Friend!", key::frndObjArr, key::frndPatArr},
-    {"teachergiftsmc", "For My Teacher!", key::techObjArr, key::techPatArr},
+const std::array<RecipientGifts, 14> recipientGifts{{
+    {"selfgiftsmc", key::selfObjArr, key::selfPatArr},
+    {"fathergiftsmc", key::fathObjArr, key::fathPatArr},
+    {"mothergiftsmc", key::mothObjArr, key::mothPatArr},
+    {"brothergiftsmc", key::brotObjArr, key::brotPatArr},
+    {"sistergiftsmc", key::sistObjArr, key::sistPatArr},
+    {"pgfathergiftsmc", key::pgfathObjArr, key::pgfathPatArr},
+    {"pgmothergiftsmc", key::pgmothObjArr, key::pgmothPatArr},
+    {"mgfathergiftsmc", key::mgfathObjArr, key::mgfathPatArr},
+    {"mgmothergiftsmc", key::mgmothObjArr, key::mgmothPatArr},
+    {"unclegiftsmc", key::unclObjArr, key::unclPatArr},
+    {"auntgiftsmc", key::auntObjArr, key::auntPatArr},
+    {"cousingiftsmc", key::cosnObjArr, key::cosnPatArr},
+    {"friendgiftsmc", key::frndObjArr, key::frndPatArr},
+    {"teachergiftsmc", key::techObjArr, key::techPatArr},
 }};
+
+QString giftGroupTitle(int recipient) {
+    return QString("For %1!").arg(giftRecipients.at(std::size_t(recipient)));
+}
 
 void clearProfileRecord(bool viewsAndBelts) {
     key::objtotArr.clear();
-    for (const GiftRecipient& recipient : giftRecipients) {
+    for (const RecipientGifts& recipient : recipientGifts) {
         recipient.names.clear();
         recipient.paths.clear();
     }
@@ -53,13 +58,13 @@ bool storeProfileRecord(const QString& reply) {
     for (int field = 1; field <= 5; ++field)
         textFields[field - 1] = record[field];
     key::objtotArr = record.list(6, ",");
-    for (int index = 0; index < int(giftRecipients.size()); ++index) {
+    for (int index = 0; index < int(recipientGifts.size()); ++index) {
         if (toNumber(key::objtotArr[index]) == 0 || std::isnan(toNumber(key::objtotArr[index])))
             continue;
         // A field without its second part gives names without pictures.
         const Fields pair = record.list(firstGiftField + index, "-$^$-");
-        giftRecipients[index].names = pair.list(0, ",");
-        giftRecipients[index].paths = pair.list(1, ",");
+        recipientGifts[index].names = pair.list(0, ",");
+        recipientGifts[index].paths = pair.list(1, ",");
     }
     key::pviews = record[21];
     key::abeltsArr = record.list(22, ",");
@@ -92,7 +97,7 @@ bool isSafePictureAddress(const QString& address) {
            !address.split('/').contains("..");
 }
 
-QString pictureAddress(const QString& fromServer) {
+QString serverPictureAddress(const QString& fromServer) {
     QString address = fromServer;
     address.replace("velmora", "&");
     return isSafePictureAddress(address) ? address : QString();

@@ -7,15 +7,17 @@
 // The public profile of a student as the server sends it, and the rules for showing it.
 namespace velmora {
 
-/// Someone a gift was bought for, in the order of the record and of the store's buy screen.
-struct GiftRecipient {
+/// Where the gifts bought for someone are kept, in the order of the store's recipients.
+struct RecipientGifts {
     const char* group; ///< The name of the recipient's group on the gifts page.
-    const char* title;
     ListKey names;
     ListKey paths;
 };
 
-extern const std::array<GiftRecipient, 14> giftRecipients;
+extern const std::array<RecipientGifts, 14> recipientGifts;
+
+/// "For Myself!", "For My Father!" and so on.
+QString giftGroupTitle(int recipient);
 
 /// Empties the keys of the record. Views and belt counts go only when a new record arrives.
 void clearProfileRecord(bool viewsAndBelts);
@@ -30,7 +32,7 @@ ProfilePage firstProfilePage(const QString& viewpro, double beltsEarned, double 
 
 /// A picture address from the server, in its "velmora"-for-"&" form. Only https addresses and paths inside the
 /// package are kept; anything else, "none" included, gives the empty text.
-QString pictureAddress(const QString& fromServer);
+QString serverPictureAddress(const QString& fromServer);
 
 /// An address from outside that is used as it stands: the same rule, without the "velmora" form.
 bool isSafePictureAddress(const QString& address);

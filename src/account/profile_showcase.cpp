@@ -84,13 +84,13 @@ pobjsmc_263::pobjsmc_263(QRectF box) : Node(box) {
 
 mainscrolobjs_259::mainscrolobjs_259(QRectF window) : ui::ScrollList(window) {
     double top = 0;
-    for (int index = 0; index < int(giftRecipients.size()); ++index) {
-        const GiftRecipient& recipient = giftRecipients[index];
+    for (int index = 0; index < int(recipientGifts.size()); ++index) {
+        const RecipientGifts& recipient = recipientGifts[index];
         const Fields names = recipient.names();
         const int shown = giftsToShow(key::objtotArr[index], names.size());
         if (shown == 0)
             continue;
-        auto& group = content.addNamed<myselfgiftsmc_260>(recipient.group, window.width(), recipient.title, shown,
+        auto& group = content.addNamed<myselfgiftsmc_260>(recipient.group, window.width(), giftGroupTitle(index), shown,
                                                           names, recipient.paths());
         group.setY(top);
         top += group.size().height() + gap;

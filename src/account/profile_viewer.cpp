@@ -44,7 +44,7 @@ profilemc_244::profilemc_244(QRectF box)
     row(4, "eye", "views_txt", "Profile views: " + key::pviews());
 
     imgclip.maskToBox(85);
-    if (const QString address = pictureAddress(key::pimage()); !address.isEmpty())
+    if (const QString address = serverPictureAddress(key::pimage()); !address.isEmpty())
         imgclip.load(address, [this](bool loaded) {
             if (loaded)
                 imgclip.setCovering();

@@ -124,7 +124,7 @@ CardPhoto::CardPhoto(QRectF box, const QString& fromServer, bool signedIn, std::
     : ui::Panel(box, ui::tint, box.width() / 2) {
     auto& picture = addNamed<Picture>("imgclip", "bust-in-silhouette", rect());
     picture.maskToBox(box.width() / 2);
-    const QString address = signedIn ? pictureAddress(fromServer) : QString();
+    const QString address = signedIn ? serverPictureAddress(fromServer) : QString();
     if (address.isEmpty()) {
         // The drawn face stands in at once, rather than a wait for a picture that will not come.
         if (loaded)

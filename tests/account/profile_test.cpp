@@ -173,11 +173,11 @@ TEST(ProfileRecord, ReadsOnlyTheGiftsThatAreCountedAndBuildsOnlyThoseThatCame) {
 }
 
 TEST(ProfileRecord, PictureAddressesArePicturesOfTheServerOrThePackage) {
-    EXPECT_EQ(pictureAddress("https://host/a.php?x=1velmoray=2"), "https://host/a.php?x=1&y=2");
-    EXPECT_EQ(pictureAddress("pictures/me.jpg"), "pictures/me.jpg");
+    EXPECT_EQ(serverPictureAddress("https://host/a.php?x=1velmoray=2"), "https://host/a.php?x=1&y=2");
+    EXPECT_EQ(serverPictureAddress("pictures/me.jpg"), "pictures/me.jpg");
     for (const char* refused :
          {"none", "", "http://host/a.jpg", "file:///etc/passwd", "../secret.jpg", "/etc/a.jpg", "javascript:alert(1)"})
-        EXPECT_EQ(pictureAddress(refused), "") << refused;
+        EXPECT_EQ(serverPictureAddress(refused), "") << refused;
 }
 
 TEST(ProfileRecord, TheFirstPageFollowsTheAskAndTheTotals) {
