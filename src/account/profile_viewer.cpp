@@ -60,7 +60,6 @@ studprofilemc_242::studprofilemc_242() : Clip(stageRect) {
                                       {"gm", noGifts}})
         label(name, state);
 
-    at(1, [] { key::viewpro = "normal"; });
     during(2, noGifts, [](Layer& layer) { layer.add<ui::Backdrop>(ui::Day); });
     waiting_ = during(waiting, waiting, [this](Layer& layer) {
         layer.add<ui::WaitingCover>("Opening the profile..");
