@@ -143,10 +143,10 @@ void cameramc_99::buildEditor(Layer& layer) {
     message_ = layer.addNamed<Text>("message_txt", "", around(viewCentre, 260, 120), ui::body(20, ui::white));
     gfc_btnmc = layer.add<ui::Button>("gfc_btnmc", "Front camera", QRectF(424, 386, 132, 60), ui::violet);
     gbc_btnmc = layer.add<ui::Button>("gbc_btnmc", "Back camera", QRectF(424, 386, 132, 60), ui::violet);
-    layer.add<ui::Button>("g_btnmc", "Gallery", QRectF(564, 386, 118, 60), ui::blue, "framed-picture").onTap([this] {
+    layer.add<ui::Button>("g_btnmc", "Gallery", QRectF(564, 386, 136, 60), ui::blue, "framed-picture").onTap([this] {
         pickFromGallery();
     });
-    layer.add<ui::RoundButton>("grrotate_btnmc", "clockwise-vertical-arrows", QRectF(690, 386, 60, 60)).onTap([this] {
+    layer.add<ui::RoundButton>("grrotate_btnmc", "clockwise-vertical-arrows", QRectF(710, 386, 60, 60)).onTap([this] {
         greeting_img->turn();
     });
     savesimg = layer.add<ui::Button>("savesimg", "Save", QRectF(130, 410, 200, 58), ui::Primary, "floppy-disk");
