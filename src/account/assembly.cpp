@@ -1,6 +1,9 @@
 #include "account/assembly.h"
 
+#include "account/details_form.h"
 #include "account/name_form.h"
+#include "account/profile_viewer.h"
+#include "account/sign_up_prompt.h"
 #include "contracts/main_root.h"
 #include "contracts/main_screens.h"
 #include "contracts/navigation.h"
@@ -32,6 +35,10 @@ void assembleAccount(Clip& mainRoot) {
     placeScreen<Form>(mainRoot, Screen::namengendermc_learn, Form::NameOnly, [] { moveMainRoot(root::loadlearn); });
     placeScreen<Form>(mainRoot, Screen::namengendermcwc, Form::NameAndGender,
                       [] { mainScreen(Screen::w_contest_mc).playFrom("p"); });
+    placeScreen<studprofilemc_242>(mainRoot, Screen::studprofilemc);
+    // Over the belt certificate, whose details it asks.
+    placeScreen<pdmcz_789>(mainRoot, {"dfc", Screen::msgmc.depth + 5});
+    placeScreen<signupmc_834>(mainRoot, {"signupmc", Screen::msgmc.depth + 6});
 }
 
 } // namespace velmora

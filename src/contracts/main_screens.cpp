@@ -27,7 +27,7 @@ void stackAt(Node& node, int depth) {
 
 void openProfileOf(const QString& studentId) {
     key::profilestud_id = studentId;
-    mainScreen(Screen::storemc).child(Screen::profileViewer).open();
+    mainScreen(Screen::studprofilemc).open();
 }
 
 void openGiftStore() {

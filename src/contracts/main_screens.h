@@ -75,6 +75,7 @@ inline constexpr MainScreen taskoverviewmc{"taskoverviewmc", 720};
 inline constexpr MainScreen taskcompmc{"taskcompmc", 730};
 inline constexpr MainScreen greetinggal_mc{"greetinggal_mc", 740};
 inline constexpr MainScreen storemc{"storemc", 750};
+inline constexpr MainScreen studprofilemc{"studprofilemc", 755};
 inline constexpr MainScreen walletmc{"walletmc", 760};
 inline constexpr MainScreen refnearnmc{"refnearnmc", 770};
 inline constexpr MainScreen enterrefcodemc{"enterrefcodemc", 780};

@@ -8,6 +8,7 @@
 #include "main/navigation/assembly.h"
 #include "main/services/assembly.h"
 #include "play/assembly.h"
+#include "sharing/assembly.h"
 #include "store/assembly.h"
 
 namespace velmora {
@@ -18,6 +19,7 @@ void assemble(Clip& mainRoot) {
     assembleAccount(mainRoot);
     assembleBelts(mainRoot);
     assemblePlay(mainRoot);
+    assembleSharing(mainRoot);
     assembleFunzone(mainRoot);
     assembleLearning(mainRoot);
     assembleStore(mainRoot);

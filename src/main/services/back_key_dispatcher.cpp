@@ -71,6 +71,7 @@ void BackKeyDispatcher::addPanelRows() {
     rows_["exitapp"] = [] { key::tarvin->onAppExitFn(); };
     rows_["store"] = [this] {
         mainScreen(Screen::storemc).playFrom(1);
+        mainScreen(Screen::studprofilemc).close();
         returnToPanel(root::levs);
     };
     rows_["editprofile"] = closes(Screen::editpromc, [this] {

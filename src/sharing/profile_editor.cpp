@@ -1,0 +1,88 @@
+#include "sharing/profile_editor.h"
+
+#include "contracts/back_key.h"
+#include "contracts/main_screens.h"
+#include "contracts/shell_root.h"
+#include "contracts/student.h"
+#include "platform/net/net.h"
+#include "registry/keys/account.h"
+#include "registry/keys/sharing.h"
+
+namespace velmora {
+namespace {
+
+constexpr int filling = 3, waiting = 5;
+
+struct ShownDetail {
+    const char* field;
+    const char* caption;
+    const char* picture;
+    TextKey value;
+};
+
+const ShownDetail shownDetails[] = {
+    {"name_txt", "Name", "student", key::cert_name},      {"gender_txt", "Boy or girl", "boy", key::cert_gender},
+    {"school_txt", "School", "school", key::cert_school}, {"state_txt", "State", "world-map", key::cert_state},
+    {"city_txt", "City", "cityscape", key::cert_city},    {"class_txt", "Class", "books", key::cert_class},
+};
+
+} // namespace
+
+editpromc_114::editpromc_114() : Clip(stageRect) {
+    shown_ = during(2, waiting, [this](Layer& layer) { build(layer); });
+    at(filling, [this] {
+        enterBackPosition("editprofile");
+        // Shown as stored, so that a missing detail reads as one.
+        for (const ShownDetail& detail : shownDetails)
+            static_cast<Text*>(find(detail.field))->setText(detail.value());
+    });
+    stopAt(waiting);
+    key::editpromc = this;
+}
+
+void editpromc_114::build(Layer& layer) {
+    layer.add<ui::Backdrop>(ui::Day);
+    layer.add<ui::Ribbon>("My profile");
+    layer.add<ui::RoundButton>("close_btnmc", ui::Glyph::Close).onTap([this] { close(); });
+
+    auto& card = layer.add<ui::Panel>(QRectF(60, 82, 680, 300), ui::paper, 24, 6);
+    for (int index = 0; index < int(std::size(shownDetails)); ++index) {
+        const ShownDetail& detail = shownDetails[index];
+        const QRectF cell = ui::gridCell(index, 2, QRectF(16, 16, 316, 80), 16);
+        card.add<Picture>(detail.picture, QRectF(cell.x(), cell.y() + 12, 48, 48));
+        card.add<Text>(detail.caption, QRectF(cell.x() + 58, cell.y(), cell.width() - 58, 30),
+                       ui::title(17, ui::muted).left());
+        card.addNamed<Text>(detail.field, "", QRectF(cell.x() + 58, cell.y() + 30, cell.width() - 58, 44),
+                            ui::body(21).left());
+    }
+    ui::popIn(card);
+
+    layer.add<ui::Button>("editnandg_btnmc", "Name and gender", QRectF(60, 396, 330, 66), ui::blue, "pencil").onTap([] {
+        key::editnng = "edit";
+        mainScreen(Screen::namengendermc).open();
+    });
+    layer.add<ui::Button>("editschool_btnmc", "School details", QRectF(410, 396, 330, 66), ui::Primary, "school")
+        .onTap([] {
+            key::editschoolinfo = "edit";
+            key::tarvin->getschoolinfo();
+        });
+}
+
+void editpromc_114::getStudInfo() {
+    net::ask(*shown_, profileDetailsRequest(), [this](const net::Reply& reply) {
+        if (storeStudentDetails(reply))
+            playFrom(2);
+    });
+}
+
+void editpromc_114::close() {
+    if (key::callfromane()) {
+        key::backkeypos = "editprofile";
+        key::back_key->phoneBackClicked();
+    } else if (key::editpro == "cert")
+        if (Clip* certificate = key::certificatemc.clip())
+            certificate->playFrom("cer");
+    jumpTo(1);
+}
+
+} // namespace velmora

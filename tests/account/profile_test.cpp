@@ -1,0 +1,192 @@
+#include "account/profile_record.h"
+#include "account/profile_showcase.h"
+#include "contracts/navigation.h"
+#include "navigation/main_module.h"
+#include "registry/keys/account.h"
+#include "registry/keys/shell.h"
+#include "ui/scrolling.h"
+
+namespace velmora {
+namespace {
+
+using testing::ElementsAre;
+
+constexpr int evenAndOdd = 642;
+
+class Profile : public MainModule {
+protected:
+    void SetUp() override { start(); }
+
+    void earn(const QString& student, const char* belt) {
+        ASSERT_TRUE(askServer(net::Form("update_beltcomplete.php",
+                                        {{"stud_id", student}, {"topic_id", evenAndOdd}, {"belt", belt}}))
+                        .fields()
+                        .success());
+    }
+
+    void buy(const QString& student, int gift, const char* recipient) {
+        askServer(net::Form("update_velmora_coins.php", {{"stud_id", student}, {"total_coins", 100000}}));
+        ASSERT_TRUE(
+            askServer(net::Form("buyvelmoragifts.php",
+                                {{"stud_id", student}, {"objid", gift}, {"objcoins", 1}, {"objfor", recipient}}))
+                .fields(",")
+                .success());
+    }
+
+    void open(const QString& viewpro, const QString& student = key::stud_id()) {
+        key::viewpro = viewpro;
+        openProfileOf(student);
+    }
+};
+
+TEST_F(Profile, ShowsTheCardThenTheBeltsAndGiftsThatTheServerHolds) {
+    earn(key::stud_id(), "Yellow");
+    earn(key::stud_id(), "Blue");
+    buy(key::stud_id(), 101, "My Father");
+    for (int bought = 0; bought < 5; ++bought)
+        buy(key::stud_id(), 102, "My Teacher");
+
+    open("normal");
+    waitFor("belts_btn");
+    EXPECT_EQ(textAt("name_txt"), get("pname"));
+    EXPECT_EQ(textAt("bars_txt"), get("pcoins") + " Gold Bars");
+    EXPECT_EQ(get("backkeypos"), "store");
+    run(800);
+    shot("profile card");
+
+    tap("belts_btn");
+    waitFor("b_btn");
+    run(800);
+    shot("profile belts");
+    EXPECT_EQ(textAt("y_mc/count") + textAt("b_mc/count") + textAt("w_mc/count"), "110");
+    tap("w_btn");
+    tap("b_btn");
+    EXPECT_THAT(driver().device().openedUrls, ElementsAre(mainscrolobjs1_247::beltPage(key::stud_id(), "Blue")));
+    EXPECT_TRUE(driver().device().openedUrls[0].endsWith("/my_belts.php?id=" + key::stud_id() + "&belt=Blue"));
+
+    // Nine belts fit their window, which stays at its top when dragged.
+    driver().drag({400, 300}, {0, -120});
+    run(800);
+    EXPECT_EQ(dynamic_cast<ui::ScrollList*>(driver().stage().root().find("velmora_main/studprofilemc/promc"))->offset(),
+              0);
+
+    tap("back_btn1");
+    tap("gifts_btn");
+    waitForText("For My Teacher!");
+    run(1500);
+    shot("profile gifts");
+    EXPECT_EQ(textAt("fathergiftsmc/title_txt"), "For My Father!");
+    EXPECT_EQ(textAt("fathergiftsmc/pitembtnmc0/name_txt"), "Lollipop");
+    EXPECT_TRUE(driver().stage().root().find("velmora_main/studprofilemc/promc/fathergiftsmc"));
+    EXPECT_FALSE(driver().stage().root().find("velmora_main/studprofilemc/promc/selfgiftsmc"));
+    driver().drag({400, 400}, {0, -300});
+    run(1500);
+    shot("profile gifts scrolled");
+    EXPECT_EQ(textAt("teachergiftsmc/pitembtnmc4/name_txt"), "Doughnut");
+    EXPECT_TRUE(driver().stage().root().find("velmora_main/studprofilemc/promc/teachergiftsmc/pitembtnmc4"));
+    EXPECT_FALSE(driver().stage().root().find("velmora_main/studprofilemc/promc/teachergiftsmc/pitembtnmc5"));
+
+    tap("close_btnmc2");
+    EXPECT_FALSE(mainScreen(Screen::studprofilemc).isOpen());
+    EXPECT_EQ(get("backkeypos"), "store");
+}
+
+TEST_F(Profile, OpensOnThePageAskedForOrItsNoticeWhenThereIsNothing) {
+    const struct {
+        const char* viewpro;
+        const char* shown;
+    } cases[] = {{"cer", "back_btnb"}, {"gif", "back_btng"}, {"buyer", "back_btng"}, {"pro", "belts_btn"}};
+    for (const auto& [viewpro, shown] : cases) {
+        open(viewpro);
+        waitFor(shown);
+        mainScreen(Screen::studprofilemc).close();
+    }
+    earn(key::stud_id(), "White");
+    open("cer");
+    waitFor("w_btn");
+    shot("profile belts of one");
+    tap("back_btn1");
+    waitFor("gifts_btn");
+    tap("gifts_btn");
+    waitForText("No gifts yet.");
+}
+
+TEST_F(Profile, FromThePanelBackHandsOverAndTheWaitCanBeLeft) {
+    set("callfromane=yes");
+    open("cer");
+    waitFor("back_btnb");
+    shot("profile no belts");
+    tap("back_btnb");
+    EXPECT_EQ(get("callfromane"), "no");
+    EXPECT_FALSE(mainScreen(Screen::studprofilemc).isOpen());
+
+    hold("getstudentprofile_new.php");
+    open("normal");
+    waitFor("backtochptl_btnmc");
+    tap("backtochptl_btnmc");
+    release("getstudentprofile_new.php");
+    run(500);
+    EXPECT_FALSE(mainScreen(Screen::studprofilemc).isOpen());
+    EXPECT_EQ(get("pname"), "");
+}
+
+TEST_F(Profile, TheBackKeyLeavesForThePanelFromAnyPage) {
+    set("callfromane=yes");
+    key::native_entries->certificatesFromane();
+    waitFor("back_btnb");
+    shell->calls.clear();
+    pressBack();
+    EXPECT_FALSE(mainScreen(Screen::studprofilemc).isOpen());
+    EXPECT_EQ(get("viewpro"), "normal");
+    EXPECT_THAT(shell->calls, ElementsAre("viewStudentsPanel"));
+}
+
+TEST_F(Profile, ARefusedRecordKeepsTheWait) {
+    replyWith("getstudentprofile_new.php", "failed");
+    open("normal");
+    run(2000);
+    EXPECT_TRUE(canTap("backtochptl_btnmc"));
+    EXPECT_FALSE(canTap("belts_btn"));
+}
+
+TEST(ProfileRecord, ReadsOnlyTheGiftsThatAreCountedAndBuildsOnlyThoseThatCame) {
+    QStringList fields(28, "none");
+    fields[0] = "success";
+    fields[6] = "0,2,0,0,0,0,0,0,0,0,0,0,0,3";
+    fields[7] = "Kite-$^$-https://x/kite.svg";
+    fields[8] = "Ball,Bat-$^$-https://x/ball.svg,https://x/bat.svg";
+    fields[20] = "Pen";
+    fields[22] = "1,2";
+    fields[27] = "3";
+    ASSERT_TRUE(storeProfileRecord(fields.join("-$-")));
+    EXPECT_THAT(key::selfObjArr().texts(), ElementsAre());
+    EXPECT_THAT(key::fathPatArr().texts(), ElementsAre("https://x/ball.svg", "https://x/bat.svg"));
+    EXPECT_THAT(key::techObjArr().texts(), ElementsAre("Pen"));
+    EXPECT_THAT(key::techPatArr().texts(), ElementsAre());
+    EXPECT_EQ(giftsToShow(key::objtotArr[13], key::techObjArr.size()), 1);
+    EXPECT_EQ(giftsToShow("x", 4), 0);
+    EXPECT_EQ(key::abeltsArr[8], "");
+
+    EXPECT_FALSE(storeProfileRecord("failed-$-none-$-Asha"));
+    EXPECT_EQ(key::pname(), "");
+    EXPECT_EQ(key::fathObjArr.size(), 0);
+}
+
+TEST(ProfileRecord, PictureAddressesArePicturesOfTheServerOrThePackage) {
+    EXPECT_EQ(serverPictureAddress("https://host/a.php?x=1velmoray=2"), "https://host/a.php?x=1&y=2");
+    EXPECT_EQ(serverPictureAddress("pictures/me.jpg"), "pictures/me.jpg");
+    for (const char* refused :
+         {"none", "", "http://host/a.jpg", "file:///etc/passwd", "../secret.jpg", "/etc/a.jpg", "javascript:alert(1)"})
+        EXPECT_EQ(serverPictureAddress(refused), "") << refused;
+}
+
+TEST(ProfileRecord, TheFirstPageFollowsTheAskAndTheTotals) {
+    EXPECT_EQ(firstProfilePage("cer", 0, 5), ProfilePage::NoBelts);
+    EXPECT_EQ(firstProfilePage("cer", 3, 0), ProfilePage::Belts);
+    EXPECT_EQ(firstProfilePage("buyer", 2, 0), ProfilePage::NoGifts);
+    EXPECT_EQ(firstProfilePage("gif", 0, 1), ProfilePage::Gifts);
+    EXPECT_EQ(firstProfilePage("normal", 0, 0), ProfilePage::Card);
+}
+
+} // namespace
+} // namespace velmora

@@ -1,0 +1,51 @@
+#include "navigation/main_module.h"
+#include "platform/display/images.h"
+#include "platform/storage/storage.h"
+#include "registry/keys/sharing.h"
+#include "registry/keys/shell.h"
+
+namespace velmora {
+namespace {
+
+using testing::ElementsAre;
+
+class Enrolment : public MainModule {
+protected:
+    void SetUp() override {
+        start();
+        shell->calls.clear();
+    }
+};
+
+TEST_F(Enrolment, AsksTheMissingNameFirstAndCapturesTheCertificateWithIt) {
+    set("cert_name=none");
+    driver().play("enrollcert_mc", 2);
+    waitFor("namemc/stname");
+    run(500);
+    EXPECT_TRUE(key::sbd().isNull());
+    replyWith("savestudentnamengender.php", "failed");
+    fill("namemc/stname", "Kabir");
+    tapText("Save");
+    run(1500);
+    EXPECT_TRUE(canTap("namemc/stname"));
+    EXPECT_FALSE(canTap("winshare"));
+
+    tapText("Save");
+    waitFor("winshare");
+    run(1000);
+    shot("enrolment certificate");
+    EXPECT_EQ(textAt("certmc/stname"), "Kabir");
+    EXPECT_EQ(key::sbd().size(), QSize(800, 600));
+
+    tap("winshare");
+    EXPECT_THAT(shell->calls, ElementsAre("updateEventCounts", "onClick_ShareEnrollmentImage"));
+    tap("download_btnmc");
+    waitForText("Saved!");
+    EXPECT_TRUE(storage::exists(Folder::User, "saved/enrollment_certificate_" + key::stud_id() + ".jpg"));
+    tap("close_btnmc");
+    run(1200);
+    EXPECT_FALSE(ScreenHandle(key::main_base.node()).child("enrollcert_mc").isOpen());
+}
+
+} // namespace
+} // namespace velmora
