@@ -77,6 +77,10 @@ TEST_F(StoreJourney, AGiftForMotherIsPaidOnceAndOutlastsARestart) {
     shot("store-buyer");
     tap("giftbuyerbtnmc1_1");
     EXPECT_EQ(key::profilestud_id(), key::stud_id());
+    tap("studprofilemc/gifts_btn");
+    waitForText("For My Mother!");
+    run(1500);
+    EXPECT_EQ(textAt("mothergiftsmc/pitembtnmc0/name_txt"), "Lollipop");
 
     returnAsStudent(*this);
     EXPECT_EQ(key::totalcoins(), 4000 - lollipop);
