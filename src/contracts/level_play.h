@@ -23,6 +23,8 @@ public:
     virtual void checkforlivesafterans() = 0;
     virtual void sltlog(const QString& text) = 0;
     virtual void setslotcentre() = 0;
+    /// Asks the next question, after an ad between two questions.
+    virtual void upgq() = 0;
 };
 
 /// What the slot machine and its messages report to.
@@ -48,6 +50,13 @@ public:
     virtual void startspinforauto() = 0;
     virtual void addbonuscoins() = 0;
     virtual void sixbeltscomplete() = 0;
+    /// Sets up the level in `clevel`: its belt, belt level and number of questions.
+    virtual void getLevels() = 0;
+    /// The qualifier's result: the time-up screen follows, or the level-failed panel.
+    virtual void levelgained() = 0;
+    virtual void levelfailed() = 0;
+    /// After the time-up screen: the auto spins, then the level message.
+    virtual void startAutoSpin() = 0;
 };
 
 /// The saves of level play that other screens start.
@@ -57,6 +66,8 @@ public:
 
     virtual void savecoins() = 0;
     virtual void updateDiamonds(const QString& achtype) = 0;
+    /// Saves the belt whose qualifier has just been cleared.
+    virtual void beltcomplete() = 0;
 };
 
 /// A run of score play, as its screens steer it.
@@ -80,7 +91,8 @@ public:
     virtual void taskreached() = 0;                  ///< To the task-achieved screen.
 };
 
-/// The menu shown during play, which opens and closes the side screens.
+/// The menu shown during play, which opens and closes the side screens. Play opens the menu's screen on each entry
+/// to a topic's play, which sets it up, and closes it on leaving.
 class GameMenu {
 public:
     virtual ~GameMenu() = default;

@@ -27,11 +27,15 @@ inline constexpr NumberKey beltleveltotq{"beltleveltotq"};
 inline constexpr NumberKey beltlevelansq{"beltlevelansq"};
 inline constexpr NumberKey beltlevelaccuracy{"beltlevelaccuracy"};
 inline constexpr FlagKey timerstarted{"timerstarted"};
+inline constexpr FlagKey targetreached{"targetreached"};
 
 // Counted since the main module was loaded
 inline constexpr NumberKey termlevels{"termlevels"};
 inline constexpr NumberKey termbeltcounter{"termbeltcounter"};
 inline constexpr NumberKey levelclearedcount{"levelclearedcount"};
+
+// The level message
+inline constexpr TextKey curbeltcc{"curbeltcc"};
 
 // The topic's files
 inline constexpr TextKey curfilepath{"curfilepath"};
