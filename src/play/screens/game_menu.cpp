@@ -76,8 +76,9 @@ void GameMenuScreen::build(Layer& layer) {
         sound::play("backBtn_fx");
         key::topic_exits->back_mClickedFn();
     });
-    auto& livesBar = layer.addNamed<ui::Pill>("lives_bar", "red-heart", "∞", QRectF(470, 16, 96, 42), ui::shade);
+    auto& livesBar = layer.addNamed<ui::Pill>("lives_pill", "red-heart", "∞", QRectF(470, 16, 96, 42), ui::shade);
     livesBar.label.setStyle(ui::title(22, ui::white));
+    livesBar.label.setObjectName("lives_bar");
     livesBar_ = livesBar.label;
 
     auto& edit = layer.add<ui::RoundButton>("editpro_btn", "pencil", QRectF(574, 10, 48, 56), ui::tint);
@@ -96,7 +97,7 @@ void GameMenuScreen::build(Layer& layer) {
 
     layer.add<ui::RoundButton>("store_btn", "wrapped-gift", QRectF(686, 10, 48, 56)).onTap([this] { click_store(); });
     auto& more = layer.addNamed<mmore_btn>("mmore_btnmc");
-    more.button->onPress([this](Pointer&) { openMmore(); });
+    more.button->onTap([this] { openMmore(); });
     mmore_btnmc = more;
     buildMenu(layer);
 

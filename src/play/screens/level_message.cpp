@@ -33,6 +33,10 @@ constexpr int titled = 18, filled = 26, counted = 65, ticked = 80, nameCheck = 1
 
 constexpr QRectF cardBox{150, 64, 500, 400};
 
+bool afterPractice() {
+    return key::beltlevel() == 1 || key::beltlevel() == 2;
+}
+
 bool isLastLevel(const QString& genmsg) {
     return genmsg == "l50";
 }
@@ -132,15 +136,16 @@ void msgmc_733::changetopicscreen() {
 genmsg_mc_734::genmsg_mc_734(msgmc_733& holder) : holder(holder) {
     during(2, closed - 1, [](Layer& layer) { ui::fadeIn(layer.add<ui::Scrim>(), 400); });
     during(videoState, videoState, [this](Layer& layer) {
-        if (key::beltlevel() == 1 || key::beltlevel() == 2)
+        if (afterPractice())
             layer.addNamed<braindevmc_904>("brainmc", braindevmc_904::practice, [this] { playFrom("suc"); })
                 .playFrom(2);
-        else
-            play();
     });
     label("suc", videoState + 1);
     during(videoState + 1, closed - 1, [this](Layer& layer) { layer.addNamed<genmsgclip_n_741>("clip", *this); });
-    stopAt(videoState);
+    at(videoState, [this] {
+        if (afterPractice())
+            stop();
+    });
     at(backPosition, [] { enterBackPosition("genmsgclip"); });
     at(voiceState, [] {
         const auto level = level_rules::clearedLevel(key::beltlevel());
@@ -204,8 +209,9 @@ void genmsgclip_n_741::build(Layer& layer) {
     layer.add<ui::Rays>(QPointF(400, 120));
     auto& bgimg = layer.addNamed<ui::Panel>("bgimg", cardBox, ui::paper, 28, 6);
     ui::slideIn(bgimg, {0, -560}, 700);
-    title_ = bgimg.addNamed<ui::Ribbon>("belt_txt", "Level Cleared!", ui::violet, QRectF(-30, -26, 560, 60));
+    title_ = bgimg.addNamed<ui::Ribbon>("title", "Level Cleared!", ui::violet, QRectF(-30, -26, 560, 60));
     title_->label.setStyle(ui::title(24, ui::white));
+    title_->label.setObjectName("belt_txt");
     belt_ = bgimg.add<ui::Belt>(ui::gold, QRectF(170, 46, 160, 80));
     ui::bob(*belt_, 3);
     chart_ = bgimg.addNamed<chartfill>("chartfill", QRectF(50, 138, 400, 40));

@@ -135,7 +135,7 @@ timeupmc_899::timeupmc_899() : Clip(stageRect) {
         key::backkeypos = "timeup";
     });
     stopAt(proceedState, [this] {
-        auto& proceed = *static_cast<ui::Button*>(find("proceedbtn"));
+        auto& proceed = *static_cast<ui::Button*>(find("speeddiplay/proceedbtn"));
         proceed.setVisible(true);
         ui::popIn(proceed);
         ui::pulse(proceed, 3, 500);
@@ -153,7 +153,7 @@ timeupmc_899::timeupmc_899() : Clip(stageRect) {
     at(shortStart, [] { enterBackPosition("timeup"); });
     at(shortVoice, [] { key::sound_library->play_belt_gain(); });
     stopAt(shortProceed, [this] {
-        auto& proceed = *static_cast<ui::Button*>(find("proceedbtn1"));
+        auto& proceed = *static_cast<ui::Button*>(find("speeddiplay/proceedbtn1"));
         proceed.setVisible(true);
         ui::popIn(proceed);
         ui::pulse(proceed, 3, 500);
