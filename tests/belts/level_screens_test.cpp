@@ -8,6 +8,7 @@
 #include "play/screens/refreshment_break.h"
 #include "play/screens/result_videos.h"
 #include "play/screens/sponsor_ad.h"
+#include "registry/keys/navigation.h"
 
 namespace velmora {
 namespace {
@@ -242,6 +243,33 @@ TEST_F(LevelScreens, ALostLifeLeadsToTheWorkedAnswerOrTheNextQuestion) {
     }
     const QStringList played = sound::takePlayed();
     EXPECT_EQ(played.filter(QRegularExpression("^ll[123]$")).size(), 2);
+}
+
+TEST_F(LevelScreens, AScreenClosedMidwayLeavesNothingRunning) {
+    set("curbelt=Black beltlevel=3 clevel=27 addisplay=yes adid=1 targetreached=yes");
+    key::curAd = get("adbasepath") + "sunny_pencils.so";
+    const std::vector<std::tuple<Clip*, Clip::State, int>> screens{
+        {&host->add<msgmc_733>().genmsg_mc, 2, 5000},
+        {&host->add<adshowmc_731>(), 2, 1500},
+        {&host->add<refreshments_mc_814>(), 2, 4500},
+        {&host->add<timeupmc_899>(), "nor", 2500},
+        {&host->add<braindevmc_904>(braindevmc_904::qualifier), 2, 3000},
+        {&host->add<lose_messages_mcg_868>(), "lose_life", 1000},
+    };
+    for (const auto& [screen, opening, closeAfter] : screens) {
+        screen->playFrom(opening);
+        run(closeAfter);
+        takeCalls();
+        screen->jumpTo(1);
+        forgetRequests();
+        sound::takePlayed();
+        run(30000);
+        const std::string name = screen->metaObject()->className();
+        EXPECT_THAT(takeCalls(), ElementsAre()) << name;
+        EXPECT_TRUE(requests().empty()) << name;
+        EXPECT_THAT(sound::takePlayed(), ElementsAre()) << name;
+        EXPECT_TRUE(screen->isAt(1));
+    }
 }
 
 TEST_F(LevelScreens, TheGameMenuSlidesOutAndAwayAndLeadsOut) {

@@ -106,8 +106,12 @@ public:
 } // namespace
 
 msgmc_733::msgmc_733() : Clip(stageRect), genmsg_mc(addNamed<genmsg_mc_734>("genmsg_mc", *this)) {
-    addNamed<livesmsg_823>("livesmsg");
+    auto& livesmsg = addNamed<livesmsg_823>("livesmsg");
     key::msgclip = this;
+    at(1, [this, &livesmsg] {
+        genmsg_mc.jumpTo(1);
+        livesmsg.jumpTo(1);
+    });
 }
 
 void msgmc_733::showmsg(const QString& flag) {

@@ -15,9 +15,9 @@ constexpr int loseFade = 80, loseHandOver = 104, wipeStart = 110, wipeFade = 180
 void addMessage(Clip& screen, Layer& layer, const QString& name, const QString& words, const QString& hint,
                 int fadeAt) {
     auto& message = layer.addNamed<Node>(name, stageRect);
-    auto& card = message.add<ui::Panel>(around({400, 250}, 440, 230), ui::paper, 28, 6);
-    card.add<Text>(words, QRectF(20, 120, 400, 48), ui::title(32, ui::red));
-    card.add<Text>(hint, QRectF(20, 168, 400, 40), ui::body(20, ui::muted));
+    auto& card = message.add<ui::Panel>(around({400, 250}, 440, 240), ui::paper, 28, 6);
+    card.add<Text>(words, QRectF(20, 132, 400, 48), ui::title(32, ui::red));
+    card.add<Text>(hint, QRectF(20, 180, 400, 40), ui::body(20, ui::muted));
     ui::slideIn(card, {0, -120}, 400);
     screen.at(fadeAt, [&layer, &message] { layer.tween(message, {.alpha = 0, .ms = 1000}); });
 }
@@ -47,7 +47,7 @@ void lose_messages_mcg_868::handOver() {
         key::answer_flow->checkforlivesafterans();
 }
 
-lose_onelifeg_869::lose_onelifeg_869() : Clip(around({400, 200}, 120, 120)) {
+lose_onelifeg_869::lose_onelifeg_869() : Clip(around({400, 196}, 96, 96)) {
     auto& heart = addNamed<Picture>("heart", "broken-heart", rect());
     ui::popIn(heart);
     at(1, [this] { play(); });

@@ -13,7 +13,10 @@ constexpr int introState = 3, movieState = 5, introEnd = 83;
 refreshments_mc_814::refreshments_mc_814() : Clip(stageRect) {
     refreshmc = addNamed<Node>("refreshmc", stageRect);
     label("lr", introState + 1);
-    at(1, [this] { key::refreshbase = this; });
+    at(1, [this] {
+        key::refreshbase = this;
+        refreshmc->clear();
+    });
     during(2, introState, [this](Layer& layer) {
         layer.add<ui::Backdrop>(ui::Day);
         layer.addNamed<refresh_brktime_mc_815>("brktime", *this);
@@ -42,7 +45,6 @@ void refreshments_mc_814::loadMovie(Layer& layer) {
 void refreshments_mc_814::gotonextLevel() {
     if (state() == 1)
         return;
-    refreshmc->clear();
     jumpTo(1);
     key::level_cleared_panel->nextClickedFn();
 }

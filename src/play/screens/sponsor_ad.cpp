@@ -30,6 +30,11 @@ adshowmc_731::adshowmc_731() : Clip(stageRect) {
     lmc = addNamed<lmc_sign>("lmc");
     adclip = addNamed<Node>("adclip", stageRect);
     label("sss", skipped);
+    at(1, [this] {
+        adclip->clear();
+        if (key::adbase.node() == this)
+            key::ad = nullptr;
+    });
     during(adState, adState, [this](Layer& layer) {
         enterBackPosition("scoreplay_ad_show");
         key::adbase = this;
@@ -63,8 +68,6 @@ void adshowmc_731::loadAd(Layer& layer) {
 void adshowmc_731::finish() {
     if (key::addisplay() && shown_)
         key::sponsor_ads->sendAdCount("video", key::adid(), 0);
-    adclip->clear();
-    key::ad = nullptr;
     jumpTo(1);
     key::answer_flow->upgq();
 }
