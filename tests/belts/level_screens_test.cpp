@@ -101,6 +101,26 @@ TEST_F(LevelScreens, APracticeMessageFollowsItsFilmAndOnlyTheFirstTapGoesOn) {
     EXPECT_FALSE(canTap("next_btn"));
 }
 
+TEST_F(LevelScreens, AcceptCountsADeclinedShareAndGoesOn) {
+    openMessage("none");
+    waitFor("next_btn", 20000);
+    auto& panel = dynamic_cast<genmsgclip_n_741&>(*key::level_cleared_panel());
+    tap("ckmc");
+    tap("ckmc");
+    EXPECT_EQ(panel.sharestatus, "yes");
+    tap("ckmc");
+    EXPECT_EQ(panel.sharestatus, "no");
+    takeCalls();
+    forgetRequests();
+    panel.acceptClicked();
+    run(500);
+    EXPECT_THAT(takeCalls(), ElementsAre("showfeedback", "getLevels", "showbtns"));
+    const auto declined = requests("update_count_not_shared.php");
+    ASSERT_EQ(declined.size(), 1u);
+    EXPECT_EQ(declined[0]["type"], "level_not_shared");
+    EXPECT_EQ(get("clevel"), "6");
+}
+
 TEST_F(LevelScreens, BackLeavesForTheChaptersOrInTaskPlayForThePanel) {
     for (const auto& [task, exit] : {std::pair{"no", "clearcurrenttopicngototopics"}, {"yes", "back_mClickedFn"}}) {
         set(QString("tstaskplay=") + task + " clevel=4 beltlevel=1");

@@ -305,7 +305,8 @@ void genmsgclip_n_741::acceptClicked() {
     if (key::loggedin()) {
         if (sharestatus == "yes") {
             mainScreen(Screen::lfmc).jumpTo(2);
-            key::social_posting->sharefblevelcompleted_air("level_completed", key::prevlevel.text(), key::topictitle(),
+            if (key::social_posting)
+                key::social_posting->sharefblevelcompleted_air("level_completed", key::prevlevel.text(), key::topictitle(),
                                                            "no", key::curbelt());
         } else {
             key::share_counters->updatecountNotShared("level_not_shared");
