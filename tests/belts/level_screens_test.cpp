@@ -121,6 +121,23 @@ TEST_F(LevelScreens, AcceptCountsADeclinedShareAndGoesOn) {
     EXPECT_EQ(get("clevel"), "6");
 }
 
+TEST_F(LevelScreens, OnlyAStudentWithoutANameIsAskedForIt) {
+    const ScreenHandle form = mainScreen(Screen::namengendermc);
+    for (const auto& [user, signup, name, gender, asked] : {std::tuple{"Teacher", "false", "Teacher", "male", false},
+                                                            {"Student", "false", "none", "none", true},
+                                                            {"Student", "true", "none", "none", false}}) {
+        set(QString("cert_name=none cert_gender=none editnng=none user_type=") + user + " signup=" + signup);
+        form.close();
+        auto& holder = openMessage("none");
+        waitFor("next_btn", 20000);
+        EXPECT_EQ(get("cert_name") + " " + get("cert_gender"), QString(name) + " " + gender) << user << signup;
+        EXPECT_EQ(form.isOpen(), asked) << user << signup;
+        EXPECT_EQ(get("editnng"), asked ? "gen" : "none") << user << signup;
+        holder.remove();
+        run(100);
+    }
+}
+
 TEST_F(LevelScreens, BackLeavesForTheChaptersOrInTaskPlayForThePanel) {
     for (const auto& [task, exit] : {std::pair{"no", "clearcurrenttopicngototopics"}, {"yes", "back_mClickedFn"}}) {
         set(QString("tstaskplay=") + task + " clevel=4 beltlevel=1");

@@ -306,8 +306,8 @@ void genmsgclip_n_741::acceptClicked() {
         if (sharestatus == "yes") {
             mainScreen(Screen::lfmc).jumpTo(2);
             if (key::social_posting)
-                key::social_posting->sharefblevelcompleted_air("level_completed", key::prevlevel.text(), key::topictitle(),
-                                                           "no", key::curbelt());
+                key::social_posting->sharefblevelcompleted_air("level_completed", key::prevlevel.text(),
+                                                               key::topictitle(), "no", key::curbelt());
         } else {
             key::share_counters->updatecountNotShared("level_not_shared");
         }

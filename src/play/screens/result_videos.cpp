@@ -134,13 +134,7 @@ timeupmc_899::timeupmc_899() : Clip(stageRect) {
         key::prevbackkeypos = "timeup";
         key::backkeypos = "timeup";
     });
-    stopAt(proceedState, [this] {
-        auto& proceed = *static_cast<ui::Button*>(find("speeddiplay/proceedbtn"));
-        proceed.setVisible(true);
-        ui::popIn(proceed);
-        ui::pulse(proceed, 3, 500);
-        proceed.onFirstTap([this] { playFrom("rp"); });
-    });
+    stopAt(proceedState, [this] { offerProceed("speeddiplay/proceedbtn", [this] { playFrom("rp"); }); });
     at(closing, [this] {
         find("speeddiplay")->life().tween(*find("speeddiplay"), {.y = -700, .ms = 700, .ease = ease::strongIn});
     });
@@ -153,15 +147,19 @@ timeupmc_899::timeupmc_899() : Clip(stageRect) {
     at(shortStart, [] { enterBackPosition("timeup"); });
     at(shortVoice, [] { key::sound_library->play_belt_gain(); });
     stopAt(shortProceed, [this] {
-        auto& proceed = *static_cast<ui::Button*>(find("speeddiplay/proceedbtn1"));
-        proceed.setVisible(true);
-        ui::popIn(proceed);
-        ui::pulse(proceed, 3, 500);
-        proceed.onFirstTap([this] {
+        offerProceed("speeddiplay/proceedbtn1", [this] {
             key::level_end->startAutoSpin();
             jumpTo(1);
         });
     });
+}
+
+void timeupmc_899::offerProceed(const QString& path, Action proceed) {
+    Node& button = *find(path);
+    button.setVisible(true);
+    ui::popIn(button);
+    ui::pulse(button, 3, 500);
+    button.onFirstTap(std::move(proceed));
 }
 
 void timeupmc_899::announce(Layer& layer, bool withSpeed) {

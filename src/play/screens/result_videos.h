@@ -42,6 +42,7 @@ public:
 private:
     void announce(Layer& layer, bool withSpeed);
     void countUp(Layer& layer);
+    void offerProceed(const QString& path, Action proceed);
 
     Ref<Text> speedtxt;
 };
