@@ -26,6 +26,8 @@ class LevelMessageHolder {
 public:
     virtual ~LevelMessageHolder() = default;
 
+    /// Sets the level flag ("l50" after the topic's last level) and opens the level message.
+    virtual void showmsg(const QString& genmsg) = 0;
     /// Slides the sign-up prompt in.
     virtual void asklogin() = 0;
 };

@@ -43,7 +43,7 @@ void slideAway(Owner& owner, const ScreenHandle& screen, Tween away) {
 } // namespace
 
 coinsslidemc_784::coinsslidemc_784()
-    : Clip(QRectF(80, 16, 150, 42)), tc_txt(addNamed<ui::Pill>("coins", "coin", "0", rect(), ui::shade).label) {
+    : Clip(QRectF(80, 16, 150, 42)), tc_txt(add<ui::Pill>("coin", "0", rect(), ui::shade).label) {
     tc_txt.setObjectName("tc_txt");
     tc_txt.setStyle(ui::title(22, ui::white));
     label("entry", 2);

@@ -12,8 +12,7 @@ class msgmc_733 : public Clip, public LevelMessageHolder {
 public:
     msgmc_733();
 
-    /// Sets the level flag ("l50" after the topic's last level) and opens the level message.
-    void showmsg(const QString& genmsg);
+    void showmsg(const QString& genmsg) override;
     void asklogin() override;
     /// Shows the level path.
     void getplay();
