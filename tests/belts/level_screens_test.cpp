@@ -1,6 +1,7 @@
 #include "belts/belt_screens.h"
 #include "contracts/main_screens.h"
 #include "contracts/topic_loader.h"
+#include "platform/modules/modules.h"
 #include "play/screens/game_menu.h"
 #include "play/screens/level_message.h"
 #include "play/screens/level_rules.h"
@@ -54,6 +55,12 @@ struct WorkedAnswers final : Clip, TopicLoader {
     void gq() override {}
     void showAnswer() override { ++shown; }
     int shown = 0;
+};
+
+/// Stands in for the break that a refreshment movie ends.
+struct BreakHost final : Clip, RefreshmentHost {
+    void gotonextLevel() override { ++ended; }
+    int ended = 0;
 };
 
 class LevelScreens : public BeltScreens {
@@ -197,6 +204,37 @@ TEST_F(LevelScreens, AMissingFilmOrBreakMovieIsLeftOut) {
     run(5000);
     EXPECT_THAT(takeCalls(), ElementsAre("nextClickedFn"));
     EXPECT_TRUE(pause.isAt(1));
+}
+
+TEST_F(LevelScreens, EachRefreshmentMovieEndsTheBreakWhenItHasPlayed) {
+    for (const auto& [movie, control, waits, length] : {std::tuple{"health_drink", "", false, 18000},
+                                                        {"car_race", "startbtn", false, 8000},
+                                                        {"crunchy_snack", "eatbtn", true, 9000}}) {
+        auto& pause = host->add<BreakHost>();
+        key::refreshbase = &pause;
+        Clip* root = nullptr;
+        modules::load<Clip>(pause.life(), QString("refreshments/") + movie + ".so", pause,
+                            [&root](Clip* loaded) { root = loaded; });
+        run(200);
+        ASSERT_TRUE(root) << movie;
+        auto* contract = dynamic_cast<RefreshmentMovie*>(root);
+        // The snack's advert has no way to be handed a host.
+        EXPECT_EQ(contract == nullptr, waits) << movie;
+        if (contract)
+            contract->setvars(pause);
+        run(2500);
+        shot(QString("refreshment-") + movie);
+        if (waits) {
+            run(20000);
+            EXPECT_EQ(pause.ended, 0) << movie;
+        }
+        if (*control)
+            tap(control);
+        run(length);
+        EXPECT_EQ(pause.ended, 1) << movie;
+        pause.remove();
+        run(100);
+    }
 }
 
 TEST_F(LevelScreens, AnAdIsCountedOnlyWhenItWasShown) {

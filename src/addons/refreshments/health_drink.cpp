@@ -1,4 +1,4 @@
-// A refreshment movie: a glass is filled with fruit juice, and the tiger drinks it.
+// The break's own movie: a glass is filled with fruit juice, and the tiger drinks it.
 #include "contracts/level_screens.h"
 #include "platform/modules/modules.h"
 #include "ui/kit.h"
@@ -29,11 +29,13 @@ private:
         colour.setColorAt(0, QColor(0xFF, 0xB3, 0x30));
         colour.setColorAt(1, QColor(0xF0, 0x6A, 0x1A));
         painter.setPen(Qt::NoPen);
+        painter.setBrush(QColor(255, 255, 255, 120));
+        painter.drawRoundedRect(box.adjusted(3, 3, -3, -3), 18, 18);
         painter.setBrush(colour);
         painter.drawRoundedRect(juice, 12, 12);
         painter.setBrush(QColor(255, 255, 255, 70));
         painter.drawRoundedRect(QRectF(inside.left() + 8, inside.top() + 10, 14, inside.height() - 30), 7, 7);
-        painter.setPen(QPen(QColor(255, 255, 255, 230), 6));
+        painter.setPen(QPen(ui::muted, 5));
         painter.setBrush(Qt::NoBrush);
         painter.drawRoundedRect(box.adjusted(3, 3, -3, -3), 18, 18);
     }
