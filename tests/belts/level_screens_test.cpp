@@ -251,6 +251,8 @@ TEST_F(LevelScreens, AnAdIsCountedOnlyWhenItWasShown) {
         screen.playFrom(2);
         run(3000);
         EXPECT_EQ(shows("Sunny Pencils"), counted == 1);
+        if (counted)
+            shot("sponsor-ad");
         run(5000);
         const auto counts = requests("saveadcount.php");
         ASSERT_EQ(int(counts.size()), counted) << display << " " << fails;

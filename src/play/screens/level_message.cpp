@@ -159,6 +159,10 @@ genmsg_mc_734::genmsg_mc_734(msgmc_733& holder) : holder(holder) {
     at(finishSound, [] { key::sound_library->play_lfsound(); });
     stopAt(resting);
     label("play", resting + 1);
+    at("play", [this] {
+        if (Node* panel = find("clip"))
+            life().tween(*panel, {.y = stageRect.height(), .ms = 300, .ease = ease::strongIn});
+    });
     at(closed, [this] { jumpTo(1); });
 }
 
