@@ -387,6 +387,44 @@ TEST_F(LevelScreens, TheGameMenuSlidesOutAndAwayAndLeadsOut) {
     EXPECT_THAT(takeCalls(), ElementsAre("back_mClickedFn"));
 }
 
+TEST_F(LevelScreens, TheAdvisorAndTheHelpFormSlideInAndOutOfView) {
+    const ScreenHandle advisor = place(Screen::advisormc);
+    const ScreenHandle help = place(Screen::needhelpmc);
+    auto& menu = host->add<GameMenuScreen>(host->add<coinsslidemc_784>());
+    set("advisor=yes backkeypos=showtopics");
+    for (int topic = 0; topic < 2; ++topic) {
+        menu.jumpTo(1);
+        menu.playFrom(2);
+        run(1000);
+        EXPECT_TRUE(advisor.isOpen());
+        EXPECT_EQ(advisor.clip()->pos(), QPointF(450, 387));
+        EXPECT_EQ(get("backkeypos"), "advisor");
+        menu.exitadvisor();
+        run(500);
+        EXPECT_FALSE(advisor.isOpen());
+    }
+    tap("mmore_btnmc/btn");
+    run(500);
+    tap("nh_btn");
+    run(1000);
+    EXPECT_TRUE(help.isOpen());
+    EXPECT_EQ(help.clip()->pos(), QPointF(396, 225));
+    EXPECT_EQ(get("backkeypos"), "need_help");
+    EXPECT_EQ(menu.mmenuopened, "no");
+    menu.exithelp();
+    run(500);
+    EXPECT_FALSE(help.isOpen());
+}
+
+TEST_F(LevelScreens, TheSignUpPromptSlidesInOverTheMessage) {
+    const ScreenHandle prompt = place(Screen::signupmc);
+    host->add<msgmc_733>().asklogin();
+    EXPECT_TRUE(prompt.isOpen());
+    EXPECT_EQ(prompt.clip()->y(), -950);
+    run(1000);
+    EXPECT_EQ(prompt.clip()->y(), 0);
+}
+
 TEST_F(LevelScreens, FeedbackWaitsUntilTheStudentHasSignedUpAndHasNotGivenIt) {
     const ScreenHandle feedback = place(Screen::feedbackmc);
     auto& menu = host->add<GameMenuScreen>(host->add<coinsslidemc_784>());
