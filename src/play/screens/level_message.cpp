@@ -1,6 +1,7 @@
 #include "play/screens/level_message.h"
 
 #include "belts/bonus_screen.h"
+#include "contracts/back_key.h"
 #include "contracts/belts.h"
 #include "contracts/level_play.h"
 #include "contracts/main_screens.h"
@@ -20,8 +21,6 @@
 #include "registry/keys/shell.h"
 #include "sharing/belt_certificate.h"
 
-#include "contracts/back_key.h"
-
 namespace velmora {
 namespace {
 
@@ -40,6 +39,25 @@ bool afterPractice() {
 bool isLastLevel(const QString& genmsg) {
     return genmsg == "l50";
 }
+
+/// The share tick: state 1 ticked, state 2 not.
+class ckmc : public Clip {
+public:
+    explicit ckmc(QRectF box) : Clip(box) {
+        auto& box_ = addNamed<ui::Panel>("box", QRectF(0, 0, 48, 48), ui::paper, 10);
+        box_.setOutline(ui::violet, 3);
+        during(1, 1, [](Layer& layer) {
+            auto& tick = layer.add<Drawing>(QRectF(0, 0, 48, 48), [](QPainter& painter, QRectF) {
+                painter.setPen(QPen(ui::green, 7, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+                painter.drawPolyline(QPolygonF({{11, 25}, {20, 34}, {38, 14}}));
+            });
+            ui::popIn(tick);
+        });
+        add<Text>("Share my win", QRectF(58, 4, 170, 40), ui::title(20));
+    }
+};
+
+} // namespace
 
 /// Three segments of the belt, one for each level; the cleared one fills from the left.
 class chartfill : public Drawing {
@@ -85,25 +103,6 @@ private:
     double filling_ = 0;
     QColor colour_ = ui::gold;
 };
-
-/// The share tick: state 1 ticked, state 2 not.
-class ckmc : public Clip {
-public:
-    explicit ckmc(QRectF box) : Clip(box) {
-        auto& box_ = addNamed<ui::Panel>("box", QRectF(0, 0, 48, 48), ui::paper, 10);
-        box_.setOutline(ui::violet, 3);
-        during(1, 1, [](Layer& layer) {
-            auto& tick = layer.add<Drawing>(QRectF(0, 0, 48, 48), [](QPainter& painter, QRectF) {
-                painter.setPen(QPen(ui::green, 7, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
-                painter.drawPolyline(QPolygonF({{11, 25}, {20, 34}, {38, 14}}));
-            });
-            ui::popIn(tick);
-        });
-        add<Text>("Share my win", QRectF(58, 4, 170, 40), ui::title(20));
-    }
-};
-
-} // namespace
 
 msgmc_733::msgmc_733() : Clip(stageRect), genmsg_mc(addNamed<genmsg_mc_734>("genmsg_mc", *this)) {
     auto& livesmsg = addNamed<livesmsg_823>("livesmsg");
@@ -179,20 +178,17 @@ genmsgclip_n_741::genmsgclip_n_741(genmsg_mc_734& message) : message_(message) {
         key::curbeltcc = key::beltcolArr[belt];
         const QColor colour(beltAt(belt).colour);
         belt_->setColour(colour);
-        static_cast<chartfill&>(*chart_).showLevels(key::beltlevel() - 1, colour);
+        chart().showLevels(key::beltlevel() - 1, colour);
         title_->label.setText(key::curbelt() + level->title);
         ui::popIn(*title_);
     });
     at(filled, [this] {
         if (beltIndex(key::curbelt()) >= 0 && level_rules::clearedLevel(key::beltlevel()))
-            static_cast<chartfill&>(*chart_).fillNext();
+            chart().fillNext();
         if (key::beltlevel() == 3)
             showcert_ = "yes";
     });
-    at(counted, [this] {
-        ui::countUp(*coins_, 0, key::totalcoins(), 900);
-        tr.clear();
-    });
+    at(counted, [this] { ui::countUp(*coins_, 0, key::totalcoins(), 900); });
     at(ticked, [this] {
         sharestatus = "yes";
         tick_->jumpTo(1);
@@ -211,6 +207,10 @@ genmsgclip_n_741::genmsgclip_n_741(genmsg_mc_734& message) : message_(message) {
         layer.addNamed<refreshments_mc_814>("refreshments_mc");
         layer.addNamed<bonusscreensmc_747>("bonusscreensmc");
     });
+}
+
+chartfill& genmsgclip_n_741::chart() const {
+    return static_cast<chartfill&>(*chart_);
 }
 
 void genmsgclip_n_741::build(Layer& layer) {

@@ -6,6 +6,7 @@
 namespace velmora {
 
 class genmsg_mc_734;
+class chartfill;
 
 /// The level message holder: the message after each cleared level, and the prompts that come with it.
 class msgmc_733 : public Clip, public LevelMessageHolder {
@@ -43,13 +44,12 @@ public:
     void acceptClicked() override;
     void ssClicked();
     bool showcert() const override { return showcert_ == "yes"; }
-    void trlog(const QString& text) { tr += text + "\n"; }
 
     QString sharestatus = "yes";
-    QString tr;
 
 private:
     void build(Layer& layer);
+    chartfill& chart() const;
     void name();
     void arriveAtQualifierEnd();
     void wireButtons(Layer& layer);
