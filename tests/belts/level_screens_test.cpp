@@ -174,9 +174,12 @@ TEST_F(LevelScreens, AQualifierWaitsForItsCertificateAndBreaksBeforeTheEndOfTopi
     EXPECT_EQ(get("termbeltcounter"), "1");
     EXPECT_THAT(sound::takePlayed(), Contains("qlc"));
 
+    shot("qualifier-certificate");
     tap("nextlevel_btnmc");
     waitFor("next_btn", 10000);
     EXPECT_EQ(textAt("belt_txt"), "Black Belt Qualifier Level Cleared!");
+    run(1500);
+    shot("qualifier-message");
     tap("next_btn");
     run(1000);
     EXPECT_TRUE(shows("Break time!"));
