@@ -240,6 +240,25 @@ TEST_F(LevelScreens, EachRefreshmentMovieEndsTheBreakWhenItHasPlayed) {
     }
 }
 
+TEST_F(LevelScreens, EachOpeningFetchesItsModuleAnewAndHoldsOnlyThatOne) {
+    set("addisplay=yes adid=1");
+    key::curAd = get("adbasepath") + "sunny_pencils.so";
+    for (const auto& [screen, file, holder, opening, shown] :
+         {std::tuple<Clip*, const char*, const char*, Clip::State, int>{&host->add<adshowmc_731>(), "sunny_pencils.so",
+                                                                        "adclip", 2, 1000},
+          {&host->add<refreshments_mc_814>(), "health_drink.so", "refreshmc", 2, 5000}}) {
+        forgetRequests();
+        for (int time = 0; time < 2; ++time) {
+            screen->playFrom(opening);
+            run(shown);
+        }
+        EXPECT_EQ(requests(file).size(), 2u) << file;
+        EXPECT_EQ(screen->find(holder)->childNodes().size(), 1u) << file;
+        screen->jumpTo(1);
+        EXPECT_TRUE(screen->find(holder)->childNodes().empty()) << file;
+    }
+}
+
 TEST_F(LevelScreens, AnAdIsCountedOnlyWhenItWasShown) {
     auto& screen = host->add<adshowmc_731>();
     const QString ad = get("adbasepath") + "sunny_pencils.so";
