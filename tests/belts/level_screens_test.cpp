@@ -1,4 +1,5 @@
 #include "belts/belt_screens.h"
+#include "contracts/level_pace.h"
 #include "contracts/main_screens.h"
 #include "contracts/topic_loader.h"
 #include "platform/modules/modules.h"
@@ -61,6 +62,17 @@ struct WorkedAnswers final : Clip, TopicLoader {
 struct BreakHost final : Clip, RefreshmentHost {
     void gotonextLevel() override { ++ended; }
     int ended = 0;
+};
+
+/// Stands in for the qualifier's countdown clip.
+struct Countdown final : Clip, LevelCountdown {
+    Countdown() {
+        label("to", 2);
+        stopAt(2);
+        key::countdownmc = this;
+    }
+    void showTimeLeft(int hundredths) override { left = hundredths; }
+    int left = 100;
 };
 
 class LevelScreens : public BeltScreens {
@@ -256,6 +268,20 @@ TEST_F(LevelScreens, EachOpeningFetchesItsModuleAnewAndHoldsOnlyThatOne) {
         EXPECT_EQ(screen->find(holder)->childNodes().size(), 1u) << file;
         screen->jumpTo(1);
         EXPECT_TRUE(screen->find(holder)->childNodes().empty()) << file;
+    }
+}
+
+TEST_F(LevelScreens, AQualifierWithoutAPositiveTimeGetsAMinute) {
+    auto& countdown = placeScreen<Countdown>(*key::main_base.clip(), {Screen::countdownmc.name, 9999});
+    for (const char* seconds : {"0", "-5", "none"}) {
+        set(QString("timesec=") + seconds);
+        countdown.jumpTo(1);
+        key::qualifier_clock->startTimer();
+        run(59'990);
+        EXPECT_TRUE(key::timerstarted()) << seconds;
+        run(20);
+        EXPECT_TRUE(countdown.isAt("to")) << seconds;
+        EXPECT_FALSE(key::timerstarted()) << seconds;
     }
 }
 
