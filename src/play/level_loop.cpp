@@ -309,12 +309,11 @@ void LevelLoop::showlevelmsg() {
     key::genmsg = play::levelFlag(key::prevlevel());
     key::counter = 0;
     saves_.savestreak();
-    const ScreenHandle message = mainScreen(Screen::msgmc).child("genmsg_mc");
     if (!key::slotsrun())
         showPracticeCount(0);
-    if (!message.clip())
+    if (!key::msgclip)
         return nextLevelWithoutMessage();
-    message.open();
+    key::msgclip->showmsg(key::genmsg());
 }
 
 /// What the level message's Next would do, for as long as there is no level message.

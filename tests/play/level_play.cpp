@@ -10,6 +10,9 @@ namespace velmora {
 
 void LevelPlay::openTopics(int finishedLevels, const QString& settings) {
     openTopicList(settings);
+    // The score record brings the name from the server, and a student without one is asked for it.
+    askServer(net::Form("savestudentnamengender.php",
+                        {{"stud_id", key::stud_id()}, {"cert_name", "Asha"}, {"cert_gender", "female"}}));
     topicId = key::topicIdArray[0];
     if (finishedLevels > 0)
         askServer(net::Form("update_streaks.php",
