@@ -41,7 +41,7 @@ TEST_F(LevelPlay, RightWrongRightRightClearsAPracticeLevelOfThreeAndSavesIt) {
     waitUntil([this] { return canAnswer(*this); }, "the fourth question");
     EXPECT_EQ(textAt("numoftotq_txt"), "3 of 3");
     answerRight();
-    waitFor("stgplay_msg");
+    nextFromLevelMessage();
 
     const auto coins = requests("update_velmora_coins.php");
     ASSERT_EQ(coins.size(), 3U);
@@ -86,7 +86,7 @@ TEST_F(LevelPlay, AWhiteQualifierOfThreeRightOutOfFivePassesAndSetsTheNextTarget
     EXPECT_EQ(textAt("accuracy"), "Accuracy : 60%");
     shot("qualifier-clock");
     runOutTheClock();
-    waitFor("stgplay_msg");
+    proceedFromPassedQualifier();
 
     EXPECT_THAT(filesOf(requests(), {"save_beltleveltarget.php", "save_beltlevelinfo.php", "update_streaks.php",
                                      "update_beltcomplete.php", "save_levelfailcount.php"}),
@@ -123,7 +123,7 @@ TEST_F(LevelPlay, AYellowQualifierFailedTwiceIsPassedOnTheThirdTryByAccuracyAlon
         EXPECT_EQ(key::tryagaincount(), attempt) << "only the first tap counts";
         EXPECT_EQ(textAt("ansbytot"), "") << "each try starts with empty figures";
     }
-    waitFor("stgplay_msg");
+    proceedFromPassedQualifier();
 
     const auto failures = requests("save_levelfailcount.php");
     ASSERT_EQ(failures.size(), 2U);
@@ -147,7 +147,7 @@ TEST_F(LevelPlay, AnAdThatCannotBeFetchedIsSkippedAndNoViewIsCounted) {
         pickCard();
         for (int answered = 0; answered < key::cltotq(); ++answered)
             answerRight();
-        waitFor("stgplay_msg");
+        nextFromLevelMessage();
     }
     EXPECT_TRUE(key::addisplay());
     QStringList kinds;
@@ -164,7 +164,7 @@ TEST_F(LevelPlay, OnlyAWholeNumberFromTheServerBecomesTheNextTarget) {
     tap("play_btn");
     answerQualifier({true, true});
     runOutTheClock();
-    waitFor("stgplay_msg");
+    proceedFromPassedQualifier();
     EXPECT_EQ(key::beltleveltarget.text(), "2") << "the White score stays the target";
 }
 

@@ -66,4 +66,23 @@ void LevelPlay::runOutTheClock() {
     waitUntil([] { return !mainScreen(Screen::countdownmc).isOpen(); }, "the end of the time");
 }
 
+void LevelPlay::nextFromLevelMessage() {
+    waitFor("msgmc/genmsg_mc/clip/next_btn");
+    tap("msgmc/genmsg_mc/clip/next_btn");
+    waitFor("stgplay_msg");
+}
+
+void LevelPlay::proceedToLevelMessage() {
+    waitUntil([this] { return canTap("proceedbtn1") || canTap("proceedbtn"); }, "the time-up screen's Proceed");
+    tap(canTap("proceedbtn1") ? "proceedbtn1" : "proceedbtn");
+    waitFor("certificatemc/nextlevel_btnmc");
+    tap("certificatemc/nextlevel_btnmc");
+    waitFor("msgmc/genmsg_mc/clip/next_btn");
+}
+
+void LevelPlay::proceedFromPassedQualifier() {
+    proceedToLevelMessage();
+    nextFromLevelMessage();
+}
+
 } // namespace velmora

@@ -19,6 +19,13 @@ protected:
     void pickCard(const QString& card = "card02");
     /// Lets the qualifier's clock run out.
     void runOutTheClock();
+    /// Taps Next on the level message and waits for the level path.
+    void nextFromLevelMessage();
+    /// From a passed qualifier's result, by its time-up screen and the auto spins, through the belt certificate to
+    /// the level message's Next.
+    void proceedToLevelMessage();
+    /// On from there, through the refreshment break, to the next level's path.
+    void proceedFromPassedQualifier();
 
     /// Answers the qualifier's questions, right or wrong in turn, while its clock runs.
     void answerQualifier(std::initializer_list<bool> answers);
