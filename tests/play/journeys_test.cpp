@@ -1,6 +1,7 @@
 #include "play/level_play.h"
 
 #include "contracts/main_root.h"
+#include "contracts/main_screens.h"
 #include "registry/keys/shell.h"
 #include "registry/keys/topics.h"
 
@@ -8,6 +9,9 @@ namespace velmora {
 namespace {
 
 using testing::ElementsAre;
+
+/// The sponsor ad module that the server names with its "ads" option.
+constexpr const char* adModule = "sunny_pencils.so";
 
 QStringList filesOf(const std::vector<drive::Exchange>& exchanges, const QStringList& wanted) {
     QStringList files;
@@ -138,22 +142,51 @@ TEST_F(LevelPlay, AYellowQualifierFailedTwiceIsPassedOnTheThirdTryByAccuracyAlon
     EXPECT_EQ(key::clevel(), 7);
 }
 
-TEST_F(LevelPlay, AnAdThatCannotBeFetchedIsSkippedAndNoViewIsCounted) {
-    setServerOptions("ads");
-    openTopics();
-    chooseBelts();
+/// Plays the first two practice levels of a topic with sponsor ads on; the ads each view counted.
+QStringList playTwoLevelsWithAds(LevelPlay& play, const std::function<void()>& beforePlay,
+                                 const std::function<void()>& atSecondLevel) {
+    play.setServerOptions("ads");
+    play.openTopics();
+    beforePlay();
+    play.chooseBelts();
     for (int level = 1; level <= 2; ++level) {
-        playCurrentLevel();
-        pickCard();
+        play.playCurrentLevel();
+        play.pickCard();
+        if (level == 2)
+            atSecondLevel();
         for (int answered = 0; answered < key::cltotq(); ++answered)
-            answerRight();
-        nextFromLevelMessage();
+            play.answerRight();
+        play.nextFromLevelMessage();
     }
     EXPECT_TRUE(key::addisplay());
     QStringList kinds;
-    for (const drive::Exchange& count : requests("saveadcount.php"))
+    for (const drive::Exchange& count : play.requests("saveadcount.php"))
         kinds << count["ad_type"];
+    return kinds;
+}
+
+TEST_F(LevelPlay, AnAdThatCannotBeFetchedIsSkippedAndNoViewIsCounted) {
+    const QStringList kinds = playTwoLevelsWithAds(
+        *this,
+        [this] {
+            for (int fetch = 0; fetch < 4; ++fetch)
+                failRequest(adModule);
+        },
+        [this] { EXPECT_FALSE(shows("Sunny Pencils")); });
     EXPECT_EQ(kinds, QStringList({"brand", "brand"}));
+}
+
+TEST_F(LevelPlay, AFetchedAdPlaysBeforeTheNextLevelAndCountsItsView) {
+    bool seen = false;
+    const QStringList kinds = playTwoLevelsWithAds(
+        *this, [] {},
+        [this, &seen] {
+            waitForText("Sunny Pencils");
+            seen = true;
+            shot("sponsor-ad");
+        });
+    EXPECT_TRUE(seen);
+    EXPECT_EQ(kinds, QStringList({"brand", "video", "brand"}));
 }
 
 TEST_F(LevelPlay, OnlyAWholeNumberFromTheServerBecomesTheNextTarget) {

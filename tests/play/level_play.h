@@ -9,7 +9,7 @@ namespace velmora {
 
 /// The real main module on the real server, from the topic list into the levels of its first topic.
 class LevelPlay : public MainModule {
-protected:
+public:
     /// Opens the topic list, with `finishedLevels` of the first topic already stored on the server.
     void openTopics(int finishedLevels = 0, const QString& settings = {});
     /// From the topic list to the belts.
@@ -36,12 +36,14 @@ protected:
     /// The coins that the server holds for the student.
     QString storedCoins();
 
+public:
     void answerRight() { answerRightly(*this); }
     void answerWrong() {
         answerWrongly(*this);
         finishWorkedAnswer(*this);
     }
 
+protected:
     QString topicId;
 };
 
