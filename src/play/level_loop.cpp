@@ -68,6 +68,8 @@ LevelLoop::LevelLoop(Clip& mainRoot, LevelProgressSaves& saves) : saves_(saves) 
     mainRoot.during(root::ld, root::playing, [this](Layer& play) {
         play_.restart();
         play.onEnd(life().guard([this] { endPlay(); }));
+        // Each topic's play opens under the game menu, with the coins as they stand.
+        mainScreen(Screen::game_menu).jumpTo(2);
     });
 }
 
@@ -442,8 +444,8 @@ void LevelLoop::endPlay() {
     if (key::qualifier_clock)
         key::qualifier_clock->stopTimer();
     slothide();
-    for (const MainScreen screen :
-         {Screen::win_msgs, Screen::lose_msgs, Screen::brainmc, Screen::timeupmc, Screen::autospinscreen})
+    for (const MainScreen screen : {Screen::win_msgs, Screen::lose_msgs, Screen::brainmc, Screen::timeupmc,
+                                    Screen::autospinscreen, Screen::adshowmc, Screen::game_menu})
         mainScreen(screen).close();
     mainScreen(Screen::msgmc).child("genmsg_mc").close();
     key::spinautoslots = "no";

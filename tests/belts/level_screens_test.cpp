@@ -405,7 +405,6 @@ TEST_F(LevelScreens, TheGameMenuSlidesOutAndAwayAndLeadsOut) {
     menu.playFrom(2);
     run(500);
     EXPECT_FALSE(coins.isVisible());
-    EXPECT_EQ(textAt("lives_bar"), "∞");
     EXPECT_EQ(get("clives"), "∞");
     EXPECT_THAT(shell->events, Contains("game_menu_loaded"));
 
@@ -418,6 +417,7 @@ TEST_F(LevelScreens, TheGameMenuSlidesOutAndAwayAndLeadsOut) {
         tap("mmore_btnmc/btn");
         run(500);
         EXPECT_EQ(menu.mmenuopened, "yes");
+        EXPECT_EQ(textAt("mmenu/lives_m/lives_txt"), "∞");
         shot("game-menu");
         tap("pt_btn");
         run(500);

@@ -33,6 +33,8 @@ TEST_F(LevelPlay, RightWrongRightRightClearsAPracticeLevelOfThreeAndSavesIt) {
     EXPECT_FALSE(canTap("card01")) << "a second card may not be picked";
     waitUntil([this] { return canAnswer(*this); }, "the first question");
     EXPECT_EQ(textAt("numoftotq_txt"), "1 of 3");
+    EXPECT_TRUE(canTap("game_menu/mmore_btnmc/btn")) << "play opens under the game menu";
+    EXPECT_EQ(textAt("coinsslidemc/tc_txt"), "700");
     shell->events.clear();
     forgetRequests();
 

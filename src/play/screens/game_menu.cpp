@@ -23,7 +23,7 @@ constexpr QRectF menuBox{menuClosedX, 76, 230, 330};
 /// The more button: state 1 closed, state 2 while the menu is open.
 class mmore_btn : public Clip {
 public:
-    mmore_btn() : Clip(QRectF(736, 10, 52, 56)) {
+    mmore_btn() : Clip(QRectF(740, 10, 48, 56)) {
         button = &add<ui::RoundButton>("btn", ui::Glyph::Menu, rect());
         during(2, 2, [this](Layer& layer) { layer.add<ui::RoundButton>("open", ui::Glyph::Close, rect(), ui::gold); });
     }
@@ -43,7 +43,7 @@ void slideAway(Owner& owner, const ScreenHandle& screen, Tween away) {
 } // namespace
 
 coinsslidemc_784::coinsslidemc_784()
-    : Clip(QRectF(80, 16, 150, 42)), tc_txt(add<ui::Pill>("coin", "0", rect(), ui::shade).label) {
+    : Clip(QRectF(68, 16, 124, 42)), tc_txt(add<ui::Pill>("coin", "0", rect(), ui::shade).label) {
     tc_txt.setObjectName("tc_txt");
     tc_txt.setStyle(ui::title(22, ui::white));
     label("entry", 2);
@@ -76,16 +76,11 @@ void GameMenuScreen::build(Layer& layer) {
         sound::play("backBtn_fx");
         key::topic_exits->back_mClickedFn();
     });
-    auto& livesBar = layer.addNamed<ui::Pill>("lives_pill", "red-heart", "∞", QRectF(470, 16, 96, 42), ui::shade);
-    livesBar.label.setStyle(ui::title(22, ui::white));
-    livesBar.label.setObjectName("lives_bar");
-    livesBar_ = livesBar.label;
-
-    auto& edit = layer.add<ui::RoundButton>("editpro_btn", "pencil", QRectF(574, 10, 48, 56), ui::tint);
+    auto& edit = layer.add<ui::RoundButton>("editpro_btn", "pencil", QRectF(596, 10, 44, 56), ui::tint);
     edit.onTap([this] { editproClicked(); });
-    auto& ppic = layer.add<ui::RoundButton>("ppic_m", "tiger-face", QRectF(630, 10, 52, 56));
+    auto& ppic = layer.add<ui::RoundButton>("ppic_m", "tiger-face", QRectF(644, 10, 48, 56));
     ppic.face.clear();
-    auto& frame = ppic.face.add<ui::Panel>(QRectF(4, 4, 44, 44), ui::paper, 22);
+    auto& frame = ppic.face.add<ui::Panel>(QRectF(4, 4, 40, 40), ui::paper, 20);
     frame.maskToBox(22);
     frame.addNamed<Picture>("imgclip", "tiger-face", frame.rect()).load(key::userimg());
     ppic_ov = ppic.addNamed<ui::Panel>("ppic_ov", ppic.rect().adjusted(-4, -4, 4, 4), Qt::transparent, 30);
@@ -95,7 +90,7 @@ void GameMenuScreen::build(Layer& layer) {
     ppic.onRelease([this](Pointer&) { ppic_ov->setVisible(false); });
     ppic.onTap([this] { propicClicked(); });
 
-    layer.add<ui::RoundButton>("store_btn", "wrapped-gift", QRectF(686, 10, 48, 56)).onTap([this] { click_store(); });
+    layer.add<ui::RoundButton>("store_btn", "wrapped-gift", QRectF(692, 10, 44, 56)).onTap([this] { click_store(); });
     auto& more = layer.addNamed<mmore_btn>("mmore_btnmc");
     more.button->onTap([this] { openMmore(); });
     mmore_btnmc = more;
@@ -264,8 +259,6 @@ void GameMenuScreen::updatelives() {
     key::clives = "∞";
     if (lives_txt)
         lives_txt->setText(key::clives());
-    if (livesBar_)
-        livesBar_->setText(key::clives());
 }
 
 } // namespace velmora

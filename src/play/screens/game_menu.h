@@ -50,7 +50,6 @@ private:
     Ref<Node> mmenu;
     Ref<Clip> mmore_btnmc;
     Ref<Text> lives_txt;
-    Ref<Text> livesBar_;
     Ref<Node> ppic_ov;
 };
 
