@@ -447,7 +447,8 @@ void LevelLoop::endPlay() {
     for (const MainScreen screen : {Screen::win_msgs, Screen::lose_msgs, Screen::brainmc, Screen::timeupmc,
                                     Screen::autospinscreen, Screen::adshowmc, Screen::game_menu})
         mainScreen(screen).close();
-    mainScreen(Screen::msgmc).child("genmsg_mc").close();
+    // The level message holder takes its message and the lives panel back to rest.
+    mainScreen(Screen::msgmc).close();
     key::spinautoslots = "no";
     key::timerstarted = "no";
     saves_.sendOwed();

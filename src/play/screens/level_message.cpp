@@ -67,7 +67,8 @@ public:
     void showLevels(int done, QColor colour) {
         done_ = done;
         filling_ = 0;
-        colour_ = colour;
+        // A white belt's segments would vanish against the card, so they fill a shade darker.
+        colour_ = colour.lightness() > 220 ? colour.darker(130) : colour;
         update();
     }
 
