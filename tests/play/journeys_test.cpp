@@ -104,6 +104,14 @@ TEST_F(LevelPlay, AWhiteQualifierOfThreeRightOutOfFivePassesAndSetsTheNextTarget
     EXPECT_EQ(key::beltleveltarget.text(), "4") << "the White score of 3 at Yellow's speed";
     EXPECT_EQ(key::clevel(), 4);
     EXPECT_EQ(key::curbelt(), "Yellow");
+
+    const auto uploads = requests("save_img_cert_medal.php");
+    ASSERT_EQ(uploads.size(), 1U) << "the belt certificate is uploaded once";
+    EXPECT_EQ(uploads[0]["belt"], "White");
+    EXPECT_EQ(uploads[0]["topic_id"], topicId);
+    const auto broadcasts = requests("send_cert_whatsapp.php");
+    ASSERT_EQ(broadcasts.size(), 1U) << "and the uploaded picture is sent on as its screen closes";
+    EXPECT_FALSE(broadcasts[0]["cert_path"].isEmpty());
 }
 
 TEST_F(LevelPlay, AYellowQualifierFailedTwiceIsPassedOnTheThirdTryByAccuracyAlone) {
