@@ -18,7 +18,7 @@ Text& addFigure(Node& plate, const QString& name, QRectF box, int size) {
 }
 
 constexpr QRectF practicePlate{300, 14, 200, 46};
-constexpr QRectF qualifierPlate{198, 6, 290, 64};
+constexpr QRectF qualifierPlate{196, 6, 288, 64};
 
 } // namespace
 

@@ -23,7 +23,7 @@ constexpr QRectF menuBox{menuClosedX, 76, 230, 330};
 /// The more button: state 1 closed, state 2 while the menu is open.
 class mmore_btn : public Clip {
 public:
-    mmore_btn() : Clip(QRectF(740, 10, 48, 56)) {
+    mmore_btn() : Clip(QRectF(742, 10, 48, 56)) {
         button = &add<ui::RoundButton>("btn", ui::Glyph::Menu, rect());
         during(2, 2, [this](Layer& layer) { layer.add<ui::RoundButton>("open", ui::Glyph::Close, rect(), ui::gold); });
     }
@@ -76,9 +76,9 @@ void GameMenuScreen::build(Layer& layer) {
         sound::play("backBtn_fx");
         key::topic_exits->back_mClickedFn();
     });
-    auto& edit = layer.add<ui::RoundButton>("editpro_btn", "pencil", QRectF(596, 10, 44, 56), ui::tint);
+    auto& edit = layer.add<ui::RoundButton>("editpro_btn", "pencil", QRectF(588, 10, 48, 56), ui::tint);
     edit.onTap([this] { editproClicked(); });
-    auto& ppic = layer.add<ui::RoundButton>("ppic_m", "tiger-face", QRectF(644, 10, 48, 56));
+    auto& ppic = layer.add<ui::RoundButton>("ppic_m", "tiger-face", QRectF(640, 10, 48, 56));
     ppic.face.clear();
     auto& frame = ppic.face.add<ui::Panel>(QRectF(4, 4, 40, 40), ui::paper, 20);
     frame.maskToBox(22);
@@ -90,7 +90,7 @@ void GameMenuScreen::build(Layer& layer) {
     ppic.onRelease([this](Pointer&) { ppic_ov->setVisible(false); });
     ppic.onTap([this] { propicClicked(); });
 
-    layer.add<ui::RoundButton>("store_btn", "wrapped-gift", QRectF(692, 10, 44, 56)).onTap([this] { click_store(); });
+    layer.add<ui::RoundButton>("store_btn", "wrapped-gift", QRectF(692, 10, 48, 56)).onTap([this] { click_store(); });
     auto& more = layer.addNamed<mmore_btn>("mmore_btnmc");
     more.button->onTap([this] { openMmore(); });
     mmore_btnmc = more;
