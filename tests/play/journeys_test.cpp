@@ -112,6 +112,14 @@ TEST_F(LevelPlay, AWhiteQualifierOfThreeRightOutOfFivePassesAndSetsTheNextTarget
     const auto broadcasts = requests("send_cert_whatsapp.php");
     ASSERT_EQ(broadcasts.size(), 1U) << "and the uploaded picture is sent on as its screen closes";
     EXPECT_FALSE(broadcasts[0]["cert_path"].isEmpty());
+
+    EXPECT_EQ(requests("update_streaks.php")[0]["clevel"], "3");
+    tap("game_menu/back_m");
+    waitFor("topicbtnmc0");
+    tap("topicbtnmc0");
+    waitFor("achieve_belts_btnmc");
+    EXPECT_EQ(key::clevel(), 4) << "the server opens the topic at Yellow's first level";
+    EXPECT_EQ(key::curbelt(), "Yellow");
 }
 
 TEST_F(LevelPlay, AYellowQualifierFailedTwiceIsPassedOnTheThirdTryByAccuracyAlone) {
