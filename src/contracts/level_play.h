@@ -91,7 +91,8 @@ public:
     virtual void taskreached() = 0;                  ///< To the task-achieved screen.
 };
 
-/// The menu shown during play, which opens and closes the side screens.
+/// The menu shown during play, which opens and closes the side screens. Play opens the menu's screen,
+/// `mainScreen(Screen::game_menu).open()`, on each entry to a topic's play, which sets it up, and closes it on leaving.
 class GameMenu {
 public:
     virtual ~GameMenu() = default;

@@ -35,6 +35,7 @@ inline constexpr MainScreen scoreplaygameon{"scoreplaygameon", 280};
 // The screens between levels
 inline constexpr MainScreen levelmc{"levelmc", 300};
 inline constexpr MainScreen gameonmc{"gameonmc", 310};
+inline constexpr MainScreen adshowmc{"adshowmc", 320};
 
 // The game menu
 inline constexpr MainScreen game_menu{"game_menu", 400};
@@ -49,8 +50,10 @@ inline constexpr MainScreen spscores{"spscores", 510};
 inline constexpr MainScreen scoreplayscreen{"scoreplayscreen", 520};
 inline constexpr MainScreen changetopic_1000{"changetopic_1000", 530};
 inline constexpr MainScreen brainmc{"brainmc", 535};
+inline constexpr MainScreen timeupmc{"timeupmc", 537};
 inline constexpr MainScreen msgmc{"msgmc", 540};
-inline constexpr MainScreen timeupmc{"timeupmc", 542};
+inline constexpr MainScreen levels3overontopic{"levels3overontopic", 545};
+inline constexpr MainScreen signupmc{"signupmc", 547};
 inline constexpr MainScreen belts6overmc{"belts6overmc", 550};
 inline constexpr MainScreen earndiamondsmc{"earndiamondsmc", 560};
 inline constexpr MainScreen lfmc{"lfmc", 570};

@@ -219,15 +219,21 @@ void gameon_mc_75::loadAd(const QString& address) {
     adLoad_.restart();
     ad_ = nullptr;
     adclip->clear();
-    modules::load<Clip>(adLoad_, address, *adclip, [this](Clip* root) { ad_ = root; });
+    modules::load<SponsorAd>(adLoad_, address, *adclip, [this](SponsorAd* ad) {
+        ad_ = dynamic_cast<Clip*>(ad);
+        sponsor_ = ad;
+    });
 }
 
 /// A sponsor's ad plays only when it has arrived; it plays the screen on from "sss" when it ends.
 void gameon_mc_75::waitForAd() {
-    if (!key::addisplay() || !ad_)
+    QuestionHost* host = key::base();
+    if (!key::addisplay() || !ad_ || !host)
         return playFrom("sss");
     key::tarvin->attrack("waiting_for_ad");
     stop();
+    // The ad plays this screen on when it has played.
+    sponsor_->setvars(*this, *host);
     ad_->playFrom(2);
 }
 

@@ -38,6 +38,8 @@ private:
     QString lt;
     Ref<Node> adclip;
     Ref<Clip> ad_;
+    /// The same root as `ad_`, as an ad; valid while `ad_` is.
+    SponsorAd* sponsor_ = nullptr;
     Owner adLoad_;
     Ref<Text> level_txt;
     Ref<Node> btypesmc;

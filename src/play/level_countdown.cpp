@@ -12,7 +12,7 @@ namespace velmora {
 
 namespace {
 
-constexpr QRectF clockBox{582, 12, 118, 50};
+constexpr QRectF clockBox{488, 12, 96, 50};
 /// From here on the clock turns red.
 constexpr int hurryingHundredths = 20;
 
@@ -33,8 +33,8 @@ countdownmc_22::countdownmc_22(LevelLoop& loop) : Clip(stageRect) {
             painter.setPen(QPen(colour, 5, Qt::SolidLine, Qt::RoundCap));
             painter.drawLine(QPointF(20, box.bottom() - 6), QPointF(20 + (box.width() - 40) * left_, box.bottom() - 6));
         });
-        face.add<Picture>("stopwatch", around({28, 24}, 32, 32));
-        txt_time = &face.addNamed<Text>("txt_time", "100", QRectF(48, 4, 62, 36), ui::title(24, ui::white));
+        face.add<Picture>("stopwatch", around({24, 24}, 30, 30));
+        txt_time = &face.addNamed<Text>("txt_time", "100", QRectF(38, 4, 54, 36), ui::title(24, ui::white));
         ui::popIn(face);
     });
     during(2, 58, [](Layer& layer) {

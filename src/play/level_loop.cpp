@@ -68,6 +68,8 @@ LevelLoop::LevelLoop(Clip& mainRoot, LevelProgressSaves& saves) : saves_(saves) 
     mainRoot.during(root::ld, root::playing, [this](Layer& play) {
         play_.restart();
         play.onEnd(life().guard([this] { endPlay(); }));
+        // Each topic's play opens under the game menu, with the coins as they stand.
+        mainScreen(Screen::game_menu).jumpTo(2);
     });
 }
 
@@ -309,12 +311,11 @@ void LevelLoop::showlevelmsg() {
     key::genmsg = play::levelFlag(key::prevlevel());
     key::counter = 0;
     saves_.savestreak();
-    const ScreenHandle message = mainScreen(Screen::msgmc).child("genmsg_mc");
     if (!key::slotsrun())
         showPracticeCount(0);
-    if (!message.clip())
+    if (!key::msgclip)
         return nextLevelWithoutMessage();
-    message.open();
+    key::msgclip->showmsg(key::genmsg());
 }
 
 /// What the level message's Next would do, for as long as there is no level message.
@@ -443,10 +444,11 @@ void LevelLoop::endPlay() {
     if (key::qualifier_clock)
         key::qualifier_clock->stopTimer();
     slothide();
-    for (const MainScreen screen :
-         {Screen::win_msgs, Screen::lose_msgs, Screen::brainmc, Screen::timeupmc, Screen::autospinscreen})
+    for (const MainScreen screen : {Screen::win_msgs, Screen::lose_msgs, Screen::brainmc, Screen::timeupmc,
+                                    Screen::autospinscreen, Screen::adshowmc, Screen::game_menu})
         mainScreen(screen).close();
-    mainScreen(Screen::msgmc).child("genmsg_mc").close();
+    // The level message holder takes its message and the lives panel back to rest.
+    mainScreen(Screen::msgmc).close();
     key::spinautoslots = "no";
     key::timerstarted = "no";
     saves_.sendOwed();

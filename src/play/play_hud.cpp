@@ -18,17 +18,17 @@ Text& addFigure(Node& plate, const QString& name, QRectF box, int size) {
 }
 
 constexpr QRectF practicePlate{300, 14, 200, 46};
-constexpr QRectF qualifierPlate{226, 6, 348, 64};
+constexpr QRectF qualifierPlate{196, 6, 288, 64};
 
 } // namespace
 
 PlayHud::PlayHud()
     : Node(stageRect),
       numoftotq_txt(addFigure(addPlate(*this, practicePlate), "numoftotq_txt", QRectF(10, 2, 180, 42), 24)),
-      target_q(addFigure(addPlate(*this, qualifierPlate), "target_q", QRectF(12, 4, 160, 28), 18)),
-      answered_q(addFigure(*target_q.parentNode(), "answered_q", QRectF(176, 4, 160, 28), 18)),
-      ansbytot(addFigure(*target_q.parentNode(), "ansbytot", QRectF(12, 32, 190, 28), 16)),
-      accuracy(addFigure(*target_q.parentNode(), "accuracy", QRectF(206, 32, 130, 28), 16)) {}
+      target_q(addFigure(addPlate(*this, qualifierPlate), "target_q", QRectF(8, 4, 140, 28), 16)),
+      answered_q(addFigure(*target_q.parentNode(), "answered_q", QRectF(150, 4, 134, 28), 16)),
+      ansbytot(addFigure(*target_q.parentNode(), "ansbytot", QRectF(8, 32, 156, 28), 14)),
+      accuracy(addFigure(*target_q.parentNode(), "accuracy", QRectF(166, 32, 118, 28), 14)) {}
 
 void PlayHud::write(Text& figure, const QString& words) {
     figure.setText(words);

@@ -10,6 +10,5 @@ inline constexpr MainScreen topicloadmc{"topicloadmc", 290};
 inline constexpr MainScreen playhud{"playhud", 295};
 inline constexpr MainScreen srpbtnsmc{"srpbtnsmc", 296};
 inline constexpr MainScreen levelfailedmc{"levelfailedmc", 545};
-inline constexpr MainScreen levels3overontopic{"levels3overontopic", 548};
 
 } // namespace velmora::Screen

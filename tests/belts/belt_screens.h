@@ -10,7 +10,16 @@
 namespace velmora {
 
 /// Takes level play's place, holds the screen under test, and notes what it is asked.
-struct ListeningPlay final : Clip, SlotHost, LevelEnd, LevelScreenHolder, LevelClearedPanel, GameMenu, TopicExits {
+struct ListeningPlay final : Clip,
+                             SlotHost,
+                             LevelEnd,
+                             LevelScreenHolder,
+                             LevelClearedPanel,
+                             GameMenu,
+                             TopicExits,
+                             AnswerFlow,
+                             LevelSaves,
+                             LevelSetup {
     ListeningPlay() {
         at(1, [this] { calls << "closed"; });
         label("showbtns", 2);
@@ -21,6 +30,9 @@ struct ListeningPlay final : Clip, SlotHost, LevelEnd, LevelScreenHolder, LevelC
         key::level_cleared_panel = this;
         key::game_menu = this;
         key::topic_exits = this;
+        key::answer_flow = this;
+        key::level_saves = this;
+        key::level_setup = this;
     }
 
     void setcoins() override { calls << __func__; }
@@ -38,6 +50,17 @@ struct ListeningPlay final : Clip, SlotHost, LevelEnd, LevelScreenHolder, LevelC
     void startspinforauto() override { calls << __func__; }
     void addbonuscoins() override { calls << __func__; }
     void sixbeltscomplete() override { calls << __func__; }
+    void getLevels() override { calls << __func__; }
+    void getScoresFromPhp(Owner&) override {}
+    void updateCoins(const QString& result) override { calls << __func__ + (":" + result); }
+    void checkforlivesafterans() override { calls << __func__; }
+    void sltlog(const QString&) override {}
+    void setslotcentre() override {}
+    void upgq() override { calls << __func__; }
+    void savecoins() override { calls << __func__; }
+    void updateDiamonds(const QString&) override {}
+    void beltcomplete() override { calls << __func__; }
+    void nextClickedFn() override { calls << __func__; }
     void congratulatepeople() override { calls << __func__; }
     void acceptClicked() override { calls << __func__; }
     bool showcert() const override { return true; }

@@ -3,6 +3,7 @@
 #include "registry/keys/funzone.h"
 #include "registry/keys/navigation.h"
 #include "registry/keys/shell.h"
+#include "support/answering.h"
 #include "support/signing_in.h"
 
 #include <QFile>
@@ -98,6 +99,26 @@ TEST_F(TaskRoad, TheStudentPlaysTheTeachersTaskAndFindsHerPanelAgainAtItsEnd) {
     tap("student_panel/practice_btn");
     waitUntil([] { return !key::tstaskplay(); }, "task mode to end");
     EXPECT_EQ(key::taskbelt(), "none");
+
+    // A level she then clears is saved as her own practice, not as the task's.
+    tap("subs/maths_pro_btnmc");
+    waitFor("chapterbtnmc0");
+    tap("chapterbtnmc0");
+    waitFor("topicbtnmc0");
+    tap("topicbtnmc0");
+    waitFor("achieve_belts_btnmc");
+    tap("achieve_belts_btnmc");
+    waitFor("stgplay_msg");
+    tap("stgplay_msg");
+    waitFor("card02");
+    tap("card02");
+    forgetRequests();
+    while (requests("update_streaks.php").empty()) {
+        waitUntil([this] { return canAnswer(*this) || !requests("update_streaks.php").empty(); }, "a question");
+        if (requests("update_streaks.php").empty())
+            answerRightly(*this);
+    }
+    EXPECT_EQ(requests("update_streaks.php")[0]["task"], "no");
 }
 
 TEST_F(TaskRoad, ARefusedTaskLeavesTheStudentAsSheWasAndBackOnHerPanel) {

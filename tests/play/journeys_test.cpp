@@ -1,6 +1,7 @@
 #include "play/level_play.h"
 
 #include "contracts/main_root.h"
+#include "contracts/main_screens.h"
 #include "registry/keys/shell.h"
 #include "registry/keys/topics.h"
 
@@ -8,6 +9,9 @@ namespace velmora {
 namespace {
 
 using testing::ElementsAre;
+
+/// The sponsor ad module that the server names with its "ads" option.
+constexpr const char* adModule = "sunny_pencils.so";
 
 QStringList filesOf(const std::vector<drive::Exchange>& exchanges, const QStringList& wanted) {
     QStringList files;
@@ -29,6 +33,8 @@ TEST_F(LevelPlay, RightWrongRightRightClearsAPracticeLevelOfThreeAndSavesIt) {
     EXPECT_FALSE(canTap("card01")) << "a second card may not be picked";
     waitUntil([this] { return canAnswer(*this); }, "the first question");
     EXPECT_EQ(textAt("numoftotq_txt"), "1 of 3");
+    EXPECT_TRUE(canTap("game_menu/mmore_btnmc/btn")) << "play opens under the game menu";
+    EXPECT_EQ(textAt("coinsslidemc/tc_txt"), "700");
     shell->events.clear();
     forgetRequests();
 
@@ -41,7 +47,7 @@ TEST_F(LevelPlay, RightWrongRightRightClearsAPracticeLevelOfThreeAndSavesIt) {
     waitUntil([this] { return canAnswer(*this); }, "the fourth question");
     EXPECT_EQ(textAt("numoftotq_txt"), "3 of 3");
     answerRight();
-    waitFor("stgplay_msg");
+    nextFromLevelMessage();
 
     const auto coins = requests("update_velmora_coins.php");
     ASSERT_EQ(coins.size(), 3U);
@@ -86,7 +92,7 @@ TEST_F(LevelPlay, AWhiteQualifierOfThreeRightOutOfFivePassesAndSetsTheNextTarget
     EXPECT_EQ(textAt("accuracy"), "Accuracy : 60%");
     shot("qualifier-clock");
     runOutTheClock();
-    waitFor("stgplay_msg");
+    proceedFromPassedQualifier();
 
     EXPECT_THAT(filesOf(requests(), {"save_beltleveltarget.php", "save_beltlevelinfo.php", "update_streaks.php",
                                      "update_beltcomplete.php", "save_levelfailcount.php"}),
@@ -97,6 +103,22 @@ TEST_F(LevelPlay, AWhiteQualifierOfThreeRightOutOfFivePassesAndSetsTheNextTarget
     EXPECT_EQ(key::targetreached(), true);
     EXPECT_EQ(key::beltleveltarget.text(), "4") << "the White score of 3 at Yellow's speed";
     EXPECT_EQ(key::clevel(), 4);
+    EXPECT_EQ(key::curbelt(), "Yellow");
+
+    const auto uploads = requests("save_img_cert_medal.php");
+    ASSERT_EQ(uploads.size(), 1U) << "the belt certificate is uploaded once";
+    EXPECT_EQ(uploads[0]["belt"], "White");
+    EXPECT_EQ(uploads[0]["topic_id"], topicId);
+    const auto broadcasts = requests("send_cert_whatsapp.php");
+    ASSERT_EQ(broadcasts.size(), 1U) << "and the uploaded picture is sent on as its screen closes";
+    EXPECT_FALSE(broadcasts[0]["cert_path"].isEmpty());
+
+    EXPECT_EQ(requests("update_streaks.php")[0]["clevel"], "3");
+    tap("game_menu/back_m");
+    waitFor("topicbtnmc0");
+    tap("topicbtnmc0");
+    waitFor("achieve_belts_btnmc");
+    EXPECT_EQ(key::clevel(), 4) << "the server opens the topic at Yellow's first level";
     EXPECT_EQ(key::curbelt(), "Yellow");
 }
 
@@ -123,7 +145,7 @@ TEST_F(LevelPlay, AYellowQualifierFailedTwiceIsPassedOnTheThirdTryByAccuracyAlon
         EXPECT_EQ(key::tryagaincount(), attempt) << "only the first tap counts";
         EXPECT_EQ(textAt("ansbytot"), "") << "each try starts with empty figures";
     }
-    waitFor("stgplay_msg");
+    proceedFromPassedQualifier();
 
     const auto failures = requests("save_levelfailcount.php");
     ASSERT_EQ(failures.size(), 2U);
@@ -138,22 +160,51 @@ TEST_F(LevelPlay, AYellowQualifierFailedTwiceIsPassedOnTheThirdTryByAccuracyAlon
     EXPECT_EQ(key::clevel(), 7);
 }
 
-TEST_F(LevelPlay, AnAdThatCannotBeFetchedIsSkippedAndNoViewIsCounted) {
-    setServerOptions("ads");
-    openTopics();
-    chooseBelts();
+/// Plays the first two practice levels of a topic with sponsor ads on; the ads each view counted.
+QStringList playTwoLevelsWithAds(LevelPlay& play, const std::function<void()>& beforePlay,
+                                 const std::function<void()>& atSecondLevel) {
+    play.setServerOptions("ads");
+    play.openTopics();
+    beforePlay();
+    play.chooseBelts();
     for (int level = 1; level <= 2; ++level) {
-        playCurrentLevel();
-        pickCard();
+        play.playCurrentLevel();
+        play.pickCard();
+        if (level == 2)
+            atSecondLevel();
         for (int answered = 0; answered < key::cltotq(); ++answered)
-            answerRight();
-        waitFor("stgplay_msg");
+            play.answerRight();
+        play.nextFromLevelMessage();
     }
     EXPECT_TRUE(key::addisplay());
     QStringList kinds;
-    for (const drive::Exchange& count : requests("saveadcount.php"))
+    for (const drive::Exchange& count : play.requests("saveadcount.php"))
         kinds << count["ad_type"];
+    return kinds;
+}
+
+TEST_F(LevelPlay, AnAdThatCannotBeFetchedIsSkippedAndNoViewIsCounted) {
+    const QStringList kinds = playTwoLevelsWithAds(
+        *this,
+        [this] {
+            for (int fetch = 0; fetch < 4; ++fetch)
+                failRequest(adModule);
+        },
+        [this] { EXPECT_FALSE(shows("Sunny Pencils")); });
     EXPECT_EQ(kinds, QStringList({"brand", "brand"}));
+}
+
+TEST_F(LevelPlay, AFetchedAdPlaysBeforeTheNextLevelAndCountsItsView) {
+    bool seen = false;
+    const QStringList kinds = playTwoLevelsWithAds(
+        *this, [] {},
+        [this, &seen] {
+            waitForText("Sunny Pencils");
+            seen = true;
+            shot("sponsor-ad");
+        });
+    EXPECT_TRUE(seen);
+    EXPECT_EQ(kinds, QStringList({"brand", "video", "brand"}));
 }
 
 TEST_F(LevelPlay, OnlyAWholeNumberFromTheServerBecomesTheNextTarget) {
@@ -164,7 +215,7 @@ TEST_F(LevelPlay, OnlyAWholeNumberFromTheServerBecomesTheNextTarget) {
     tap("play_btn");
     answerQualifier({true, true});
     runOutTheClock();
-    waitFor("stgplay_msg");
+    proceedFromPassedQualifier();
     EXPECT_EQ(key::beltleveltarget.text(), "2") << "the White score stays the target";
 }
 

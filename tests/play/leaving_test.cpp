@@ -100,6 +100,35 @@ TEST_F(LeavingPlay, LeavingAfterAPassKeepsTheLevelAndTheBelt) {
     EXPECT_EQ(savesMade(), 2) << "owed saves go once";
 }
 
+TEST_F(LeavingPlay, LeavingAtTheTimeUpScreenClosesTheLevelScreensAndKeepsTheBelt) {
+    openTopics(2);
+    chooseBelts();
+    playCurrentLevel();
+    tap("play_btn");
+    answerQualifier({true, true, true});
+    runOutTheClock();
+    waitFor("proceedbtn1");
+    forgetRequests();
+    key::topic_exits->back_mClickedFn();
+    run(1000);
+    for (const MainScreen screen : {Screen::brainmc, Screen::timeupmc, Screen::game_menu})
+        EXPECT_FALSE(mainScreen(screen).isOpen()) << screen.name;
+    EXPECT_FALSE(canTap("proceedbtn1"));
+    EXPECT_FALSE(key::spinautoslots());
+    ASSERT_EQ(requests("update_streaks.php").size(), 1U);
+    EXPECT_EQ(requests("update_streaks.php")[0]["clevel"], "3");
+    ASSERT_EQ(requests("update_beltcomplete.php").size(), 1U);
+    EXPECT_EQ(requests("update_beltcomplete.php")[0]["belt"], "White");
+
+    openAnotherTopic();
+    EXPECT_TRUE(mainScreen(Screen::game_menu).isOpen()) << "the next topic opens under the game menu again";
+    forgetRequests();
+    run(20'000);
+    EXPECT_EQ(savesMade(), 0) << "nothing of the left level follows into the next topic";
+    EXPECT_FALSE(canTap("msgmc/genmsg_mc/clip/next_btn"));
+    EXPECT_FALSE(canTap("certificatemc/nextlevel_btnmc"));
+}
+
 TEST_F(LeavingPlay, ALateTargetIsKeptOffTheNextTopic) {
     openTopics(2);
     chooseBelts();

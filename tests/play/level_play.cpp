@@ -10,6 +10,9 @@ namespace velmora {
 
 void LevelPlay::openTopics(int finishedLevels, const QString& settings) {
     openTopicList(settings);
+    // The score record brings the name from the server, and a student without one is asked for it.
+    askServer(net::Form("savestudentnamengender.php",
+                        {{"stud_id", key::stud_id()}, {"cert_name", "Asha"}, {"cert_gender", "female"}}));
     topicId = key::topicIdArray[0];
     if (finishedLevels > 0)
         askServer(net::Form("update_streaks.php",
@@ -61,6 +64,25 @@ void LevelPlay::runOutTheClock() {
     waitUntil([] { return key::timerstarted(); }, "the clock to start");
     waitUntil([] { return !key::timerstarted(); }, "the clock to run out", 120'000);
     waitUntil([] { return !mainScreen(Screen::countdownmc).isOpen(); }, "the end of the time");
+}
+
+void LevelPlay::nextFromLevelMessage() {
+    waitFor("msgmc/genmsg_mc/clip/next_btn");
+    tap("msgmc/genmsg_mc/clip/next_btn");
+    waitFor("stgplay_msg");
+}
+
+void LevelPlay::proceedToLevelMessage() {
+    waitUntil([this] { return canTap("proceedbtn1") || canTap("proceedbtn"); }, "the time-up screen's Proceed");
+    tap(canTap("proceedbtn1") ? "proceedbtn1" : "proceedbtn");
+    waitFor("certificatemc/nextlevel_btnmc");
+    tap("certificatemc/nextlevel_btnmc");
+    waitFor("msgmc/genmsg_mc/clip/next_btn");
+}
+
+void LevelPlay::proceedFromPassedQualifier() {
+    proceedToLevelMessage();
+    nextFromLevelMessage();
 }
 
 } // namespace velmora

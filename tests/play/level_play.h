@@ -9,7 +9,7 @@ namespace velmora {
 
 /// The real main module on the real server, from the topic list into the levels of its first topic.
 class LevelPlay : public MainModule {
-protected:
+public:
     /// Opens the topic list, with `finishedLevels` of the first topic already stored on the server.
     void openTopics(int finishedLevels = 0, const QString& settings = {});
     /// From the topic list to the belts.
@@ -19,6 +19,13 @@ protected:
     void pickCard(const QString& card = "card02");
     /// Lets the qualifier's clock run out.
     void runOutTheClock();
+    /// Taps Next on the level message and waits for the level path.
+    void nextFromLevelMessage();
+    /// From a passed qualifier's result, by its time-up screen and the auto spins, through the belt certificate to
+    /// the level message's Next.
+    void proceedToLevelMessage();
+    /// On from there, through the refreshment break, to the next level's path.
+    void proceedFromPassedQualifier();
 
     /// Answers the qualifier's questions, right or wrong in turn, while its clock runs.
     void answerQualifier(std::initializer_list<bool> answers);
@@ -29,12 +36,14 @@ protected:
     /// The coins that the server holds for the student.
     QString storedCoins();
 
+public:
     void answerRight() { answerRightly(*this); }
     void answerWrong() {
         answerWrongly(*this);
         finishWorkedAnswer(*this);
     }
 
+protected:
     QString topicId;
 };
 

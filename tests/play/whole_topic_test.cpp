@@ -42,17 +42,19 @@ TEST_F(WholeTopic, IsPlayedFromItsFirstLevelToItsEndWithARestartOnTheWay) {
         }
         ASSERT_EQ(key::clevel(), level);
         playCurrentLevel();
-        if (levelWithinBelt(level) == levelsPerBelt)
-            passQualifier();
-        else
-            clearPracticeLevel();
-        if (level < levelCount)
-            waitFor("stgplay_msg");
+        const bool qualifier = levelWithinBelt(level) == levelsPerBelt;
+        qualifier ? passQualifier() : clearPracticeLevel();
+        if (level == levelCount)
+            break;
+        qualifier ? proceedFromPassedQualifier() : nextFromLevelMessage();
     }
-    waitFor("next_btn");
+    proceedToLevelMessage();
+    tap("msgmc/genmsg_mc/clip/next_btn");
+    waitFor("levels3overontopic/next_btn");
     EXPECT_EQ(key::beltleveltarget.text(), "5");
+    EXPECT_EQ(key::clevel(), levelCount + 1);
     shot("topic-complete");
-    tap("next_btn");
+    tap("levels3overontopic/next_btn");
     waitFor("chapterbtnmc0");
     tap("chapterbtnmc0");
     waitFor("topicbtnmc0");

@@ -1,0 +1,494 @@
+#include "belts/belt_screens.h"
+#include "contracts/level_pace.h"
+#include "contracts/main_screens.h"
+#include "contracts/topic_loader.h"
+#include "platform/modules/modules.h"
+#include "play/screens/game_menu.h"
+#include "play/screens/level_message.h"
+#include "play/screens/level_rules.h"
+#include "play/screens/lose_messages.h"
+#include "play/screens/refreshment_break.h"
+#include "play/screens/result_videos.h"
+#include "play/screens/sponsor_ad.h"
+#include "registry/keys/navigation.h"
+
+namespace velmora {
+namespace {
+
+using testing::Contains;
+using testing::ElementsAre;
+using testing::Not;
+
+TEST(LevelRules, NameEachLevelOfABeltAndCountEachBeltsSpeed) {
+    for (const auto& [level, chart, title, voice] : {std::tuple{1, "b_3_1", " Belt Level 1 Cleared!", "pl1c"},
+                                                     {2, "b_3_2", " Belt Level 2 Cleared!", "pl2c"},
+                                                     {3, "b_3_3", " Belt Qualifier Level Cleared!", "qlc"}}) {
+        const auto cleared = level_rules::clearedLevel(level);
+        ASSERT_TRUE(cleared);
+        EXPECT_EQ(QString(cleared->chart) + cleared->title + cleared->voice, QString(chart) + title + voice);
+    }
+    EXPECT_FALSE(level_rules::clearedLevel(0));
+    EXPECT_FALSE(level_rules::clearedLevel(4));
+
+    for (const auto& [belt, percent, ticks, stepMs] : {std::tuple{"Yellow", 110, 22, 27.5},
+                                                       {"Red", 135, 27, 33.75},
+                                                       {"brown", 140, 28, 35.0},
+                                                       {"Black", 150, 30, 37.5}}) {
+        EXPECT_EQ(level_rules::speedPercent(belt), percent) << belt;
+        const auto shown = level_rules::speedCount(percent);
+        EXPECT_EQ(int(shown.size()), ticks) << belt;
+        EXPECT_EQ(shown.back(), percent) << belt;
+        EXPECT_DOUBLE_EQ(level_rules::countStepMs(percent), stepMs) << belt;
+    }
+    EXPECT_FALSE(level_rules::speedPercent("White"));
+    EXPECT_FALSE(level_rules::speedPercent("Pink"));
+}
+
+/// Stands in for a screen of another folder that the level screens open.
+struct OpenedScreen : Clip {
+    OpenedScreen() { stopAt(2); }
+};
+
+/// Stands in for the topic loader.
+struct WorkedAnswers final : Clip, TopicLoader {
+    void setvars(const QString&, QuestionHost&) override {}
+    void setad() override {}
+    void gq() override {}
+    void showAnswer() override { ++shown; }
+    int shown = 0;
+};
+
+/// Stands in for the break that a refreshment movie ends.
+struct BreakHost final : Clip, RefreshmentHost {
+    void gotonextLevel() override { ++ended; }
+    int ended = 0;
+};
+
+/// Stands in for the qualifier's countdown clip.
+struct Countdown final : Clip, LevelCountdown {
+    Countdown() {
+        label("to", 2);
+        stopAt(2);
+        key::countdownmc = this;
+    }
+    void showTimeLeft(int hundredths) override { left = hundredths; }
+    int left = 100;
+};
+
+class LevelScreens : public BeltScreens {
+protected:
+    void SetUp() override {
+        begin();
+        set("curbelt=Yellow beltlevel=2 clevel=5 totalcoins=12500 cert_name=Asha signup=false tstaskplay=no "
+            "loggedin=yes show_whats_broadcast=no ratethisapp=yes termlevels=0 termbeltcounter=0");
+    }
+
+    msgmc_733& openMessage(const QString& flag) {
+        auto& holder = host->add<msgmc_733>();
+        holder.showmsg(flag);
+        return holder;
+    }
+
+    static const ScreenHandle place(MainScreen screen) {
+        placeScreen<OpenedScreen>(*key::main_base.clip(), screen);
+        return mainScreen(screen);
+    }
+};
+
+TEST_F(LevelScreens, APracticeMessageFollowsItsFilmAndOnlyTheFirstTapGoesOn) {
+    openMessage("none");
+    run(500);
+    EXPECT_TRUE(driver().stage().root().find("genmsg_mc/brainmc"));
+    EXPECT_FALSE(driver().stage().root().find("genmsg_mc/clip"));
+    waitFor("next_btn", 20000);
+    run(2500);
+    EXPECT_EQ(textAt("belt_txt"), "Yellow Belt Level 2 Cleared!");
+    EXPECT_EQ(textAt("tc_txt"), "12500");
+    EXPECT_THAT(sound::takePlayed(), Contains("pl2c"));
+    shot("level-message");
+    takeCalls();
+
+    driver().tap("next_btn");
+    driver().tap("next_btn");
+    driver().tap("back_btnmc");
+    run(2000);
+    EXPECT_THAT(takeCalls(), ElementsAre("getLevels", "showbtns"));
+    EXPECT_EQ(get("clevel"), "6");
+    EXPECT_EQ(get("reloads"), "yes");
+    EXPECT_EQ(get("termlevels"), "1");
+    EXPECT_EQ(get("termbeltcounter"), "0");
+    EXPECT_FALSE(canTap("next_btn"));
+}
+
+TEST_F(LevelScreens, AcceptCountsADeclinedShareAndGoesOn) {
+    openMessage("none");
+    waitFor("next_btn", 20000);
+    auto& panel = dynamic_cast<genmsgclip_n_741&>(*key::level_cleared_panel());
+    tap("ckmc");
+    tap("ckmc");
+    EXPECT_EQ(panel.sharestatus, "yes");
+    tap("ckmc");
+    EXPECT_EQ(panel.sharestatus, "no");
+    takeCalls();
+    forgetRequests();
+    panel.acceptClicked();
+    run(500);
+    EXPECT_THAT(takeCalls(), ElementsAre("showfeedback", "getLevels", "showbtns"));
+    const auto declined = requests("update_count_not_shared.php");
+    ASSERT_EQ(declined.size(), 1u);
+    EXPECT_EQ(declined[0]["type"], "level_not_shared");
+    EXPECT_EQ(get("clevel"), "6");
+}
+
+TEST_F(LevelScreens, OnlyAStudentWithoutANameIsAskedForIt) {
+    const ScreenHandle form = mainScreen(Screen::namengendermc);
+    for (const auto& [user, signup, name, gender, asked] : {std::tuple{"Teacher", "false", "Teacher", "male", false},
+                                                            {"Student", "false", "none", "none", true},
+                                                            {"Student", "true", "none", "none", false}}) {
+        set(QString("cert_name=none cert_gender=none editnng=none user_type=") + user + " signup=" + signup);
+        form.close();
+        auto& holder = openMessage("none");
+        waitFor("next_btn", 20000);
+        EXPECT_EQ(get("cert_name") + " " + get("cert_gender"), QString(name) + " " + gender) << user << signup;
+        EXPECT_EQ(form.isOpen(), asked) << user << signup;
+        EXPECT_EQ(get("editnng"), asked ? "gen" : "none") << user << signup;
+        holder.remove();
+        run(100);
+    }
+}
+
+TEST_F(LevelScreens, BackLeavesForTheChaptersOrInTaskPlayForThePanel) {
+    for (const auto& [task, exit] : {std::pair{"no", "clearcurrenttopicngototopics"}, {"yes", "back_mClickedFn"}}) {
+        set(QString("tstaskplay=") + task + " clevel=4 beltlevel=1");
+        auto& holder = openMessage("none");
+        waitFor("back_btnmc", 20000);
+        run(500);
+        takeCalls();
+        driver().tap("back_btnmc");
+        driver().tap("next_btn");
+        run(500);
+        EXPECT_THAT(takeCalls(), ElementsAre("getLevels", exit));
+        EXPECT_EQ(get("clevel"), "5");
+        holder.remove();
+        run(100);
+    }
+}
+
+TEST_F(LevelScreens, AQualifierWaitsForItsCertificateAndBreaksBeforeTheEndOfTopic) {
+    set("curbelt=Black beltlevel=3 clevel=27");
+    const ScreenHandle endOfTopic = place(Screen::levels3overontopic);
+    openMessage("l50");
+    run(300);
+    EXPECT_FALSE(driver().stage().root().find("genmsg_mc/brainmc"));
+    waitFor("nextlevel_btnmc", 20000);
+    EXPECT_FALSE(canTap("next_btn"));
+    EXPECT_THAT(takeCalls(), Contains("beltcomplete"));
+    EXPECT_EQ(get("termbeltcounter"), "1");
+    EXPECT_THAT(sound::takePlayed(), Contains("qlc"));
+
+    shot("qualifier-certificate");
+    tap("nextlevel_btnmc");
+    waitFor("next_btn", 10000);
+    EXPECT_EQ(textAt("belt_txt"), "Black Belt Qualifier Level Cleared!");
+    run(1500);
+    shot("qualifier-message");
+    tap("next_btn");
+    run(1000);
+    EXPECT_TRUE(shows("Break time!"));
+    EXPECT_THAT(takeCalls(), Not(Contains("getLevels")));
+    run(4000);
+    EXPECT_TRUE(shows("Refreshment time!"));
+    shot("refreshment-break");
+    run(18000);
+    EXPECT_THAT(takeCalls(), ElementsAre("getLevels"));
+    EXPECT_TRUE(endOfTopic.isOpen());
+    EXPECT_EQ(get("clevel"), "28");
+    EXPECT_EQ(get("termbeltcounter"), "1");
+}
+
+TEST_F(LevelScreens, AMissingFilmOrBreakMovieIsLeftOut) {
+    static constexpr braindevmc_904::Kind missing{"brain_video/missing.flv", false};
+    bool ended = false;
+    host->add<braindevmc_904>(missing, [&ended] { ended = true; }).playFrom(2);
+    run(4000);
+    EXPECT_TRUE(ended);
+
+    auto& pause = host->add<refreshments_mc_814>();
+    failRequest("health_drink.so");
+    pause.playFrom(2);
+    run(5000);
+    EXPECT_THAT(takeCalls(), ElementsAre("nextClickedFn"));
+    EXPECT_TRUE(pause.isAt(1));
+}
+
+TEST_F(LevelScreens, EachRefreshmentMovieEndsTheBreakWhenItHasPlayed) {
+    for (const auto& [movie, control, waits, length] : {std::tuple{"health_drink", "", false, 18000},
+                                                        {"car_race", "startbtn", false, 8000},
+                                                        {"crunchy_snack", "eatbtn", true, 9000}}) {
+        auto& pause = host->add<BreakHost>();
+        key::refreshbase = &pause;
+        Clip* root = nullptr;
+        modules::load<Clip>(pause.life(), QString("refreshments/") + movie + ".so", pause,
+                            [&root](Clip* loaded) { root = loaded; });
+        run(200);
+        ASSERT_TRUE(root) << movie;
+        auto* contract = dynamic_cast<RefreshmentMovie*>(root);
+        // The snack's advert has no way to be handed a host.
+        EXPECT_EQ(contract == nullptr, waits) << movie;
+        if (contract)
+            contract->setvars(pause);
+        run(2500);
+        shot(QString("refreshment-") + movie);
+        if (waits) {
+            run(20000);
+            EXPECT_EQ(pause.ended, 0) << movie;
+        }
+        if (*control)
+            tap(control);
+        run(length);
+        EXPECT_EQ(pause.ended, 1) << movie;
+        pause.remove();
+        run(100);
+    }
+}
+
+TEST_F(LevelScreens, EachOpeningFetchesItsModuleAnewAndHoldsOnlyThatOne) {
+    set("addisplay=yes adid=1");
+    key::curAd = get("adbasepath") + "sunny_pencils.so";
+    for (const auto& [screen, file, holder, opening, shown] :
+         {std::tuple<Clip*, const char*, const char*, Clip::State, int>{&host->add<adshowmc_731>(), "sunny_pencils.so",
+                                                                        "adclip", 2, 1000},
+          {&host->add<refreshments_mc_814>(), "health_drink.so", "refreshmc", 2, 5000}}) {
+        forgetRequests();
+        for (int time = 0; time < 2; ++time) {
+            screen->playFrom(opening);
+            run(shown);
+        }
+        EXPECT_EQ(requests(file).size(), 2u) << file;
+        EXPECT_EQ(screen->find(holder)->childNodes().size(), 1u) << file;
+        screen->jumpTo(1);
+        EXPECT_TRUE(screen->find(holder)->childNodes().empty()) << file;
+    }
+}
+
+TEST_F(LevelScreens, AQualifierWithoutAPositiveTimeGetsAMinute) {
+    auto& countdown = placeScreen<Countdown>(*key::main_base.clip(), {Screen::countdownmc.name, 9999});
+    for (const char* seconds : {"0", "-5", "none"}) {
+        set(QString("timesec=") + seconds);
+        countdown.jumpTo(1);
+        key::qualifier_clock->startTimer();
+        run(59'990);
+        EXPECT_TRUE(key::timerstarted()) << seconds;
+        run(20);
+        EXPECT_TRUE(countdown.isAt("to")) << seconds;
+        EXPECT_FALSE(key::timerstarted()) << seconds;
+    }
+}
+
+TEST_F(LevelScreens, AnAdIsCountedOnlyWhenItWasShown) {
+    auto& screen = host->add<adshowmc_731>();
+    const QString ad = get("adbasepath") + "sunny_pencils.so";
+    for (const auto& [display, address, fails, counted] : {std::tuple{"no", ad, false, 0},
+                                                           {"yes", ad, false, 1},
+                                                           {"yes", ad, true, 0},
+                                                           {"yes", QString("none"), false, 0}}) {
+        set(QString("addisplay=") + display + " adid=1 curAd=" + address);
+        if (fails)
+            failRequest("sunny_pencils.so");
+        forgetRequests();
+        screen.playFrom(2);
+        run(3000);
+        EXPECT_EQ(shows("Sunny Pencils"), counted == 1);
+        if (counted)
+            shot("sponsor-ad");
+        run(5000);
+        const auto counts = requests("saveadcount.php");
+        ASSERT_EQ(int(counts.size()), counted) << display << " " << fails;
+        if (counted) {
+            EXPECT_EQ(counts[0]["ad_id"], "1");
+        }
+        EXPECT_THAT(takeCalls(), ElementsAre("upgq"));
+        EXPECT_TRUE(screen.isAt(1));
+    }
+}
+
+TEST_F(LevelScreens, TheTimeUpScreenNamesTheBeltAndCountsItsSpeed) {
+    auto& screen = host->add<timeupmc_899>();
+    for (const auto& [belt, speed, voices] : {std::tuple{"White", "", QStringList{"blt_white"}},
+                                              {"Red", "135%", QStringList{"blt_red"}},
+                                              {"Brown", "140%", QStringList{"blt_brown", "f140s"}}}) {
+        key::curbelt = belt;
+        sound::takePlayed();
+        screen.playFrom(QString(belt) == "White" ? "yel" : "nor");
+        const QString proceed = QString(belt) == "White" ? "proceedbtn1" : "proceedbtn";
+        waitFor(proceed, 12000);
+        if (*speed)
+            EXPECT_EQ(textAt("speedtxt"), speed) << belt;
+        else
+            EXPECT_FALSE(shows("Your speed"));
+        QStringList voiced;
+        for (const QString& played : sound::takePlayed())
+            if (played.startsWith("blt_") || played.startsWith('f'))
+                voiced << played;
+        EXPECT_EQ(voiced, voices) << belt;
+        if (QString(belt) == "Brown")
+            shot("time-up");
+        EXPECT_EQ(get("backkeypos"), "timeup");
+        tap(proceed);
+        run(1500);
+        EXPECT_THAT(takeCalls(), ElementsAre("startAutoSpin")) << belt;
+        EXPECT_TRUE(screen.isAt(1));
+    }
+}
+
+TEST_F(LevelScreens, TheQualifierFilmEndsInItsTargetsVerdict) {
+    for (const auto& [reached, verdict] : {std::pair{"yes", "levelgained"}, {"no", "levelfailed"}}) {
+        key::targetreached = reached;
+        auto& film = host->add<braindevmc_904>(braindevmc_904::qualifier);
+        film.playFrom(2);
+        waitUntil([this] { return !host->calls.isEmpty(); }, "the verdict", 30000);
+        EXPECT_THAT(takeCalls(), ElementsAre(verdict));
+        film.remove();
+    }
+}
+
+TEST_F(LevelScreens, ALostLifeLeadsToTheWorkedAnswerOrTheNextQuestion) {
+    auto& answers = host->add<WorkedAnswers>();
+    key::streaks = &answers;
+    auto& screen = host->add<lose_messages_mcg_868>();
+    for (const auto& [available, shown, asked] : {std::tuple{"yes", 1, 0}, {"no", 1, 1}}) {
+        set(QString("showAnswerAvail=") + available);
+        screen.playFrom("lose_life");
+        run(1500);
+        EXPECT_TRUE(shows("Oops!"));
+        run(2500);
+        EXPECT_EQ(answers.shown, shown);
+        EXPECT_EQ(int(takeCalls().count("checkforlivesafterans")), asked);
+        EXPECT_TRUE(screen.isAt(1));
+    }
+    const QStringList played = sound::takePlayed();
+    EXPECT_EQ(played.filter(QRegularExpression("^ll[123]$")).size(), 2);
+}
+
+TEST_F(LevelScreens, AScreenClosedMidwayLeavesNothingRunning) {
+    set("curbelt=Black beltlevel=3 clevel=27 addisplay=yes adid=1 targetreached=yes");
+    key::curAd = get("adbasepath") + "sunny_pencils.so";
+    const std::vector<std::tuple<Clip*, Clip::State, int>> screens{
+        {&host->add<msgmc_733>().genmsg_mc, 2, 5000},
+        {&host->add<adshowmc_731>(), 2, 1500},
+        {&host->add<refreshments_mc_814>(), 2, 4500},
+        {&host->add<timeupmc_899>(), "nor", 2500},
+        {&host->add<braindevmc_904>(braindevmc_904::qualifier), 2, 3000},
+        {&host->add<lose_messages_mcg_868>(), "lose_life", 1000},
+    };
+    for (const auto& [screen, opening, closeAfter] : screens) {
+        screen->playFrom(opening);
+        run(closeAfter);
+        takeCalls();
+        screen->jumpTo(1);
+        forgetRequests();
+        sound::takePlayed();
+        run(30000);
+        const std::string name = screen->metaObject()->className();
+        EXPECT_THAT(takeCalls(), ElementsAre()) << name;
+        EXPECT_TRUE(requests().empty()) << name;
+        EXPECT_THAT(sound::takePlayed(), ElementsAre()) << name;
+        EXPECT_TRUE(screen->isAt(1));
+    }
+}
+
+TEST_F(LevelScreens, TheGameMenuSlidesOutAndAwayAndLeadsOut) {
+    const ScreenHandle payTable = mainScreen(Screen::ptmc);
+    auto& coins = host->add<coinsslidemc_784>();
+    auto& menu = host->add<GameMenuScreen>(coins);
+    set("scoreplay=yes clives=3");
+    menu.playFrom(2);
+    run(500);
+    EXPECT_FALSE(coins.isVisible());
+    EXPECT_EQ(get("clives"), "∞");
+    EXPECT_THAT(shell->events, Contains("game_menu_loaded"));
+
+    set("scoreplay=no");
+    menu.jumpTo(1);
+    menu.playFrom(2);
+    run(500);
+    EXPECT_TRUE(coins.isVisible());
+    for (int round = 0; round < 2; ++round) {
+        tap("mmore_btnmc/btn");
+        run(500);
+        EXPECT_EQ(menu.mmenuopened, "yes");
+        EXPECT_EQ(textAt("mmenu/lives_m/lives_txt"), "∞");
+        shot("game-menu");
+        tap("pt_btn");
+        run(500);
+        EXPECT_TRUE(payTable.isOpen());
+        EXPECT_EQ(menu.mmenuopened, "no");
+        EXPECT_FALSE(canTap("pt_btn"));
+        payTable.close();
+    }
+    tap("mmore_btnmc/btn");
+    run(500);
+    tap("lives_m");
+    EXPECT_EQ(menu.mmenuopened, "yes");
+    EXPECT_EQ(get("clives"), "∞");
+    tap("back_m");
+    EXPECT_THAT(takeCalls(), ElementsAre("back_mClickedFn"));
+}
+
+TEST_F(LevelScreens, TheAdvisorAndTheHelpFormSlideInAndOutOfView) {
+    const ScreenHandle advisor = place(Screen::advisormc);
+    const ScreenHandle help = place(Screen::needhelpmc);
+    auto& menu = host->add<GameMenuScreen>(host->add<coinsslidemc_784>());
+    set("advisor=yes backkeypos=showtopics");
+    for (int topic = 0; topic < 2; ++topic) {
+        menu.jumpTo(1);
+        menu.playFrom(2);
+        run(1000);
+        EXPECT_TRUE(advisor.isOpen());
+        EXPECT_EQ(advisor.clip()->pos(), QPointF(450, 387));
+        EXPECT_EQ(get("backkeypos"), "advisor");
+        menu.exitadvisor();
+        run(500);
+        EXPECT_FALSE(advisor.isOpen());
+    }
+    tap("mmore_btnmc/btn");
+    run(500);
+    tap("nh_btn");
+    run(1000);
+    EXPECT_TRUE(help.isOpen());
+    EXPECT_EQ(help.clip()->pos(), QPointF(396, 225));
+    EXPECT_EQ(get("backkeypos"), "need_help");
+    EXPECT_EQ(menu.mmenuopened, "no");
+    menu.exithelp();
+    run(500);
+    EXPECT_FALSE(help.isOpen());
+}
+
+TEST_F(LevelScreens, TheSignUpPromptSlidesInOverTheMessage) {
+    const ScreenHandle prompt = place(Screen::signupmc);
+    host->add<msgmc_733>().asklogin();
+    EXPECT_TRUE(prompt.isOpen());
+    EXPECT_EQ(prompt.clip()->y(), -950);
+    run(1000);
+    EXPECT_EQ(prompt.clip()->y(), 0);
+}
+
+TEST_F(LevelScreens, FeedbackWaitsUntilTheStudentHasSignedUpAndHasNotGivenIt) {
+    const ScreenHandle feedback = place(Screen::feedbackmc);
+    auto& menu = host->add<GameMenuScreen>(host->add<coinsslidemc_784>());
+    for (const auto& [signup, given, opens] :
+         {std::tuple{"true", "no", false}, {"false", "yes", false}, {"false", "no", true}}) {
+        set(QString("signup=") + signup + " feedback_given=" + given);
+        feedback.close();
+        feedback.clip()->setY(0);
+        menu.showfeedback();
+        EXPECT_EQ(feedback.isOpen(), opens) << signup << given;
+        EXPECT_EQ(feedback.clip()->y(), QString(signup) == "true" ? 0 : 230) << signup << given;
+    }
+    menu.hidefeedback();
+    run(1000);
+    EXPECT_FALSE(feedback.isOpen());
+}
+
+} // namespace
+} // namespace velmora
