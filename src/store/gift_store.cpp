@@ -1,6 +1,7 @@
 #include "store/gift_store.h"
 
 #include "contracts/back_key.h"
+#include "contracts/level_play.h"
 #include "contracts/main_screens.h"
 #include "contracts/reports.h"
 #include "contracts/store.h"
@@ -314,6 +315,9 @@ void storemc_211::buystoreobj() {
         if (!Fields::split(reply.text(), ",").success() || key::stud_id() != purchase.student)
             return;
         key::totalcoins -= purchase.price;
+        // Coin saves made while this one waited carry balances from before the price was paid, and would undo it.
+        if (key::level_saves)
+            key::level_saves->savecoins();
         if (!purchase.loggedIn || !key::share_counters)
             return;
         if (purchase.share)
