@@ -1,0 +1,237 @@
+#include "contracts/catalogue.h"
+#include "contracts/main_states.h"
+#include "platform/clock/clock.h"
+#include "play/level_play.h"
+#include "registry/keys/shell.h"
+#include "support/signing_in.h"
+
+namespace velmora {
+namespace {
+
+/// What a broken or hostile server may send instead of a good reply.
+enum class Kind { empty, refusal, tooFewFields, hugeCount, invalidUtf8, afterLeaving };
+
+class BadReplies;
+using Step = void (*)(BadReplies&);
+
+/// A reply that the app reads, and how to reach the screen that asks for it.
+struct Row {
+    const char* file;
+    /// From a fresh data folder to the moment just before the request.
+    Step reach;
+    /// The tap that makes the request.
+    Step ask;
+    /// Leaves the screen that asked.
+    Step leave;
+    /// How the reply's fields are parted; "xml" for a list file.
+    const char* separator = "-$-";
+    /// Whether a good reply takes coins, as a purchase does.
+    bool spends = false;
+};
+
+struct Case {
+    Row row;
+    Kind kind;
+};
+
+QByteArray badReply(const Row& row, Kind kind) {
+    const QByteArray separator = row.separator;
+    const bool xml = separator == "xml";
+    const auto fields = [&](std::initializer_list<QByteArray> texts) {
+        QByteArray joined = "success";
+        for (const QByteArray& text : texts)
+            joined += separator + text;
+        return joined;
+    };
+    switch (kind) {
+    case Kind::empty:
+        return {};
+    case Kind::refusal:
+        return "failed-$-no";
+    case Kind::tooFewFields:
+        return xml ? "<list><total>3</total></list>" : fields({"1"});
+    case Kind::hugeCount:
+        return xml ? "<list><total>999999999</total><count>999999999</count><item><id>1</id></item></list>"
+                   : fields({"999999999", "1,2", "a$b", "999999999", "x"});
+    case Kind::invalidUtf8:
+        return xml ? "<list><total>\xff\xfe</total><item><name>\xc3\x28\xed\xa0\x80</name></item></list>"
+                   : fields({"\xff\xfe", "\xc3\x28", "\xed\xa0\x80"});
+    case Kind::afterLeaving:
+        break;
+    }
+    return {};
+}
+
+/// The progress that no reply may spoil.
+struct Progress {
+    QString studentId;
+    int coins = 0;
+    int level = 0;
+    QString topicId;
+    QString storedCoins;
+};
+
+class BadReplies : public LevelPlay, public testing::WithParamInterface<Case> {
+public:
+    Progress progress() {
+        // Asking the server signs in, so an app that has not yet signed up is left to do that itself.
+        return {key::stud_id(), key::totalcoins(), key::clevel(), key::curtopicid(),
+                key::stud_id().isEmpty() ? QString() : storedCoins()};
+    }
+
+    // The roads to the screens that ask.
+    static void toSubjects(BadReplies& test) { test.start(); }
+    static void toChapters(BadReplies& test) {
+        test.start();
+        test.tap("maths_pro_btnmc");
+        test.waitFor("chapterbtnmc0");
+        test.run(1500);
+    }
+    static void toTopics(BadReplies& test) {
+        test.openTopics();
+        test.run(500);
+    }
+    static void toLastAnswer(BadReplies& test) {
+        test.openTopics();
+        key::totalcoins = QString("700");
+        test.chooseBelts();
+        test.playCurrentLevel();
+        test.pickCard();
+        test.waitUntil([&] { return canAnswer(test); }, "the first question");
+        for (int answered = 1; answered < key::cltotq(); ++answered)
+            test.answerRight();
+        test.waitUntil([&] { return canAnswer(test); }, "the last question");
+    }
+    static void toSignUp(BadReplies& test) {
+        test.launch();
+        test.waitFor("signup/savedetails_btnmc");
+    }
+    static void toStudentPanel(BadReplies& test) { returnAsStudent(test); }
+    static void toStore(BadReplies& test) {
+        returnAsStudent(test);
+        test.tap("student_panel/store_btn");
+        test.waitFor("sccatobj_1");
+        test.run(500);
+    }
+    static void toSweets(BadReplies& test) {
+        returnAsStudent(test);
+        test.askServer(net::Form("update_velmora_coins.php", {{"stud_id", key::stud_id}, {"total_coins", 4000}}));
+        toStore(test);
+        test.tap("sccatobj_1");
+        test.waitFor("storebtnmc_1/bnbtn");
+        test.run(500);
+    }
+
+    // The taps that ask.
+    static void tapMaths(BadReplies& test) { test.tap("maths_pro_btnmc"); }
+    static void tapChapter(BadReplies& test) { test.tap("chapterbtnmc0"); }
+    static void tapTopic(BadReplies& test) { test.tap("topicbtnmc0"); }
+    static void askClassLevels(BadReplies&) { key::chapter_sources->getclassTopers(); }
+    static void answerLast(BadReplies& test) { test.answerRight(); }
+    static void openLessons(BadReplies&) { moveMainRoot(root::learnvids); }
+    static void openTricks(BadReplies&) { moveMainRoot(root::vx); }
+    static void saveNumber(BadReplies& test) { typeNumber(test); }
+    static void tapStore(BadReplies& test) { test.tap("student_panel/store_btn"); }
+    static void tapSweets(BadReplies& test) { test.tap("sccatobj_1"); }
+    static void buyGift(BadReplies& test) {
+        test.tap("storebtnmc_1/bnbtn");
+        test.tap("confirm_btnmc");
+    }
+
+    // The ways out.
+    static void pressBackKey(BadReplies& test) { test.pressBack(); }
+    static void pressEscape(BadReplies& test) { test.back(); }
+};
+
+const Row rows[] = {
+    {"getchapterxmldata_n.php", BadReplies::toSubjects, BadReplies::tapMaths, BadReplies::pressBackKey},
+    {"getuserclasslevels.php", BadReplies::toChapters, BadReplies::askClassLevels, BadReplies::pressBackKey},
+    {"gettopicxmldata_n.php", BadReplies::toChapters, BadReplies::tapChapter, BadReplies::pressBackKey},
+    {"getuserchapterlevels.php", BadReplies::toChapters, BadReplies::tapChapter, BadReplies::pressBackKey},
+    {"getadid.php", BadReplies::toTopics, BadReplies::tapTopic, BadReplies::pressBackKey},
+    {"getscores_mobile.php", BadReplies::toTopics, BadReplies::tapTopic, BadReplies::pressBackKey},
+    {"update_velmora_coins.php", BadReplies::toLastAnswer, BadReplies::answerLast, BadReplies::pressBackKey},
+    {"update_streaks.php", BadReplies::toLastAnswer, BadReplies::answerLast, BadReplies::pressBackKey},
+    {"getlivevideotopics.php", BadReplies::toSubjects, BadReplies::openLessons, BadReplies::pressBackKey, "-$^$-"},
+    {"trickslist.xml", BadReplies::toSubjects, BadReplies::openTricks, BadReplies::pressBackKey, "xml"},
+    {"gettricktotalreactions.php", BadReplies::toSubjects, BadReplies::openTricks, BadReplies::pressBackKey},
+    {"userlogin_multiple.php", BadReplies::toSignUp, BadReplies::saveNumber, BadReplies::pressEscape, "-$^$-"},
+    {"checkversion.php", BadReplies::toSignUp, BadReplies::saveNumber, BadReplies::pressEscape},
+    {"app_giftcatlist.xml", BadReplies::toStudentPanel, BadReplies::tapStore, BadReplies::pressEscape, "xml"},
+    {"gift_1_store.xml", BadReplies::toStore, BadReplies::tapSweets, BadReplies::pressEscape, "xml"},
+    {"getrecentbuyers_app.php", BadReplies::toStore, BadReplies::tapSweets, BadReplies::pressEscape},
+    {"buyvelmoragifts.php", BadReplies::toSweets, BadReplies::buyGift, BadReplies::pressEscape, "-$-", true},
+};
+
+void PrintTo(const Case& each, std::ostream* out) {
+    *out << each.row.file << " with a bad reply of kind " << static_cast<int>(each.kind);
+}
+
+std::vector<Case> cases() {
+    std::vector<Case> all;
+    for (const Row& row : rows)
+        for (const Kind kind :
+             {Kind::empty, Kind::refusal, Kind::tooFewFields, Kind::hugeCount, Kind::invalidUtf8, Kind::afterLeaving})
+            all.push_back({row, kind});
+    return all;
+}
+
+std::string caseName(const testing::TestParamInfo<Case>& info) {
+    static const char* const kinds[] = {"Empty", "Refusal", "TooFewFields", "HugeCount", "InvalidUtf8", "AfterLeaving"};
+    std::string name = QString(info.param.row.file).section('.', 0, 0).remove('_').toStdString();
+    return name + '_' + kinds[static_cast<int>(info.param.kind)];
+}
+
+/// Requests for one file within this much virtual time after a bad reply; more means it asks without end.
+constexpr int mostRepeats = 6;
+
+TEST_P(BadReplies, LeaveTheAppRunningAndTheProgressWhole) {
+    const auto& [row, kind] = GetParam();
+    row.reach(*this);
+    const Progress before = progress();
+    forgetRequests();
+
+    const auto asked = [&] { return !requests(row.file).empty(); };
+    if (kind == Kind::afterLeaving) {
+        hold(row.file);
+        row.ask(*this);
+        waitUntil(asked, row.file);
+        row.leave(*this);
+        run(300);
+        release(row.file);
+    } else {
+        driver().network().replace(row.file, {true, badReply(row, kind)});
+        row.ask(*this);
+        waitUntil(asked, row.file);
+        ASSERT_EQ(requests(row.file).front().reply.bytes, badReply(row, kind)) << "the app read the bad reply";
+    }
+    run(10'000);
+
+    EXPECT_LE(requests(row.file).size(), size_t(mostRepeats)) << "it keeps asking";
+    const Progress after = progress();
+    if (!before.studentId.isEmpty()) {
+        EXPECT_EQ(after.studentId, before.studentId);
+    }
+    if (row.spends) {
+        EXPECT_EQ(after.coins, after.storedCoins.toInt()) << "the app spends only what the server took";
+        EXPECT_LE(after.coins, before.coins);
+    } else {
+        EXPECT_GE(after.coins, before.coins) << "no coins are lost";
+        EXPECT_GE(after.storedCoins.toInt(), before.storedCoins.toInt()) << "the server keeps the coins";
+    }
+    EXPECT_GE(after.level, before.level);
+    EXPECT_LE(after.level, before.level + 1);
+    if (!before.topicId.isEmpty() && kind != Kind::afterLeaving) {
+        EXPECT_EQ(after.topicId, before.topicId);
+    }
+
+    // The app still answers a tap and lets time pass.
+    const qint64 started = appClock().now();
+    run(1000);
+    EXPECT_GE(appClock().now() - started, 1000);
+}
+
+INSTANTIATE_TEST_SUITE_P(Each, BadReplies, testing::ValuesIn(cases()), caseName);
+
+} // namespace
+} // namespace velmora
