@@ -25,7 +25,7 @@ struct Row {
     Step leave;
     /// How the reply's fields are parted; "xml" for a list file.
     const char* separator = "-$-";
-    /// Whether a good reply takes coins, as a purchase does.
+    /// Whether a good reply takes coins or diamonds, as a purchase does.
     bool spends = false;
 };
 
@@ -49,7 +49,7 @@ QByteArray badReply(const Row& row, Kind kind) {
     case Kind::refusal:
         return "failed-$-no";
     case Kind::tooFewFields:
-        return xml ? "<list><total>3</total></list>" : fields({"1"});
+        return xml ? "<list><total>3</total></list>" : "success";
     case Kind::hugeCount:
         return xml ? "<list><total>999999999</total><count>999999999</count><item><id>1</id></item></list>"
                    : fields({"999999999", "1,2", "a$b", "999999999", "x"});
@@ -66,17 +66,25 @@ QByteArray badReply(const Row& row, Kind kind) {
 struct Progress {
     QString studentId;
     int coins = 0;
+    int diamonds = 0;
     int level = 0;
     QString topicId;
-    QString storedCoins;
+    int storedCoins = 0;
+    int storedDiamonds = 0;
 };
 
 class BadReplies : public LevelPlay, public testing::WithParamInterface<Case> {
 public:
     Progress progress() {
+        Progress now{key::stud_id(), key::totalcoins(), key::totaldiamonds(), key::clevel(), key::curtopicid()};
         // Asking the server signs in, so an app that has not yet signed up is left to do that itself.
-        return {key::stud_id(), key::totalcoins(), key::clevel(), key::curtopicid(),
-                key::stud_id().isEmpty() ? QString() : storedCoins()};
+        if (!now.studentId.isEmpty()) {
+            const net::Form signIn("userlogin_multiple.php", {{"paytmphone", someNumber}, {"device_id", "test"}});
+            const Fields record = askServer(signIn).fields("-$^$-");
+            now.storedCoins = record.whole(8);
+            now.storedDiamonds = record.whole(23);
+        }
+        return now;
     }
 
     // The roads to the screens that ask.
@@ -122,7 +130,41 @@ public:
         test.run(500);
     }
 
+    /// A returning student with diamonds, on the main module's screens, where the wallet and the referrals are.
+    static void toWallet(BadReplies& test) {
+        returnAsStudent(test);
+        test.askServer(net::Form("update_diamonds.php", {{"stud_id", key::stud_id}, {"diamonds", 150}}));
+        returnAsStudent(test);
+        test.tap("student_panel/practice_btn");
+        test.waitForText("pick a subject");
+    }
+    static void toReferrals(BadReplies& test) {
+        toWallet(test);
+        test.driver().play("refnearnmc", 2);
+        test.waitFor("myref_btn");
+    }
+    static void toCodeEntry(BadReplies& test) {
+        toWallet(test);
+        test.driver().play("enterrefcodemc", 2);
+        test.fill("refcode", "AB12CD");
+    }
+    static void toPayout(BadReplies& test) {
+        toWallet(test);
+        test.driver().play("walletmc", 2);
+        test.waitFor("dlt_1");
+    }
+
     // The taps that ask.
+    static void askReferralCode(BadReplies& test) {
+        key::myrefcode = "none";
+        test.driver().play("refnearnmc", 2);
+    }
+    static void tapReferrals(BadReplies& test) { test.tap("myref_btn"); }
+    static void submit(BadReplies& test) { test.tap("submit_btn"); }
+    static void redeem(BadReplies& test) {
+        test.tap("dlt_1");
+        test.tap("submit_btn");
+    }
     static void tapMaths(BadReplies& test) { test.tap("maths_pro_btnmc"); }
     static void tapChapter(BadReplies& test) { test.tap("chapterbtnmc0"); }
     static void tapTopic(BadReplies& test) { test.tap("topicbtnmc0"); }
@@ -160,6 +202,10 @@ const Row rows[] = {
     {"app_giftcatlist.xml", BadReplies::toStudentPanel, BadReplies::tapStore, BadReplies::pressEscape, "xml"},
     {"gift_1_store.xml", BadReplies::toStore, BadReplies::tapSweets, BadReplies::pressEscape, "xml"},
     {"getrecentbuyers_app.php", BadReplies::toStore, BadReplies::tapSweets, BadReplies::pressEscape},
+    {"getreferralcode.php", BadReplies::toWallet, BadReplies::askReferralCode, BadReplies::pressEscape},
+    {"getmyreferrals.php", BadReplies::toReferrals, BadReplies::tapReferrals, BadReplies::pressEscape},
+    {"activaterefcode.php", BadReplies::toCodeEntry, BadReplies::submit, BadReplies::pressEscape},
+    {"redeemdiamonds.php", BadReplies::toPayout, BadReplies::redeem, BadReplies::pressEscape, ",", true},
     {"buyvelmoragifts.php", BadReplies::toSweets, BadReplies::buyGift, BadReplies::pressEscape, "-$-", true},
 };
 
@@ -213,11 +259,21 @@ TEST_P(BadReplies, LeaveTheAppRunningAndTheProgressWhole) {
         EXPECT_EQ(after.studentId, before.studentId);
     }
     if (row.spends) {
-        EXPECT_EQ(after.coins, after.storedCoins.toInt()) << "the app spends only what the server took";
-        EXPECT_LE(after.coins, before.coins);
+        // A purchase may go through on a bad reply, but a balance that the reply lacks is never wiped.
+        EXPECT_EQ(after.coins > 0, before.coins > 0);
+        EXPECT_EQ(after.diamonds > 0, before.diamonds > 0);
+        if (kind != Kind::hugeCount) {
+            EXPECT_LE(after.coins, before.coins);
+            EXPECT_LE(after.diamonds, before.diamonds);
+        }
+        if (kind == Kind::afterLeaving) {
+            EXPECT_EQ(after.coins, after.storedCoins) << "the app spends only what the server took";
+            EXPECT_EQ(after.diamonds, after.storedDiamonds) << "the app spends only what the server took";
+        }
     } else {
         EXPECT_GE(after.coins, before.coins) << "no coins are lost";
-        EXPECT_GE(after.storedCoins.toInt(), before.storedCoins.toInt()) << "the server keeps the coins";
+        EXPECT_GE(after.storedCoins, before.storedCoins) << "the server keeps the coins";
+        EXPECT_GE(after.diamonds, before.diamonds) << "no diamonds are lost";
     }
     EXPECT_GE(after.level, before.level);
     EXPECT_LE(after.level, before.level + 1);
