@@ -1,9 +1,10 @@
 #include "contracts/catalogue.h"
 #include "contracts/main_states.h"
-#include "platform/clock/clock.h"
 #include "play/level_play.h"
 #include "registry/keys/shell.h"
 #include "support/signing_in.h"
+
+#include <QElapsedTimer>
 
 namespace velmora {
 namespace {
@@ -27,6 +28,8 @@ struct Row {
     const char* separator = "-$-";
     /// Whether a good reply takes coins or diamonds, as a purchase does.
     bool spends = false;
+    /// Whether the tap starts the app again, so that the bad reply can be set up only after it.
+    bool startsApp = false;
 };
 
 struct Case {
@@ -75,10 +78,10 @@ struct Progress {
 
 class BadReplies : public LevelPlay, public testing::WithParamInterface<Case> {
 public:
-    Progress progress() {
+    /// Asking the server signs in, so an app that has not yet signed up is left to do that itself.
+    Progress progress(bool withServer) {
         Progress now{key::stud_id(), key::totalcoins(), key::totaldiamonds(), key::clevel(), key::curtopicid()};
-        // Asking the server signs in, so an app that has not yet signed up is left to do that itself.
-        if (!now.studentId.isEmpty()) {
+        if (withServer) {
             const net::Form signIn("userlogin_multiple.php", {{"paytmphone", someNumber}, {"device_id", "test"}});
             const Fields record = askServer(signIn).fields("-$^$-");
             now.storedCoins = record.whole(8);
@@ -173,6 +176,7 @@ public:
     static void openLessons(BadReplies&) { moveMainRoot(root::learnvids); }
     static void openTricks(BadReplies&) { moveMainRoot(root::vx); }
     static void saveNumber(BadReplies& test) { typeNumber(test); }
+    static void relaunch(BadReplies& test) { test.launch(); }
     static void tapStore(BadReplies& test) { test.tap("student_panel/store_btn"); }
     static void tapSweets(BadReplies& test) { test.tap("sccatobj_1"); }
     static void buyGift(BadReplies& test) {
@@ -198,6 +202,8 @@ const Row rows[] = {
     {"trickslist.xml", BadReplies::toSubjects, BadReplies::openTricks, BadReplies::pressBackKey, "xml"},
     {"gettricktotalreactions.php", BadReplies::toSubjects, BadReplies::openTricks, BadReplies::pressBackKey},
     {"userlogin_multiple.php", BadReplies::toSignUp, BadReplies::saveNumber, BadReplies::pressEscape, "-$^$-"},
+    {"userlogin_multiple.php", BadReplies::toStudentPanel, BadReplies::relaunch, BadReplies::pressEscape, "-$^$-",
+     false, true},
     {"checkversion.php", BadReplies::toSignUp, BadReplies::saveNumber, BadReplies::pressEscape},
     {"app_giftcatlist.xml", BadReplies::toStudentPanel, BadReplies::tapStore, BadReplies::pressEscape, "xml"},
     {"gift_1_store.xml", BadReplies::toStore, BadReplies::tapSweets, BadReplies::pressEscape, "xml"},
@@ -225,6 +231,8 @@ std::vector<Case> cases() {
 std::string caseName(const testing::TestParamInfo<Case>& info) {
     static const char* const kinds[] = {"Empty", "Refusal", "TooFewFields", "HugeCount", "InvalidUtf8", "AfterLeaving"};
     std::string name = QString(info.param.row.file).section('.', 0, 0).remove('_').toStdString();
+    if (info.param.row.startsApp)
+        name += "AtStart";
     return name + '_' + kinds[static_cast<int>(info.param.kind)];
 }
 
@@ -234,30 +242,45 @@ constexpr int mostRepeats = 6;
 TEST_P(BadReplies, LeaveTheAppRunningAndTheProgressWhole) {
     const auto& [row, kind] = GetParam();
     row.reach(*this);
-    const Progress before = progress();
+    const Progress before = progress(!key::stud_id().isEmpty());
     forgetRequests();
 
     const auto asked = [&] { return !requests(row.file).empty(); };
+    const auto inject = [&] {
+        kind == Kind::afterLeaving ? hold(row.file) : driver().network().replace(row.file, {true, badReply(row, kind)});
+    };
+    if (!row.startsApp)
+        inject();
+    row.ask(*this);
+    if (row.startsApp)
+        inject();
+    waitUntil(asked, row.file);
     if (kind == Kind::afterLeaving) {
-        hold(row.file);
-        row.ask(*this);
-        waitUntil(asked, row.file);
         row.leave(*this);
         run(300);
         release(row.file);
     } else {
-        driver().network().replace(row.file, {true, badReply(row, kind)});
-        row.ask(*this);
-        waitUntil(asked, row.file);
         ASSERT_EQ(requests(row.file).front().reply.bytes, badReply(row, kind)) << "the app read the bad reply";
     }
+    // A reply that leads to asking again without end shows as virtual time that cannot pass.
+    QElapsedTimer spent;
+    spent.start();
     run(10'000);
+    EXPECT_LT(spent.elapsed(), 60'000) << "ten seconds of the app's time take a minute";
 
     EXPECT_LE(requests(row.file).size(), size_t(mostRepeats)) << "it keeps asking";
-    const Progress after = progress();
-    if (!before.studentId.isEmpty()) {
+    const Progress after = progress(!before.studentId.isEmpty() || !key::stud_id().isEmpty());
+    // An app that could not sign in knows no progress of its own, and must only leave the server's alone.
+    const bool knowsStudent = !after.studentId.isEmpty() || !row.startsApp;
+    if (!before.studentId.isEmpty() && knowsStudent) {
         EXPECT_EQ(after.studentId, before.studentId);
     }
+    if (!row.spends) {
+        EXPECT_GE(after.storedCoins, before.storedCoins) << "the server keeps the coins";
+        EXPECT_GE(after.storedDiamonds, before.storedDiamonds) << "the server keeps the diamonds";
+    }
+    if (!knowsStudent)
+        return;
     if (row.spends) {
         // A purchase may go through on a bad reply, but a balance that the reply lacks is never wiped.
         EXPECT_EQ(after.coins > 0, before.coins > 0);
@@ -272,7 +295,6 @@ TEST_P(BadReplies, LeaveTheAppRunningAndTheProgressWhole) {
         }
     } else {
         EXPECT_GE(after.coins, before.coins) << "no coins are lost";
-        EXPECT_GE(after.storedCoins, before.storedCoins) << "the server keeps the coins";
         EXPECT_GE(after.diamonds, before.diamonds) << "no diamonds are lost";
     }
     EXPECT_GE(after.level, before.level);
@@ -280,11 +302,6 @@ TEST_P(BadReplies, LeaveTheAppRunningAndTheProgressWhole) {
     if (!before.topicId.isEmpty() && kind != Kind::afterLeaving) {
         EXPECT_EQ(after.topicId, before.topicId);
     }
-
-    // The app still answers a tap and lets time pass.
-    const qint64 started = appClock().now();
-    run(1000);
-    EXPECT_GE(appClock().now() - started, 1000);
 }
 
 INSTANTIATE_TEST_SUITE_P(Each, BadReplies, testing::ValuesIn(cases()), caseName);
