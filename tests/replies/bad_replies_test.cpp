@@ -118,6 +118,13 @@ public:
         test.waitFor("signup/savedetails_btnmc");
     }
     static void toStudentPanel(BadReplies& test) { returnAsStudent(test); }
+    /// A number that has signed in on another device, typed in on this one.
+    static void toCodeForm(BadReplies& test) {
+        toSignUp(test);
+        test.askServer(net::Form("userlogin_multiple.php", {{"paytmphone", someNumber}, {"device_id", "another"}}));
+        typeNumber(test);
+        test.waitFor("otpcheckmc/number_txt");
+    }
     static void toStore(BadReplies& test) {
         returnAsStudent(test);
         test.tap("student_panel/store_btn");
@@ -177,8 +184,14 @@ public:
     static void openTricks(BadReplies&) { moveMainRoot(root::vx); }
     static void saveNumber(BadReplies& test) { typeNumber(test); }
     static void relaunch(BadReplies& test) { test.launch(); }
+    static void enterCode(BadReplies& test) {
+        test.fill("otpcheckmc/number_txt", latestCode(test));
+        test.tap("otpcheckmc/savedetails_btnmc");
+    }
+    static void openRedemptions(BadReplies& test) { test.driver().play("redeemhistorymc", 2); }
     static void tapStore(BadReplies& test) { test.tap("student_panel/store_btn"); }
     static void tapSweets(BadReplies& test) { test.tap("sccatobj_1"); }
+    static void askRecentBuys(BadReplies& test) { test.driver().play("storemc/storemc", "rb"); }
     static void buyGift(BadReplies& test) {
         test.tap("storebtnmc_1/bnbtn");
         test.tap("confirm_btnmc");
@@ -204,11 +217,18 @@ const Row rows[] = {
     {"userlogin_multiple.php", BadReplies::toSignUp, BadReplies::saveNumber, BadReplies::pressEscape, "-$^$-"},
     {"userlogin_multiple.php", BadReplies::toStudentPanel, BadReplies::relaunch, BadReplies::pressEscape, "-$^$-",
      false, true},
+    {"getstudentdetails.php", BadReplies::toStudentPanel, BadReplies::relaunch, BadReplies::pressEscape, "-$-", false,
+     true},
+    {"bgprocess_ajax.php", BadReplies::toStudentPanel, BadReplies::relaunch, BadReplies::pressEscape, "^-^", false,
+     true},
+    {"verifyOTP.php", BadReplies::toCodeForm, BadReplies::enterCode, BadReplies::pressEscape},
     {"checkversion.php", BadReplies::toSignUp, BadReplies::saveNumber, BadReplies::pressEscape},
     {"app_giftcatlist.xml", BadReplies::toStudentPanel, BadReplies::tapStore, BadReplies::pressEscape, "xml"},
     {"gift_1_store.xml", BadReplies::toStore, BadReplies::tapSweets, BadReplies::pressEscape, "xml"},
     {"getrecentbuyers_app.php", BadReplies::toStore, BadReplies::tapSweets, BadReplies::pressEscape},
     {"getreferralcode.php", BadReplies::toWallet, BadReplies::askReferralCode, BadReplies::pressEscape},
+    {"get_diamondsredeeminfo.php", BadReplies::toPayout, BadReplies::openRedemptions, BadReplies::pressEscape},
+    {"getrecentproducts_app.php", BadReplies::toStore, BadReplies::askRecentBuys, BadReplies::pressEscape},
     {"getmyreferrals.php", BadReplies::toReferrals, BadReplies::tapReferrals, BadReplies::pressEscape},
     {"activaterefcode.php", BadReplies::toCodeEntry, BadReplies::submit, BadReplies::pressEscape},
     {"redeemdiamonds.php", BadReplies::toPayout, BadReplies::redeem, BadReplies::pressEscape, ",", true},
