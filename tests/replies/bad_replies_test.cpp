@@ -102,6 +102,11 @@ public:
         test.openTopics();
         test.run(500);
     }
+    static void toTricks(BadReplies& test) {
+        test.start();
+        moveMainRoot(root::vx);
+        test.waitFor("trickbtnmc0/btn");
+    }
     static void toLastAnswer(BadReplies& test) {
         test.openTopics();
         key::totalcoins = QString("700");
@@ -182,6 +187,11 @@ public:
     static void answerLast(BadReplies& test) { test.answerRight(); }
     static void openLessons(BadReplies&) { moveMainRoot(root::learnvids); }
     static void openTricks(BadReplies&) { moveMainRoot(root::vx); }
+    static void askTopicReactions(BadReplies& test) {
+        key::ratingtopicid = key::topicIdArray[0];
+        test.driver().play("topicratingmc", 3);
+    }
+    static void askTrickReactions(BadReplies& test) { test.driver().play("trickratingmc", 3); }
     static void saveNumber(BadReplies& test) { typeNumber(test); }
     static void relaunch(BadReplies& test) { test.launch(); }
     static void enterCode(BadReplies& test) {
@@ -211,6 +221,8 @@ const Row rows[] = {
     {"getscores_mobile.php", BadReplies::toTopics, BadReplies::tapTopic, BadReplies::pressBackKey},
     {"update_velmora_coins.php", BadReplies::toLastAnswer, BadReplies::answerLast, BadReplies::pressBackKey},
     {"update_streaks.php", BadReplies::toLastAnswer, BadReplies::answerLast, BadReplies::pressBackKey},
+    {"get_topicreactions.php", BadReplies::toTopics, BadReplies::askTopicReactions, BadReplies::pressBackKey},
+    {"get_trickreactions.php", BadReplies::toTricks, BadReplies::askTrickReactions, BadReplies::pressBackKey},
     {"getlivevideotopics.php", BadReplies::toSubjects, BadReplies::openLessons, BadReplies::pressBackKey, "-$^$-"},
     {"trickslist.xml", BadReplies::toSubjects, BadReplies::openTricks, BadReplies::pressBackKey, "xml"},
     {"gettricktotalreactions.php", BadReplies::toSubjects, BadReplies::openTricks, BadReplies::pressBackKey},
