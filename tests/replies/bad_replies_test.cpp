@@ -184,6 +184,8 @@ public:
     static void tapChapter(BadReplies& test) { test.tap("chapterbtnmc0"); }
     static void tapTopic(BadReplies& test) { test.tap("topicbtnmc0"); }
     static void askClassLevels(BadReplies&) { key::chapter_sources->getclassTopers(); }
+    static void readTopicList(BadReplies&) { key::topic_sources->loadTopicTitles(); }
+    static void askContest(BadReplies&) { key::daily_contest->getContestInfo(); }
     static void answerLast(BadReplies& test) { test.answerRight(); }
     static void openLessons(BadReplies&) { moveMainRoot(root::learnvids); }
     static void openTricks(BadReplies&) { moveMainRoot(root::vx); }
@@ -218,6 +220,8 @@ const Row rows[] = {
     {"gettopicxmldata_n.php", BadReplies::toChapters, BadReplies::tapChapter, BadReplies::pressBackKey},
     {"getuserchapterlevels.php", BadReplies::toChapters, BadReplies::tapChapter, BadReplies::pressBackKey},
     {"getadid.php", BadReplies::toTopics, BadReplies::tapTopic, BadReplies::pressBackKey},
+    {"topiclist.xml", BadReplies::toTopics, BadReplies::readTopicList, BadReplies::pressBackKey, "xml"},
+    {"getcontestdetails.php", BadReplies::toSubjects, BadReplies::askContest, BadReplies::pressBackKey},
     {"getscores_mobile.php", BadReplies::toTopics, BadReplies::tapTopic, BadReplies::pressBackKey},
     {"update_velmora_coins.php", BadReplies::toLastAnswer, BadReplies::answerLast, BadReplies::pressBackKey},
     {"update_streaks.php", BadReplies::toLastAnswer, BadReplies::answerLast, BadReplies::pressBackKey},
