@@ -74,6 +74,8 @@ struct Progress {
     QString topicId;
     int storedCoins = 0;
     int storedDiamonds = 0;
+    /// The level that the server would start the topic in hand at.
+    int storedLevel = 0;
 };
 
 class BadReplies : public LevelPlay, public testing::WithParamInterface<Case> {
@@ -86,6 +88,10 @@ public:
             const Fields record = askServer(signIn).fields("-$^$-");
             now.storedCoins = record.whole(8);
             now.storedDiamonds = record.whole(23);
+            if (!now.topicId.isEmpty()) {
+                const net::Form scores("getscores_mobile.php", {{"stud_id", record[2]}, {"curtopicid", now.topicId}});
+                now.storedLevel = askServer(scores).fields().whole(6) + 1;
+            }
         }
         return now;
     }
@@ -99,7 +105,7 @@ public:
         test.run(1500);
     }
     static void toTopics(BadReplies& test) {
-        test.openTopics();
+        test.openTopics(5);
         test.run(500);
     }
     static void toTricks(BadReplies& test) {
@@ -333,8 +339,10 @@ TEST_P(BadReplies, LeaveTheAppRunningAndTheProgressWhole) {
         EXPECT_GE(after.coins, before.coins) << "no coins are lost";
         EXPECT_GE(after.diamonds, before.diamonds) << "no diamonds are lost";
     }
-    EXPECT_GE(after.level, before.level);
-    EXPECT_LE(after.level, before.level + 1);
+    if (after.level != before.level) {
+        EXPECT_GE(after.level, after.storedLevel) << "the topic never starts below the server's level";
+        EXPECT_LE(after.level, std::max(before.level + 1, after.storedLevel)) << "nor above the next one";
+    }
     if (!before.topicId.isEmpty() && kind != Kind::afterLeaving) {
         EXPECT_EQ(after.topicId, before.topicId);
     }
