@@ -129,6 +129,7 @@ public:
         test.waitFor("signup/savedetails_btnmc");
     }
     static void toStudentPanel(BadReplies& test) { returnAsStudent(test); }
+    static void toTeacherPanel(BadReplies& test) { returnAsTeacher(test); }
     /// A number that has signed in on another device, typed in on this one.
     static void toCodeForm(BadReplies& test) {
         toSignUp(test);
@@ -202,6 +203,7 @@ public:
     static void askTrickReactions(BadReplies& test) { test.driver().play("trickratingmc", 3); }
     static void saveNumber(BadReplies& test) { typeNumber(test); }
     static void relaunch(BadReplies& test) { test.launch(); }
+    static void tapPractice(BadReplies& test) { test.tap("teacher_panel/practice_btn"); }
     static void enterCode(BadReplies& test) {
         test.fill("otpcheckmc/number_txt", latestCode(test));
         test.tap("otpcheckmc/savedetails_btnmc");
@@ -243,6 +245,9 @@ const Row rows[] = {
      true},
     {"bgprocess_ajax.php", BadReplies::toStudentPanel, BadReplies::relaunch, BadReplies::pressEscape, "^-^", false,
      true},
+    {"getshareimages.php", BadReplies::toStudentPanel, BadReplies::relaunch, BadReplies::pressEscape, "-$-", false,
+     true},
+    {"getteacherstudent_data.php", BadReplies::toTeacherPanel, BadReplies::tapPractice, BadReplies::pressEscape, ","},
     {"verifyOTP.php", BadReplies::toCodeForm, BadReplies::enterCode, BadReplies::pressEscape},
     {"checkversion.php", BadReplies::toSignUp, BadReplies::saveNumber, BadReplies::pressEscape},
     {"app_giftcatlist.xml", BadReplies::toStudentPanel, BadReplies::tapStore, BadReplies::pressEscape, "xml"},
