@@ -128,7 +128,13 @@ public:
         test.launch();
         test.waitFor("signup/savedetails_btnmc");
     }
-    static void toStudentPanel(BadReplies& test) { returnAsStudent(test); }
+    /// A returning student with coins enough for a gift and diamonds enough for a payout.
+    static void toStudentPanel(BadReplies& test) {
+        returnAsStudent(test);
+        test.askServer(net::Form("update_velmora_coins.php", {{"stud_id", key::stud_id}, {"total_coins", 4000}}));
+        test.askServer(net::Form("update_diamonds.php", {{"stud_id", key::stud_id}, {"diamonds", 150}}));
+        returnAsStudent(test);
+    }
     static void toTeacherPanel(BadReplies& test) { returnAsTeacher(test); }
     /// A number that has signed in on another device, typed in on this one.
     static void toCodeForm(BadReplies& test) {
@@ -138,25 +144,21 @@ public:
         test.waitFor("otpcheckmc/number_txt");
     }
     static void toStore(BadReplies& test) {
-        returnAsStudent(test);
+        toStudentPanel(test);
         test.tap("student_panel/store_btn");
         test.waitFor("sccatobj_1");
         test.run(500);
     }
     static void toSweets(BadReplies& test) {
-        returnAsStudent(test);
-        test.askServer(net::Form("update_velmora_coins.php", {{"stud_id", key::stud_id}, {"total_coins", 4000}}));
         toStore(test);
         test.tap("sccatobj_1");
         test.waitFor("storebtnmc_1/bnbtn");
         test.run(500);
     }
 
-    /// A returning student with diamonds, on the main module's screens, where the wallet and the referrals are.
+    /// On the main module's screens, where the wallet and the referrals are.
     static void toWallet(BadReplies& test) {
-        returnAsStudent(test);
-        test.askServer(net::Form("update_diamonds.php", {{"stud_id", key::stud_id}, {"diamonds", 150}}));
-        returnAsStudent(test);
+        toStudentPanel(test);
         test.tap("student_panel/practice_btn");
         test.waitForText("pick a subject");
     }
