@@ -1,4 +1,5 @@
 #include "contracts/catalogue.h"
+#include "contracts/main_screens.h"
 #include "contracts/main_states.h"
 #include "play/level_play.h"
 #include "registry/keys/shell.h"
@@ -108,6 +109,21 @@ public:
         test.openTopics(5);
         test.run(500);
     }
+    static void toFeedback(BadReplies& test) {
+        test.start("feedback_given=no");
+        mainScreen(Screen::feedbackmc).open();
+        test.fill("feedbackmc/fb_txt", "More clocks, please");
+    }
+    static void toHelp(BadReplies& test) {
+        test.start();
+        mainScreen(Screen::needhelpmc).open();
+        test.fill("needhelpmc/query_txt", "How do I win the Black belt?");
+    }
+    static void toChatOffer(BadReplies& test) {
+        test.start("showchatwindow=yes");
+        mainScreen(Screen::chatpop).open();
+        test.waitFor("echat_btnmc");
+    }
     static void toTricks(BadReplies& test) {
         test.start();
         moveMainRoot(root::vx);
@@ -192,6 +208,9 @@ public:
     static void tapMaths(BadReplies& test) { test.tap("maths_pro_btnmc"); }
     static void tapChapter(BadReplies& test) { test.tap("chapterbtnmc0"); }
     static void tapTopic(BadReplies& test) { test.tap("topicbtnmc0"); }
+    static void sendFeedback(BadReplies& test) { test.tap("feedbackmc/sub_btn"); }
+    static void askForHelp(BadReplies& test) { test.tap("needhelpmc/sub_btn"); }
+    static void askForChat(BadReplies& test) { test.tap("echat_btnmc"); }
     static void askClassLevels(BadReplies&) { key::chapter_sources->getclassTopers(); }
     static void readTopicList(BadReplies&) { key::topic_sources->loadTopicTitles(); }
     static void askContest(BadReplies&) { key::daily_contest->getContestInfo(); }
@@ -237,6 +256,9 @@ const Row rows[] = {
     {"update_streaks.php", BadReplies::toLastAnswer, BadReplies::answerLast, BadReplies::pressBackKey},
     {"get_topicreactions.php", BadReplies::toTopics, BadReplies::askTopicReactions, BadReplies::pressBackKey},
     {"get_trickreactions.php", BadReplies::toTricks, BadReplies::askTrickReactions, BadReplies::pressBackKey},
+    {"velmorafeedback.php", BadReplies::toFeedback, BadReplies::sendFeedback, BadReplies::pressBackKey, ","},
+    {"need_help.php", BadReplies::toHelp, BadReplies::askForHelp, BadReplies::pressBackKey},
+    {"requestchat.php", BadReplies::toChatOffer, BadReplies::askForChat, BadReplies::pressBackKey},
     {"getlivevideotopics.php", BadReplies::toSubjects, BadReplies::openLessons, BadReplies::pressBackKey, "-$^$-"},
     {"trickslist.xml", BadReplies::toSubjects, BadReplies::openTricks, BadReplies::pressBackKey, "xml"},
     {"gettricktotalreactions.php", BadReplies::toSubjects, BadReplies::openTricks, BadReplies::pressBackKey},
