@@ -152,6 +152,11 @@ public:
         returnAsStudent(test);
     }
     static void toTeacherPanel(BadReplies& test) { returnAsTeacher(test); }
+    /// The next start is opened by an expert's link.
+    static void toExpertLink(BadReplies& test) {
+        toStudentPanel(test);
+        test.setup.options.link = "expert-12345";
+    }
     /// A number that has signed in on another device, typed in on this one.
     static void toCodeForm(BadReplies& test) {
         toSignUp(test);
@@ -192,6 +197,13 @@ public:
         toWallet(test);
         test.driver().play("walletmc", 2);
         test.waitFor("dlt_1");
+    }
+
+    static void toPayoutNumber(BadReplies& test) {
+        toPayout(test);
+        key::paytmphone = "none";
+        test.tap("dlt_1");
+        test.fill("ppnum", "9333333333");
     }
 
     // The taps that ask.
@@ -272,6 +284,8 @@ const Row rows[] = {
     {"getshareimages.php", BadReplies::toStudentPanel, BadReplies::relaunch, BadReplies::pressEscape, "-$-", false,
      true},
     {"getteacherstudent_data.php", BadReplies::toTeacherPanel, BadReplies::tapPractice, BadReplies::pressEscape, ","},
+    {"getexpert_phonenumber.php", BadReplies::toExpertLink, BadReplies::relaunch, BadReplies::pressEscape, "-$-", false,
+     true},
     {"verifyOTP.php", BadReplies::toCodeForm, BadReplies::enterCode, BadReplies::pressEscape},
     {"checkversion.php", BadReplies::toSignUp, BadReplies::saveNumber, BadReplies::pressEscape},
     {"app_giftcatlist.xml", BadReplies::toStudentPanel, BadReplies::tapStore, BadReplies::pressEscape, "xml"},
@@ -282,6 +296,7 @@ const Row rows[] = {
     {"getrecentproducts_app.php", BadReplies::toStore, BadReplies::askRecentBuys, BadReplies::pressEscape},
     {"getmyreferrals.php", BadReplies::toReferrals, BadReplies::tapReferrals, BadReplies::pressEscape},
     {"activaterefcode.php", BadReplies::toCodeEntry, BadReplies::submit, BadReplies::pressEscape},
+    {"update_paytmphone.php", BadReplies::toPayoutNumber, BadReplies::submit, BadReplies::pressEscape},
     {"redeemdiamonds.php", BadReplies::toPayout, BadReplies::redeem, BadReplies::pressEscape, ",", true},
     {"buyvelmoragifts.php", BadReplies::toSweets, BadReplies::buyGift, BadReplies::pressEscape, "-$-", true},
 };
