@@ -98,6 +98,7 @@ public:
     }
 
     // The roads to the screens that ask.
+    static void toEmptyStage(BadReplies& test) { test.launchBare(); }
     static void toSubjects(BadReplies& test) { test.start(); }
     static void toChapters(BadReplies& test) {
         test.start();
@@ -236,6 +237,7 @@ public:
     static void askTrickReactions(BadReplies& test) { test.driver().play("trickratingmc", 3); }
     static void saveNumber(BadReplies& test) { typeNumber(test); }
     static void relaunch(BadReplies& test) { test.launch(); }
+    static void loadMainModule(BadReplies& test) { test.load(); }
     static void tapPractice(BadReplies& test) { test.tap("teacher_panel/practice_btn"); }
     static void enterCode(BadReplies& test) {
         test.fill("otpcheckmc/number_txt", latestCode(test));
@@ -263,6 +265,8 @@ const Row rows[] = {
     {"getadid.php", BadReplies::toTopics, BadReplies::tapTopic, BadReplies::pressBackKey},
     {"topiclist.xml", BadReplies::toTopics, BadReplies::readTopicList, BadReplies::pressBackKey, "xml"},
     {"getcontestdetails.php", BadReplies::toSubjects, BadReplies::askContest, BadReplies::pressBackKey},
+    {"getlearntopicids.php", BadReplies::toEmptyStage, BadReplies::loadMainModule, BadReplies::pressBackKey, "-$-",
+     false, true},
     {"getscores_mobile.php", BadReplies::toTopics, BadReplies::tapTopic, BadReplies::pressBackKey},
     {"update_velmora_coins.php", BadReplies::toLastAnswer, BadReplies::answerLast, BadReplies::pressBackKey},
     {"update_streaks.php", BadReplies::toLastAnswer, BadReplies::answerLast, BadReplies::pressBackKey},
@@ -301,8 +305,13 @@ const Row rows[] = {
     {"buyvelmoragifts.php", BadReplies::toSweets, BadReplies::buyGift, BadReplies::pressEscape, "-$-", true},
 };
 
+const char* nameOf(Kind kind) {
+    static const char* const names[] = {"Empty", "Refusal", "TooFewFields", "HugeCount", "InvalidUtf8", "AfterLeaving"};
+    return names[static_cast<int>(kind)];
+}
+
 void PrintTo(const Case& each, std::ostream* out) {
-    *out << each.row.file << " with a bad reply of kind " << static_cast<int>(each.kind);
+    *out << each.row.file << ", " << nameOf(each.kind);
 }
 
 std::vector<Case> cases() {
@@ -315,11 +324,10 @@ std::vector<Case> cases() {
 }
 
 std::string caseName(const testing::TestParamInfo<Case>& info) {
-    static const char* const kinds[] = {"Empty", "Refusal", "TooFewFields", "HugeCount", "InvalidUtf8", "AfterLeaving"};
     std::string name = QString(info.param.row.file).section('.', 0, 0).remove('_').toStdString();
     if (info.param.row.startsApp)
         name += "AtStart";
-    return name + '_' + kinds[static_cast<int>(info.param.kind)];
+    return name + '_' + nameOf(info.param.kind);
 }
 
 /// Requests for one file within this much virtual time after a bad reply; more means it asks without end.
