@@ -16,6 +16,14 @@ enum class Kind { empty, refusal, tooFewFields, hugeCount, invalidUtf8, afterLea
 class BadReplies;
 using Step = void (*)(BadReplies&);
 
+enum class Trait {
+    none,
+    /// A good reply takes coins or diamonds, as a purchase does.
+    spends,
+    /// The tap starts the app again, so that the bad reply can be set up only after it.
+    startsApp,
+};
+
 /// A reply that the app reads, and how to reach the screen that asks for it.
 struct Row {
     const char* file;
@@ -27,10 +35,10 @@ struct Row {
     Step leave;
     /// How the reply's fields are parted; "xml" for a list file.
     const char* separator = "-$-";
-    /// Whether a good reply takes coins or diamonds, as a purchase does.
-    bool spends = false;
-    /// Whether the tap starts the app again, so that the bad reply can be set up only after it.
-    bool startsApp = false;
+    Trait trait = Trait::none;
+
+    bool spends() const { return trait == Trait::spends; }
+    bool startsApp() const { return trait == Trait::startsApp; }
 };
 
 struct Case {
@@ -266,7 +274,7 @@ const Row rows[] = {
     {"topiclist.xml", BadReplies::toTopics, BadReplies::readTopicList, BadReplies::pressBackKey, "xml"},
     {"getcontestdetails.php", BadReplies::toSubjects, BadReplies::askContest, BadReplies::pressBackKey},
     {"getlearntopicids.php", BadReplies::toEmptyStage, BadReplies::loadMainModule, BadReplies::pressBackKey, "-$-",
-     false, true},
+     Trait::startsApp},
     {"getscores_mobile.php", BadReplies::toTopics, BadReplies::tapTopic, BadReplies::pressBackKey},
     {"update_velmora_coins.php", BadReplies::toLastAnswer, BadReplies::answerLast, BadReplies::pressBackKey},
     {"update_streaks.php", BadReplies::toLastAnswer, BadReplies::answerLast, BadReplies::pressBackKey},
@@ -280,16 +288,16 @@ const Row rows[] = {
     {"gettricktotalreactions.php", BadReplies::toSubjects, BadReplies::openTricks, BadReplies::pressBackKey},
     {"userlogin_multiple.php", BadReplies::toSignUp, BadReplies::saveNumber, BadReplies::pressEscape, "-$^$-"},
     {"userlogin_multiple.php", BadReplies::toStudentPanel, BadReplies::relaunch, BadReplies::pressEscape, "-$^$-",
-     false, true},
-    {"getstudentdetails.php", BadReplies::toStudentPanel, BadReplies::relaunch, BadReplies::pressEscape, "-$-", false,
-     true},
-    {"bgprocess_ajax.php", BadReplies::toStudentPanel, BadReplies::relaunch, BadReplies::pressEscape, "^-^", false,
-     true},
-    {"getshareimages.php", BadReplies::toStudentPanel, BadReplies::relaunch, BadReplies::pressEscape, "-$-", false,
-     true},
+     Trait::startsApp},
+    {"getstudentdetails.php", BadReplies::toStudentPanel, BadReplies::relaunch, BadReplies::pressEscape, "-$-",
+     Trait::startsApp},
+    {"bgprocess_ajax.php", BadReplies::toStudentPanel, BadReplies::relaunch, BadReplies::pressEscape, "^-^",
+     Trait::startsApp},
+    {"getshareimages.php", BadReplies::toStudentPanel, BadReplies::relaunch, BadReplies::pressEscape, "-$-",
+     Trait::startsApp},
     {"getteacherstudent_data.php", BadReplies::toTeacherPanel, BadReplies::tapPractice, BadReplies::pressEscape, ","},
-    {"getexpert_phonenumber.php", BadReplies::toExpertLink, BadReplies::relaunch, BadReplies::pressEscape, "-$-", false,
-     true},
+    {"getexpert_phonenumber.php", BadReplies::toExpertLink, BadReplies::relaunch, BadReplies::pressEscape, "-$-",
+     Trait::startsApp},
     {"verifyOTP.php", BadReplies::toCodeForm, BadReplies::enterCode, BadReplies::pressEscape},
     {"checkversion.php", BadReplies::toSignUp, BadReplies::saveNumber, BadReplies::pressEscape},
     {"app_giftcatlist.xml", BadReplies::toStudentPanel, BadReplies::tapStore, BadReplies::pressEscape, "xml"},
@@ -301,8 +309,8 @@ const Row rows[] = {
     {"getmyreferrals.php", BadReplies::toReferrals, BadReplies::tapReferrals, BadReplies::pressEscape},
     {"activaterefcode.php", BadReplies::toCodeEntry, BadReplies::submit, BadReplies::pressEscape},
     {"update_paytmphone.php", BadReplies::toPayoutNumber, BadReplies::submit, BadReplies::pressEscape},
-    {"redeemdiamonds.php", BadReplies::toPayout, BadReplies::redeem, BadReplies::pressEscape, ",", true},
-    {"buyvelmoragifts.php", BadReplies::toSweets, BadReplies::buyGift, BadReplies::pressEscape, "-$-", true},
+    {"redeemdiamonds.php", BadReplies::toPayout, BadReplies::redeem, BadReplies::pressEscape, ",", Trait::spends},
+    {"buyvelmoragifts.php", BadReplies::toSweets, BadReplies::buyGift, BadReplies::pressEscape, "-$-", Trait::spends},
 };
 
 const char* nameOf(Kind kind) {
@@ -325,7 +333,7 @@ std::vector<Case> cases() {
 
 std::string caseName(const testing::TestParamInfo<Case>& info) {
     std::string name = QString(info.param.row.file).section('.', 0, 0).remove('_').toStdString();
-    if (info.param.row.startsApp)
+    if (info.param.row.startsApp())
         name += "AtStart";
     return name + '_' + nameOf(info.param.kind);
 }
@@ -343,10 +351,10 @@ TEST_P(BadReplies, LeaveTheAppRunningAndTheProgressWhole) {
     const auto inject = [&] {
         kind == Kind::afterLeaving ? hold(row.file) : driver().network().replace(row.file, {true, badReply(row, kind)});
     };
-    if (!row.startsApp)
+    if (!row.startsApp())
         inject();
     row.ask(*this);
-    if (row.startsApp)
+    if (row.startsApp())
         inject();
     waitUntil(asked, row.file);
     if (kind == Kind::afterLeaving) {
@@ -365,17 +373,17 @@ TEST_P(BadReplies, LeaveTheAppRunningAndTheProgressWhole) {
     EXPECT_LE(requests(row.file).size(), size_t(mostRepeats)) << "it keeps asking";
     const Progress after = progress(!before.studentId.isEmpty() || !key::stud_id().isEmpty());
     // An app that could not sign in knows no progress of its own, and must only leave the server's alone.
-    const bool knowsStudent = !after.studentId.isEmpty() || !row.startsApp;
+    const bool knowsStudent = !after.studentId.isEmpty() || !row.startsApp();
     if (!before.studentId.isEmpty() && knowsStudent) {
         EXPECT_EQ(after.studentId, before.studentId);
     }
-    if (!row.spends) {
+    if (!row.spends()) {
         EXPECT_GE(after.storedCoins, before.storedCoins) << "the server keeps the coins";
         EXPECT_GE(after.storedDiamonds, before.storedDiamonds) << "the server keeps the diamonds";
     }
     if (!knowsStudent)
         return;
-    if (row.spends) {
+    if (row.spends()) {
         // A purchase may go through on a bad reply, but a balance that the reply lacks is never wiped.
         EXPECT_EQ(after.coins > 0, before.coins > 0);
         EXPECT_EQ(after.diamonds > 0, before.diamonds > 0);
