@@ -17,7 +17,9 @@ namespace {
 
 using namespace key;
 
-/// Field 6, the finished levels, becomes `clevel` apart.
+/// The finished levels, which become `clevel` apart.
+constexpr int levelsDoneField = 6;
+
 constexpr FieldRow recordFields[] = {
     {1, personal_top_score},
     {2, national_top_score},
@@ -75,7 +77,8 @@ void ScoreRecord::getScoresFromPhp(Owner& topicStart) {
                         {"mobile", "true"}})
             .asXml();
     net::ask(topicStart, request, [this](const net::Reply& reply) {
-        if (const Fields fields = reply.fields(); fields.success())
+        // A record without the levels done would start the topic over at its first level.
+        if (const Fields fields = reply.fields(); fields.success() && isWholeNumber(fields[levelsDoneField]))
             updateScoreVariables(fields);
     });
     tarvin->attrack("getscores_called");
@@ -83,7 +86,7 @@ void ScoreRecord::getScoresFromPhp(Owner& topicStart) {
 
 void ScoreRecord::updateScoreVariables(const Fields& fields) {
     storeFields(fields, recordFields);
-    clevel = fields.whole(6) + 1;
+    clevel = fields.whole(levelsDoneField) + 1;
     timesec = topictime.text();
     tarvin->vxtrack("getscores_loaded");
     tarvin->attrack("getscores_data_returned");

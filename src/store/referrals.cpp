@@ -107,7 +107,8 @@ void activate_refcodemc_126::submit(const QString& code) {
         },
         [student](const net::Reply& reply) {
             const Fields fields = reply.fields();
-            if (fields.success() && key::stud_id() == student)
+            // A reply without the new balance leaves the old one.
+            if (fields.success() && isWholeNumber(fields[2]) && key::stud_id() == student)
                 key::totaldiamonds = fields[2];
         });
 }

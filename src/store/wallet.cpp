@@ -147,7 +147,8 @@ private:
             },
             [student](const net::Reply& reply) {
                 const Fields fields = Fields::split(reply.text(), ",");
-                if (fields.success() && key::stud_id() == student)
+                // A reply without the new balance leaves the old one.
+                if (fields.success() && isWholeNumber(fields[1]) && key::stud_id() == student)
                     key::totaldiamonds = fields[1];
             });
     }

@@ -170,6 +170,19 @@ TEST_F(BackKeyRows, EachPositionLeadsItsWay) {
     mainRoot.remove();
 }
 
+TEST_F(BackKeyRows, WithoutAGameMenuTheHelpPromptsCloseThemselves) {
+    start();
+    for (const auto& [position, screen] :
+         {std::pair{"need_help", Screen::needhelpmc}, {"advisor", Screen::advisormc}}) {
+        mainScreen(screen).open();
+        run(500);
+        set(QString("backkeypos=") + position);
+        pressBack();
+        EXPECT_FALSE(mainScreen(screen).isOpen()) << position;
+        EXPECT_EQ(get("backkeypos"), "showtopics");
+    }
+}
+
 } // namespace
 
 } // namespace velmora

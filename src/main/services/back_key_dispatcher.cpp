@@ -148,12 +148,14 @@ void BackKeyDispatcher::addLearningRows() {
 }
 
 void BackKeyDispatcher::addPromptRows() {
+    // The game menu closes these prompts when it is there; without it the prompt closes alone, as its close button
+    // does.
     rows_["advisor"] = [] {
-        key::game_menu->exitadvisor();
+        key::game_menu ? key::game_menu->exitadvisor() : mainScreen(Screen::advisormc).close();
         key::backkeypos = "showtopics";
     };
     rows_["need_help"] = [] {
-        key::game_menu->exithelp();
+        key::game_menu ? key::game_menu->exithelp() : mainScreen(Screen::needhelpmc).close();
         key::backkeypos = "showtopics";
     };
     rows_["feed_back"] = closes(Screen::feedbackmc, setsPosition("showtopics"));

@@ -1,0 +1,414 @@
+#include "contracts/catalogue.h"
+#include "contracts/main_screens.h"
+#include "contracts/main_states.h"
+#include "play/level_play.h"
+#include "registry/keys/shell.h"
+#include "support/signing_in.h"
+
+#include <QElapsedTimer>
+
+namespace velmora {
+namespace {
+
+/// What a broken or hostile server may send instead of a good reply.
+enum class Kind { empty, refusal, tooFewFields, hugeCount, invalidUtf8, afterLeaving };
+
+class BadReplies;
+using Step = void (*)(BadReplies&);
+
+enum class Trait {
+    none,
+    /// A good reply takes coins or diamonds, as a purchase does.
+    spends,
+    /// The tap starts the app again, so that the bad reply can be set up only after it.
+    startsApp,
+};
+
+/// A reply that the app reads, and how to reach the screen that asks for it.
+struct Row {
+    const char* file;
+    /// From a fresh data folder to the moment just before the request.
+    Step reach;
+    /// The tap that makes the request.
+    Step ask;
+    /// Leaves the screen that asked.
+    Step leave;
+    /// How the reply's fields are parted; "xml" for a list file.
+    const char* separator = "-$-";
+    Trait trait = Trait::none;
+
+    bool spends() const { return trait == Trait::spends; }
+    bool startsApp() const { return trait == Trait::startsApp; }
+};
+
+struct Case {
+    Row row;
+    Kind kind;
+};
+
+QByteArray badReply(const Row& row, Kind kind) {
+    const QByteArray separator = row.separator;
+    const bool xml = separator == "xml";
+    const auto fields = [&](std::initializer_list<QByteArray> texts) {
+        QByteArray joined = "success";
+        for (const QByteArray& text : texts)
+            joined += separator + text;
+        return joined;
+    };
+    switch (kind) {
+    case Kind::empty:
+        return {};
+    case Kind::refusal:
+        return "failed-$-no";
+    case Kind::tooFewFields:
+        return xml ? "<list><total>3</total></list>" : "success";
+    case Kind::hugeCount:
+        return xml ? "<list><total>999999999</total><count>999999999</count><item><id>1</id></item></list>"
+                   : fields({"999999999", "1,2", "a$b", "999999999", "x"});
+    case Kind::invalidUtf8:
+        return xml ? "<list><total>\xff\xfe</total><item><name>\xc3\x28\xed\xa0\x80</name></item></list>"
+                   : fields({"\xff\xfe", "\xc3\x28", "\xed\xa0\x80"});
+    case Kind::afterLeaving:
+        break;
+    }
+    return {};
+}
+
+/// The progress that no reply may spoil.
+struct Progress {
+    QString studentId;
+    int coins = 0;
+    int diamonds = 0;
+    int level = 0;
+    QString topicId;
+    int storedCoins = 0;
+    int storedDiamonds = 0;
+    /// The level that the server would start the topic in hand at.
+    int storedLevel = 0;
+};
+
+class BadReplies : public LevelPlay, public testing::WithParamInterface<Case> {
+public:
+    /// Asking the server signs in, so an app that has not yet signed up is left to do that itself.
+    Progress progress(bool withServer) {
+        Progress now{key::stud_id(), key::totalcoins(), key::totaldiamonds(), key::clevel(), key::curtopicid()};
+        if (withServer) {
+            const net::Form signIn("userlogin_multiple.php", {{"paytmphone", someNumber}, {"device_id", "test"}});
+            const Fields record = askServer(signIn).fields("-$^$-");
+            now.storedCoins = record.whole(8);
+            now.storedDiamonds = record.whole(23);
+            if (!now.topicId.isEmpty()) {
+                const net::Form scores("getscores_mobile.php", {{"stud_id", record[2]}, {"curtopicid", now.topicId}});
+                now.storedLevel = askServer(scores).fields().whole(6) + 1;
+            }
+        }
+        return now;
+    }
+
+    // The roads to the screens that ask.
+    static void toEmptyStage(BadReplies& test) { test.launchBare(); }
+    static void toSubjects(BadReplies& test) { test.start(); }
+    static void toChapters(BadReplies& test) {
+        test.start();
+        test.tap("maths_pro_btnmc");
+        test.waitFor("chapterbtnmc0");
+        test.run(1500);
+    }
+    static void toTopics(BadReplies& test) {
+        test.openTopics(5);
+        test.run(500);
+    }
+    static void toFeedback(BadReplies& test) {
+        test.start("feedback_given=no");
+        mainScreen(Screen::feedbackmc).open();
+        test.fill("feedbackmc/fb_txt", "More clocks, please");
+    }
+    static void toHelp(BadReplies& test) {
+        test.start();
+        mainScreen(Screen::needhelpmc).open();
+        test.fill("needhelpmc/query_txt", "How do I win the Black belt?");
+    }
+    static void toChatOffer(BadReplies& test) {
+        test.start("showchatwindow=yes");
+        mainScreen(Screen::chatpop).open();
+        test.waitFor("echat_btnmc");
+    }
+    static void toTricks(BadReplies& test) {
+        test.start();
+        moveMainRoot(root::vx);
+        test.waitFor("trickbtnmc0/btn");
+    }
+    static void toLastAnswer(BadReplies& test) {
+        test.openTopics();
+        key::totalcoins = QString("700");
+        test.chooseBelts();
+        test.playCurrentLevel();
+        test.pickCard();
+        test.waitUntil([&] { return canAnswer(test); }, "the first question");
+        for (int answered = 1; answered < key::cltotq(); ++answered)
+            test.answerRight();
+        test.waitUntil([&] { return canAnswer(test); }, "the last question");
+    }
+    static void toSignUp(BadReplies& test) {
+        test.launch();
+        test.waitFor("signup/savedetails_btnmc");
+    }
+    /// A returning student with coins enough for a gift and diamonds enough for a payout.
+    static void toStudentPanel(BadReplies& test) {
+        returnAsStudent(test);
+        test.askServer(net::Form("update_velmora_coins.php", {{"stud_id", key::stud_id}, {"total_coins", 4000}}));
+        test.askServer(net::Form("update_diamonds.php", {{"stud_id", key::stud_id}, {"diamonds", 150}}));
+        returnAsStudent(test);
+    }
+    static void toTeacherPanel(BadReplies& test) { returnAsTeacher(test); }
+    /// The next start is opened by an expert's link.
+    static void toExpertLink(BadReplies& test) {
+        toStudentPanel(test);
+        test.setup.options.link = "expert-12345";
+    }
+    /// A number that has signed in on another device, typed in on this one.
+    static void toCodeForm(BadReplies& test) {
+        toSignUp(test);
+        test.askServer(net::Form("userlogin_multiple.php", {{"paytmphone", someNumber}, {"device_id", "another"}}));
+        typeNumber(test);
+        test.waitFor("otpcheckmc/number_txt");
+    }
+    static void toStore(BadReplies& test) {
+        toStudentPanel(test);
+        test.tap("student_panel/store_btn");
+        test.waitFor("sccatobj_1");
+        test.run(500);
+    }
+    static void toSweets(BadReplies& test) {
+        toStore(test);
+        test.tap("sccatobj_1");
+        test.waitFor("storebtnmc_1/bnbtn");
+        test.run(500);
+    }
+
+    /// On the main module's screens, where the wallet and the referrals are.
+    static void toWallet(BadReplies& test) {
+        toStudentPanel(test);
+        test.tap("student_panel/practice_btn");
+        test.waitForText("pick a subject");
+    }
+    static void toReferrals(BadReplies& test) {
+        toWallet(test);
+        test.driver().play("refnearnmc", 2);
+        test.waitFor("myref_btn");
+    }
+    static void toCodeEntry(BadReplies& test) {
+        toWallet(test);
+        test.driver().play("enterrefcodemc", 2);
+        test.fill("refcode", "AB12CD");
+    }
+    static void toPayout(BadReplies& test) {
+        toWallet(test);
+        test.driver().play("walletmc", 2);
+        test.waitFor("dlt_1");
+    }
+
+    static void toPayoutNumber(BadReplies& test) {
+        toPayout(test);
+        key::paytmphone = "none";
+        test.tap("dlt_1");
+        test.fill("ppnum", "9333333333");
+    }
+
+    // The taps that ask.
+    static void askReferralCode(BadReplies& test) {
+        key::myrefcode = "none";
+        test.driver().play("refnearnmc", 2);
+    }
+    static void tapReferrals(BadReplies& test) { test.tap("myref_btn"); }
+    static void submit(BadReplies& test) { test.tap("submit_btn"); }
+    static void redeem(BadReplies& test) {
+        test.tap("dlt_1");
+        test.tap("submit_btn");
+    }
+    static void tapMaths(BadReplies& test) { test.tap("maths_pro_btnmc"); }
+    static void tapChapter(BadReplies& test) { test.tap("chapterbtnmc0"); }
+    static void tapTopic(BadReplies& test) { test.tap("topicbtnmc0"); }
+    static void sendFeedback(BadReplies& test) { test.tap("feedbackmc/sub_btn"); }
+    static void askForHelp(BadReplies& test) { test.tap("needhelpmc/sub_btn"); }
+    static void askForChat(BadReplies& test) { test.tap("echat_btnmc"); }
+    static void askClassLevels(BadReplies&) { key::chapter_sources->getclassTopers(); }
+    static void readTopicList(BadReplies&) { key::topic_sources->loadTopicTitles(); }
+    static void askContest(BadReplies&) { key::daily_contest->getContestInfo(); }
+    static void answerLast(BadReplies& test) { test.answerRight(); }
+    static void openLessons(BadReplies&) { moveMainRoot(root::learnvids); }
+    static void openTricks(BadReplies&) { moveMainRoot(root::vx); }
+    static void askTopicReactions(BadReplies& test) {
+        key::ratingtopicid = key::topicIdArray[0];
+        test.driver().play("topicratingmc", 3);
+    }
+    static void askTrickReactions(BadReplies& test) { test.driver().play("trickratingmc", 3); }
+    static void saveNumber(BadReplies& test) { typeNumber(test); }
+    static void relaunch(BadReplies& test) { test.launch(); }
+    static void loadMainModule(BadReplies& test) { test.load(); }
+    static void tapPractice(BadReplies& test) { test.tap("teacher_panel/practice_btn"); }
+    static void enterCode(BadReplies& test) {
+        test.fill("otpcheckmc/number_txt", latestCode(test));
+        test.tap("otpcheckmc/savedetails_btnmc");
+    }
+    static void openRedemptions(BadReplies& test) { test.driver().play("redeemhistorymc", 2); }
+    static void tapStore(BadReplies& test) { test.tap("student_panel/store_btn"); }
+    static void tapSweets(BadReplies& test) { test.tap("sccatobj_1"); }
+    static void askRecentBuys(BadReplies& test) { test.driver().play("storemc/storemc", "rb"); }
+    static void buyGift(BadReplies& test) {
+        test.tap("storebtnmc_1/bnbtn");
+        test.tap("confirm_btnmc");
+    }
+
+    // The ways out.
+    static void pressBackKey(BadReplies& test) { test.pressBack(); }
+    static void pressEscape(BadReplies& test) { test.back(); }
+};
+
+const Row rows[] = {
+    {"getchapterxmldata_n.php", BadReplies::toSubjects, BadReplies::tapMaths, BadReplies::pressBackKey},
+    {"getuserclasslevels.php", BadReplies::toChapters, BadReplies::askClassLevels, BadReplies::pressBackKey},
+    {"gettopicxmldata_n.php", BadReplies::toChapters, BadReplies::tapChapter, BadReplies::pressBackKey},
+    {"getuserchapterlevels.php", BadReplies::toChapters, BadReplies::tapChapter, BadReplies::pressBackKey},
+    {"getadid.php", BadReplies::toTopics, BadReplies::tapTopic, BadReplies::pressBackKey},
+    {"topiclist.xml", BadReplies::toTopics, BadReplies::readTopicList, BadReplies::pressBackKey, "xml"},
+    {"getcontestdetails.php", BadReplies::toSubjects, BadReplies::askContest, BadReplies::pressBackKey},
+    {"getlearntopicids.php", BadReplies::toEmptyStage, BadReplies::loadMainModule, BadReplies::pressBackKey, "-$-",
+     Trait::startsApp},
+    {"getscores_mobile.php", BadReplies::toTopics, BadReplies::tapTopic, BadReplies::pressBackKey},
+    {"update_velmora_coins.php", BadReplies::toLastAnswer, BadReplies::answerLast, BadReplies::pressBackKey},
+    {"update_streaks.php", BadReplies::toLastAnswer, BadReplies::answerLast, BadReplies::pressBackKey},
+    {"get_topicreactions.php", BadReplies::toTopics, BadReplies::askTopicReactions, BadReplies::pressBackKey},
+    {"get_trickreactions.php", BadReplies::toTricks, BadReplies::askTrickReactions, BadReplies::pressBackKey},
+    {"velmorafeedback.php", BadReplies::toFeedback, BadReplies::sendFeedback, BadReplies::pressBackKey, ","},
+    {"need_help.php", BadReplies::toHelp, BadReplies::askForHelp, BadReplies::pressBackKey},
+    {"requestchat.php", BadReplies::toChatOffer, BadReplies::askForChat, BadReplies::pressBackKey},
+    {"getlivevideotopics.php", BadReplies::toSubjects, BadReplies::openLessons, BadReplies::pressBackKey, "-$^$-"},
+    {"trickslist.xml", BadReplies::toSubjects, BadReplies::openTricks, BadReplies::pressBackKey, "xml"},
+    {"gettricktotalreactions.php", BadReplies::toSubjects, BadReplies::openTricks, BadReplies::pressBackKey},
+    {"userlogin_multiple.php", BadReplies::toSignUp, BadReplies::saveNumber, BadReplies::pressEscape, "-$^$-"},
+    {"userlogin_multiple.php", BadReplies::toStudentPanel, BadReplies::relaunch, BadReplies::pressEscape, "-$^$-",
+     Trait::startsApp},
+    {"getstudentdetails.php", BadReplies::toStudentPanel, BadReplies::relaunch, BadReplies::pressEscape, "-$-",
+     Trait::startsApp},
+    {"bgprocess_ajax.php", BadReplies::toStudentPanel, BadReplies::relaunch, BadReplies::pressEscape, "^-^",
+     Trait::startsApp},
+    {"getshareimages.php", BadReplies::toStudentPanel, BadReplies::relaunch, BadReplies::pressEscape, "-$-",
+     Trait::startsApp},
+    {"getteacherstudent_data.php", BadReplies::toTeacherPanel, BadReplies::tapPractice, BadReplies::pressEscape, ","},
+    {"getexpert_phonenumber.php", BadReplies::toExpertLink, BadReplies::relaunch, BadReplies::pressEscape, "-$-",
+     Trait::startsApp},
+    {"verifyOTP.php", BadReplies::toCodeForm, BadReplies::enterCode, BadReplies::pressEscape},
+    {"checkversion.php", BadReplies::toSignUp, BadReplies::saveNumber, BadReplies::pressEscape},
+    {"app_giftcatlist.xml", BadReplies::toStudentPanel, BadReplies::tapStore, BadReplies::pressEscape, "xml"},
+    {"gift_1_store.xml", BadReplies::toStore, BadReplies::tapSweets, BadReplies::pressEscape, "xml"},
+    {"getrecentbuyers_app.php", BadReplies::toStore, BadReplies::tapSweets, BadReplies::pressEscape},
+    {"getreferralcode.php", BadReplies::toWallet, BadReplies::askReferralCode, BadReplies::pressEscape},
+    {"get_diamondsredeeminfo.php", BadReplies::toPayout, BadReplies::openRedemptions, BadReplies::pressEscape},
+    {"getrecentproducts_app.php", BadReplies::toStore, BadReplies::askRecentBuys, BadReplies::pressEscape},
+    {"getmyreferrals.php", BadReplies::toReferrals, BadReplies::tapReferrals, BadReplies::pressEscape},
+    {"activaterefcode.php", BadReplies::toCodeEntry, BadReplies::submit, BadReplies::pressEscape},
+    {"update_paytmphone.php", BadReplies::toPayoutNumber, BadReplies::submit, BadReplies::pressEscape},
+    {"redeemdiamonds.php", BadReplies::toPayout, BadReplies::redeem, BadReplies::pressEscape, ",", Trait::spends},
+    {"buyvelmoragifts.php", BadReplies::toSweets, BadReplies::buyGift, BadReplies::pressEscape, "-$-", Trait::spends},
+};
+
+const char* nameOf(Kind kind) {
+    static const char* const names[] = {"Empty", "Refusal", "TooFewFields", "HugeCount", "InvalidUtf8", "AfterLeaving"};
+    return names[static_cast<int>(kind)];
+}
+
+void PrintTo(const Case& each, std::ostream* out) {
+    *out << each.row.file << ", " << nameOf(each.kind);
+}
+
+std::vector<Case> cases() {
+    std::vector<Case> all;
+    for (const Row& row : rows)
+        for (const Kind kind :
+             {Kind::empty, Kind::refusal, Kind::tooFewFields, Kind::hugeCount, Kind::invalidUtf8, Kind::afterLeaving})
+            all.push_back({row, kind});
+    return all;
+}
+
+std::string caseName(const testing::TestParamInfo<Case>& info) {
+    std::string name = QString(info.param.row.file).section('.', 0, 0).remove('_').toStdString();
+    if (info.param.row.startsApp())
+        name += "AtStart";
+    return name + '_' + nameOf(info.param.kind);
+}
+
+/// Requests for one file within this much virtual time after a bad reply; more means it asks without end.
+constexpr int mostRepeats = 6;
+
+TEST_P(BadReplies, LeaveTheAppRunningAndTheProgressWhole) {
+    const auto& [row, kind] = GetParam();
+    row.reach(*this);
+    const Progress before = progress(!key::stud_id().isEmpty());
+    forgetRequests();
+
+    const auto asked = [&] { return !requests(row.file).empty(); };
+    const auto inject = [&] {
+        kind == Kind::afterLeaving ? hold(row.file) : driver().network().replace(row.file, {true, badReply(row, kind)});
+    };
+    if (!row.startsApp())
+        inject();
+    row.ask(*this);
+    if (row.startsApp())
+        inject();
+    waitUntil(asked, row.file);
+    if (kind == Kind::afterLeaving) {
+        row.leave(*this);
+        run(300);
+        release(row.file);
+    } else {
+        ASSERT_EQ(requests(row.file).front().reply.bytes, badReply(row, kind)) << "the app read the bad reply";
+    }
+    // A reply that leads to asking again without end shows as virtual time that cannot pass.
+    QElapsedTimer spent;
+    spent.start();
+    run(10'000);
+    EXPECT_LT(spent.elapsed(), 60'000) << "ten seconds of the app's time take a minute";
+
+    EXPECT_LE(requests(row.file).size(), size_t(mostRepeats)) << "it keeps asking";
+    const Progress after = progress(!before.studentId.isEmpty() || !key::stud_id().isEmpty());
+    // An app that could not sign in knows no progress of its own, and must only leave the server's alone.
+    const bool knowsStudent = !after.studentId.isEmpty() || !row.startsApp();
+    if (!before.studentId.isEmpty() && knowsStudent) {
+        EXPECT_EQ(after.studentId, before.studentId);
+    }
+    if (!row.spends()) {
+        EXPECT_GE(after.storedCoins, before.storedCoins) << "the server keeps the coins";
+        EXPECT_GE(after.storedDiamonds, before.storedDiamonds) << "the server keeps the diamonds";
+    }
+    if (!knowsStudent)
+        return;
+    if (row.spends()) {
+        // A purchase may go through on a bad reply, but a balance that the reply lacks is never wiped.
+        EXPECT_EQ(after.coins > 0, before.coins > 0);
+        EXPECT_EQ(after.diamonds > 0, before.diamonds > 0);
+        if (kind != Kind::hugeCount) {
+            EXPECT_LE(after.coins, before.coins);
+            EXPECT_LE(after.diamonds, before.diamonds);
+        }
+        if (kind == Kind::afterLeaving) {
+            EXPECT_EQ(after.coins, after.storedCoins) << "the app spends only what the server took";
+            EXPECT_EQ(after.diamonds, after.storedDiamonds) << "the app spends only what the server took";
+        }
+    } else {
+        EXPECT_GE(after.coins, before.coins) << "no coins are lost";
+        EXPECT_GE(after.diamonds, before.diamonds) << "no diamonds are lost";
+    }
+    if (after.level != before.level) {
+        EXPECT_GE(after.level, after.storedLevel) << "the topic never starts below the server's level";
+        EXPECT_LE(after.level, std::max(before.level + 1, after.storedLevel)) << "nor above the next one";
+    }
+    if (!before.topicId.isEmpty() && kind != Kind::afterLeaving) {
+        EXPECT_EQ(after.topicId, before.topicId);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Each, BadReplies, testing::ValuesIn(cases()), caseName);
+
+} // namespace
+} // namespace velmora
