@@ -170,7 +170,7 @@ TEST_F(BackKeyRows, EachPositionLeadsItsWay) {
     mainRoot.remove();
 }
 
-TEST_F(BackKeyRows, WithoutAGameMenuTheHelpPromptsCloseThemselves) {
+TEST_F(BackKeyRows, TheBackKeyClosesTheHelpPrompts) {
     start();
     for (const auto& [position, screen] :
          {std::pair{"need_help", Screen::needhelpmc}, {"advisor", Screen::advisormc}}) {
@@ -178,6 +178,7 @@ TEST_F(BackKeyRows, WithoutAGameMenuTheHelpPromptsCloseThemselves) {
         run(500);
         set(QString("backkeypos=") + position);
         pressBack();
+        run(500);
         EXPECT_FALSE(mainScreen(screen).isOpen()) << position;
         EXPECT_EQ(get("backkeypos"), "showtopics");
     }
