@@ -144,7 +144,8 @@ public:
 class cattitleimgsmc_220 : public ui::Ribbon {
 public:
     explicit cattitleimgsmc_220(int position)
-        : Ribbon(position < categoryTitles ? key::storecatArr[position] : QString("Gift Store")) {}
+        : Ribbon(position < categoryTitles ? key::storecatArr[position] : QString("Gift Store"), ui::violet,
+                 QRectF(180, 10, 360, 56)) {}
 };
 
 } // namespace
@@ -227,7 +228,7 @@ void storemc_211::addCategoryView(Layer& layer) {
 void storemc_211::addItemView(Layer& layer) {
     layer.addNamed<cattitleimgsmc_220>("cattitleimgsmc", key::storecatcounter());
     layer.add<ui::RoundButton>("back_btn1", ui::Glyph::Back).onTap([this] { back1Clicked(); });
-    auto& coins = layer.add<ui::Pill>("coin", key::totalcoins.text(), QRectF(606, 14, 118, 50));
+    auto& coins = layer.add<ui::Pill>("coin", key::totalcoins.text(), QRectF(550, 14, 176, 50));
     coins.label.setStyle(ui::title(20, ui::white));
     coins.label.setObjectName("coins_txt");
     coinsText_ = coins.label;
