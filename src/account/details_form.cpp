@@ -125,9 +125,10 @@ void pdmcz_789::buildPlacePage(Layer& layer) {
 void pdmcz_789::buildMarksPage(Layer& layer) {
     auto& dialog = layer.add<ui::Dialog>("1st-place-medal", "Marks and olympiad", 620);
     marks_txt = addField(dialog, "marks_txt", "Marks", key::cert_marks());
-    const QRectF gradeRow = dialog.addRow(52);
-    const QRectF olympiadRow = dialog.addRow(52);
-    const QRectF ranksRow = dialog.addRow(56);
+    // Rows no taller than a tap needs, so that the card and its badge fit on the stage.
+    const QRectF gradeRow = dialog.addRow(ui::tapSize);
+    const QRectF olympiadRow = dialog.addRow(ui::tapSize);
+    const QRectF ranksRow = dialog.addRow(52);
     dd_grade = dialog.card.addNamed<dd_listmc>("dd_grade", DropDown::dd_listmc_grademc_800, gradeRow);
     dd_olympiad = dialog.card.addNamed<dd_listmc>("dd_olympiad", DropDown::dd_listmc_olympiadmc_799, olympiadRow);
     feed(*dd_grade, shownOr(key::cert_grade, selectGrade), joined(gradeRows));

@@ -57,7 +57,7 @@ void clchtbrltthumb::loadpimgpath() {
         dynamic_cast<Clip*>(find("youmc"))->jumpTo(2);
     auto& badge = addNamed<beltcolormc_14>("beltcolormc", cname, cstudschool);
     for (const Belt& belt : allBelts)
-        if (cbelt == QString(belt.name).toLower())
+        if (cbelt.compare(QString(belt.name), Qt::CaseInsensitive) == 0)
             badge.jumpTo(belt.code);
     jumpTo(2);
 }
@@ -153,7 +153,8 @@ recentclevelbeltslist_mc_621::recentclevelbeltslist_mc_621() : Clip(QRectF(0, 40
         const int count = key::cllb_studidArr.size();
         if (index_ > count - 1)
             index_ = 0;
-        auto& strip = layer.add<ui::Panel>(QRectF(8, 0, 784, 74), QColor(0x2B, 0x25, 0x66, 220), 18);
+        // Solid, as it may run over the wall of new belts.
+        auto& strip = layer.add<ui::Panel>(QRectF(8, 0, 784, 74), QColor(0x2B, 0x25, 0x66), 18);
         auto& dmnds = strip.addNamed<Picture>("dmnds", "gem-stone", QRectF(14, 11, 52, 52));
         if (count == 0) {
             strip.add<Text>("Win a belt and your name shows here!", QRectF(80, 4, 690, 66), ui::title(20, ui::white));

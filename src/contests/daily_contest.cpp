@@ -179,7 +179,8 @@ ywinnersmc_326::ywinnersmc_326() {
         layer.add<ui::RoundButton>("close_btn", ui::Glyph::Close, QRectF(604, 36, 56, 58)).onTap([this] { jumpTo(1); });
     });
     during(3, 3, [this](Layer& layer) {
-        layer.add<ui::Spinner>(around({400, 250}, 64, 64));
+        layer.add<ui::Spinner>(around({400, 240}, 64, 64));
+        layer.add<Text>("Finding yesterday's winners..", QRectF(150, 290, 500, 40), ui::body(22));
         const net::Pairs pairs{{"stud_id", key::stud_id}};
         net::ask(layer, net::Form("getyesterdaywinners.php", pairs).alsoInQuery().asXml(),
                  [this](const net::Reply& reply) {

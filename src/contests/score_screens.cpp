@@ -64,7 +64,8 @@ class BeatenMark : public Clip {
 public:
     explicit BeatenMark(QRectF box) : Clip(box) {
         during(2, 2, [this](Layer& layer) {
-            layer.add<ui::Badge>("check-mark-button", QRectF(width() - 24, -6, 26, 26), ui::green);
+            // On the corner, clear of the tile's caption.
+            layer.add<ui::Badge>("check-mark-button", QRectF(width() - 14, -10, 24, 24), ui::green);
         });
     }
 
@@ -129,18 +130,19 @@ rankshelpmc_696::rankshelpmc_696() {
         layer.add<ui::Scrim>();
         auto& card = layer.add<ui::Panel>(QRectF(150, 40, 500, 400), ui::paper, 24, 6);
         card.add<Text>("How ranks work", QRectF(20, 12, 460, 40), ui::title(28));
-        auto& maskmc = card.addNamed("maskmc", QRectF(20, 60, 460, 250));
-        maskmc.maskToBox();
-        auto& sci = maskmc.addNamed("sci", QRectF(0, 0, 460, 420));
-        sci.add<Text>("Every right answer in a run adds one to your score. Your best score in a topic is kept.\n\n"
-                      "Beat the top score of your city to become City Toper, then your state's, then the whole "
-                      "country's.\n\nEvery medal and every top brings a certificate to share.",
-                      QRectF(0, 0, 460, 320), ui::body(20));
-        auto& handle = sci.addNamed("btn", sci.rect());
-        handle.setDraggable(QRectF(0, -(sci.rect().height() - maskmc.rect().height()), 0,
-                                   sci.rect().height() - maskmc.rect().height()));
-        auto& more =
-            sci.add<ui::Button>("btn1", "Read more", QRectF(130, 340, 200, 56), ui::Quiet, "globe-with-meridians");
+        // The words and the link below them scroll, with a mark that shows there is more.
+        auto& maskmc = card.addNamed<ui::ScrollList>("maskmc", QRectF(20, 60, 460, 250));
+        auto& sci = maskmc.content.addNamed("sci", QRectF(0, 0, 440, 420));
+        auto& words =
+            sci.add<Text>("Every right answer in a run adds one to your score. Your best score in a topic is kept.\n\n"
+                          "Beat the top score of your city to become City Toper, then your state's, then the whole "
+                          "country's.\n\nEvery medal and every top brings a certificate to share.",
+                          QRectF(0, 0, 440, 10), ui::body(20));
+        words.fitHeight();
+        auto& more = sci.add<ui::Button>("btn1", "Read more", QRectF(120, words.rect().height() + 16, 200, 56),
+                                         ui::Quiet, "globe-with-meridians");
+        sci.setBox(QRectF(0, 0, 440, more.y() + more.rect().height() + 8));
+        maskmc.fitContent();
         more.onTap([] { device().openUrl(settings().olympiadPage()); });
         card.add<ui::Button>("proceed_btnmc", "Got it", QRectF(150, 326, 200, 60)).onTap([this] { jumpTo(1); });
         ui::popIn(card);

@@ -48,7 +48,8 @@ w_contest_mc_435::w_contest_mc_435()
       waitingForInfo_(during(info, info, [](Layer& layer) {
           layer.add<ui::Backdrop>(ui::Night);
           layer.add<ui::Ribbon>("Weekly contest", ui::blue);
-          layer.add<ui::Spinner>(around({400, 260}, 64, 64));
+          layer.add<ui::Spinner>(around({400, 250}, 64, 64));
+          layer.add<Text>("Opening the weekly contest..", QRectF(200, 300, 400, 40), ui::body(22, ui::white));
       })) {
     label("start", nameCheck);
     label("p", resumed);
@@ -169,7 +170,10 @@ void w_contest_mc_435::fetchTopic(Layer& layer) {
     enterBackPosition("wcontest");
     topicmc.clear();
     key::wcstreaks = nullptr;
-    loading_ = layer.add<ui::Spinner>(around({400, 260}, 64, 64));
+    auto& loading = layer.add<Node>(stageRect);
+    loading.add<ui::Spinner>(around({400, 250}, 64, 64));
+    loading.add<Text>("Getting the questions ready..", QRectF(200, 300, 400, 40), ui::body(22, ui::white));
+    loading_ = loading;
     if (!key::wcfile().startsWith(settings().basePath()))
         return;
     modules::load<TopicLoader>(layer, key::wcfile(), topicmc, [this](TopicLoader* loader) {

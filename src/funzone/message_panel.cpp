@@ -170,7 +170,10 @@ MessagePanel::MessagePanel(Kind kind) : Clip(stageRect), kind_(kind) {
 
 void MessagePanel::build(Layer& layer) {
     const Variant& shape = variant();
-    auto& dialog = layer.add<ui::Dialog>(shape.picture, shape.heading, kind_ == NeedHelp ? 560 : 520);
+    auto& dialog = layer.add<ui::Dialog>(shape.picture, shape.heading,
+                                         kind_ == NeedHelp         ? 560
+                                         : kind_ == CannedFeedback ? 700
+                                                                   : 520);
     dialog.card.setObjectName("fbackpanel");
     addFields(dialog);
     msg_txt = dialog.card.addNamed<Text>("msg_txt", "", dialog.addRow(26), ui::body(18, ui::red));
@@ -220,9 +223,10 @@ void MessagePanel::addFields(ui::Dialog& dialog) {
     }
     if (kind_ == CannedFeedback) {
         fields_.front()->input.setText("Your Feedback!");
-        auto& choices = dialog.card.addNamed("choices", dialog.addRow(3 * 52 + 12));
+        // Three to a row on a wider card, so that the card and its badge stay on the stage.
+        auto& choices = dialog.card.addNamed("choices", dialog.addRow(2 * 52 + 6));
         for (int index = 0; index < static_cast<int>(cannedAnswers.size()); ++index) {
-            const QRectF box = ui::gridCell(index, 2, {0, 0, choices.size().width() / 2 - 5, 52}, 6);
+            const QRectF box = ui::gridCell(index, 3, {0, 0, (choices.size().width() - 12) / 3, 52}, 6);
             auto& choice =
                 choices.add<ui::Button>(QString("fck%1").arg(index + 1), cannedAnswers[index], box, ui::accent(index));
             choice.label.setObjectName(QString("f%1").arg(index + 1));

@@ -207,7 +207,8 @@ learntopicmcholder_681::learntopicmcholder_681() : LessonHolderClip(key::cert_na
         ui::slideIn(title, {0, -90});
         auto& teacher = layer.add<ui::Badge>("teacher", around({400, 230}, 170, 170));
         ui::popIn(teacher, 300);
-        layer.add<ui::Spinner>(around({400, 390}, 60, 60));
+        layer.add<ui::Spinner>(around({400, 370}, 60, 60));
+        layer.add<Text>("Getting your lesson ready..", QRectF(200, 410, 400, 40), ui::body(22, ui::white));
     });
     stopAt(loadingState, [this] {
         key::curfilepath = key::basepath() + "classes_app_anim/" + key::curclass() + "/" + key::curchapter() + "/" +

@@ -130,7 +130,8 @@ learnvids_mc_528::learnvids_mc_528() : LessonHolderClip(key::stud_first_name, lt
     during(lt, lt, [](Layer& layer) {
         layer.add<ui::Ribbon>(key::selected_lltv_Cat());
         layer.add<ui::Badge>("teacher", around({400, 230}, 170, 170));
-        layer.add<ui::Spinner>(around({400, 390}, 60, 60));
+        layer.add<ui::Spinner>(around({400, 370}, 60, 60));
+        layer.add<Text>("Opening the lesson..", QRectF(200, 410, 400, 40), ui::body(22));
     });
     // Over the list and the lesson alike.
     addNamed<MessagePanel>("feedbackmc", MessagePanel::LessonFeedback);

@@ -119,7 +119,8 @@ tricksmenumc_544::tricksmenumc_544() : Clip(stageRect) {
         auto& wand = layer.add<ui::Badge>("magic-wand", around({400, 230}, 150, 150), ui::tint);
         ui::popIn(wand);
         ui::pulse(wand, 2, 600);
-        layer.add<ui::Spinner>(around({400, 380}, 60, 60));
+        layer.add<ui::Spinner>(around({400, 360}, 60, 60));
+        layer.add<Text>("Finding the tricks..", QRectF(200, 400, 400, 40), ui::body(22));
     });
     during(waiting, waiting, [this](Layer& layer) { loadtricks(layer); });
     stopAt(waiting);
@@ -218,18 +219,24 @@ trickloadermc_561::trickloadermc_561() : Clip(stageRect) {
         auto& lcclip = layer.addNamed<Clip>("lcclip", stageRect);
         lcclip.during(1, 1, [](Layer& loading) {
             loading.add<ui::Badge>("magic-wand", around({400, 210}, 150, 150), ui::tint);
-            loading.add<ui::Spinner>(around({400, 350}, 60, 60));
+            loading.add<ui::Spinner>(around({400, 340}, 60, 60));
+            loading.add<Text>("Getting the trick ready..", QRectF(200, 380, 400, 40), ui::body(22, ui::white));
         });
         lcclip.stopAt(2);
         layer.addNamed("trickclip", stageRect);
         auto& shade = layer.addNamed<Clip>("shade_mc", stageRect);
-        shade.during(2, 2, [](Layer& dim) { ui::fadeIn(dim.add<ui::Scrim>(), 300); });
+        // The buttons come to a column on a card, clear of the trick's last words.
+        const bool sharable = key::curtrickcounter() < settings().trickVideos().size();
+        shade.during(2, 2, [sharable](Layer& dim) {
+            ui::fadeIn(dim.add<ui::Scrim>(), 300);
+            ui::popIn(dim.add<ui::Panel>(QRectF(250, 100, 300, sharable ? 254 : 180), ui::paper, 26, 6));
+        });
         shade.stopAt(2);
 
-        layer.add<ui::Button>("close_btnmc", "Close", QRectF(1000, 200, 200, 64), ui::paper);
-        layer.add<ui::Button>("replay_btnmc", "Watch again", QRectF(1000, 150, 230, 64), ui::blue, "repeat-button");
-        if (key::curtrickcounter() < settings().trickVideos().size())
-            layer.add<ui::Button>("shareytvid", "Share", QRectF(1000, 250, 230, 64), ui::green, "link");
+        layer.add<ui::Button>("replay_btnmc", "Watch again", QRectF(1000, 120, 230, 64), ui::blue, "repeat-button");
+        if (sharable)
+            layer.add<ui::Button>("shareytvid", "Share", QRectF(1000, 194, 230, 64), ui::green, "link");
+        layer.add<ui::Button>("close_btnmc", "Close", QRectF(1000, sharable ? 268 : 194, 230, 64), ui::tint);
     });
     at(running, [this] { loadModule(*stage_); });
     stopAt(closed, [] { sound::stopAll(); });
@@ -282,7 +289,7 @@ void trickloadermc_561::activateBtnsFn() {
         int ms;
     };
     for (const Slide slide :
-         {Slide{"close_btnmc", 175, 600}, Slide{"replay_btnmc", 400, 800}, Slide{"shareytvid", 400, 600}})
+         {Slide{"close_btnmc", 285, 600}, Slide{"replay_btnmc", 285, 800}, Slide{"shareytvid", 285, 600}})
         if (Node* control = find(slide.name)) {
             control->raise();
             stage_->tween(*control, {.x = slide.x, .ms = slide.ms});

@@ -163,19 +163,20 @@ congscreen_371::congscreen_371() : ui::Panel(QRectF(QPointF(), congratulatemc_37
     const double width = congratulatemc_370::cardSize.width();
     add<ui::Panel>(QRectF(0, 0, width, 90), ui::violet, 30);
     addNamed<Text>("msg1", "Congratulations " + key::rname(), QRectF(20, 10, 660, 70), ui::title(38, ui::white));
-    addNamed<CardPhoto>("smc", QRectF(70, 120, 180, 180), key::simage(), key::loggedin(),
+    addNamed<CardPhoto>("smc", QRectF(80, 110, 160, 160), key::simage(), key::loggedin(),
                         [] { key::simgloaded = "yes"; });
-    addNamed<CardPhoto>("rmc", QRectF(450, 120, 180, 180), key::rimage(), true, [] { key::rimgloaded = "yes"; });
-    add<Picture>("party-popper", QRectF(300, 160, 100, 100));
-    addNamed<Text>("sname", key::sname(), QRectF(30, 306, 260, 44), ui::title(26));
-    addNamed<Text>("rname", key::rname(), QRectF(410, 306, 260, 44), ui::title(26));
-    addNamed<Text>("msg2", key::congratulatemsg(), QRectF(40, 352, 620, 60), ui::body(26));
+    addNamed<CardPhoto>("rmc", QRectF(460, 110, 160, 160), key::rimage(), true, [] { key::rimgloaded = "yes"; });
+    add<Picture>("party-popper", QRectF(300, 140, 100, 100));
+    // Up to three lines for each name, so that a long one stays readable on the shrunken card.
+    addNamed<Text>("sname", key::sname(), QRectF(16, 276, 328, 98), ui::title(26));
+    addNamed<Text>("rname", key::rname(), QRectF(356, 276, 328, 98), ui::title(26));
+    addNamed<Text>("msg2", key::congratulatemsg(), QRectF(40, 374, 620, 38), ui::body(26));
     if (key::showlist != "true")
         return;
-    addNamed<Text>("mcf", "Also congratulated by", QRectF(40, 410, 620, 30), ui::body(24, ui::muted));
+    addNamed<Text>("mcf", "Also congratulated by", QRectF(40, 412, 620, 30), ui::body(24, ui::muted));
     const Fields photos = Fields::split(key::congratulatedimglist(), "^-^");
     const Fields names = Fields::split(key::congratulatednamelist(), "^-^");
-    auto& row = addNamed("listcontainer", QRectF(0, 440, 0, 96));
+    auto& row = addNamed("listcontainer", QRectF(0, 444, 0, 96));
     const int count = std::min(photos.size(), mostCongratulators);
     for (int index = 0; index < count; ++index) {
         auto& tile = row.addNamed("congimgmc" + QString::number(index), QRectF(index * 84, 0, 80, 96));
@@ -184,7 +185,7 @@ congscreen_371::congscreen_371() : ui::Panel(QRectF(QPointF(), congratulatemc_37
         tile.addNamed<Text>("name_txt", names[index], QRectF(0, 60, 80, 34), ui::body(24));
     }
     const double rowWidth = count * 84 - 4;
-    row.setBox(QRectF(350 - rowWidth / 2, 440, rowWidth, 96));
+    row.setBox(QRectF(350 - rowWidth / 2, 444, rowWidth, 96));
 }
 
 void congratulatemc_370::sendWhenReady(Layer& layer) {

@@ -75,7 +75,10 @@ showcertmc_378::showcertmc_378(Action certClosed) {
             if (certClosed)
                 certClosed();
         });
-        layer.add<ui::Spinner>(around({400, 205}, 60, 60));
+        auto& waiting = layer.add<ui::Panel>(around({400, 205}, 340, 150), ui::paper, 26, 6);
+        waiting.add<ui::Spinner>(around({170, 52}, 64, 64));
+        waiting.add<Text>("Getting the certificate ready..", QRectF(16, 92, 308, 44), ui::title(20));
+        at(5, [&waiting] { waiting.hide(); });
         at(3, [this, &imgclip] {
             if (!key::cer_path.isUnset())
                 imgclip.load(key::cer_path(), [this](bool loaded) {

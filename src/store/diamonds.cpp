@@ -16,7 +16,8 @@ namespace {
 constexpr int exitState = 100;
 constexpr int endState = 131;
 constexpr double redeemOfferAbove = 100;
-constexpr QPointF badgeCentre{700, 60};
+// Right of the screen title, so as not to cover it.
+constexpr QPointF badgeCentre{700, 44};
 constexpr QPointF bannerCentre{400, 250};
 
 /// One diamond flying from the banner into the balance.
@@ -41,7 +42,7 @@ dimonds_earn_mc_127::dimonds_earn_mc_127() : Clip(stageRect) {
     during(2, endState, [this](Layer& layer) {
         enterBackPosition("earndiamonds");
         auto& badge = layer.addNamed<ui::Pill>("urdimonds_badg", "gem-stone", key::totaldiamonds.text(),
-                                               QRectF(580, 30, 200, 60), ui::violet);
+                                               around(badgeCentre, 184, 60), ui::violet);
         badge.label.setObjectName("urdimonds");
         badge.label.setStyle(ui::title(28, ui::white));
         balance_ = badge.label;

@@ -124,10 +124,12 @@ private:
     }
 };
 
-/// The categories, three to a row, that the finger scrolls and taps.
+/// The categories, three to a row, that the finger scrolls and taps. It ends above the strip of the latest
+/// purchases while that is shown.
 class scthumbsmc_215 : public ui::ScrollList {
 public:
-    explicit scthumbsmc_215(std::function<void(int counter)> chosen) : ScrollList(QRectF(34, 80, 732, 392)) {
+    scthumbsmc_215(std::function<void(int counter)> chosen, bool aboveBuyers)
+        : ScrollList(QRectF(34, 80, 732, aboveBuyers ? 290 : 392)) {
         const int total = key::storecattot();
         for (int counter = 0; counter < total; ++counter) {
             const QRectF cell = ui::gridCell(counter, 3, QRectF(6, 6, 232, 150), 10);
@@ -145,7 +147,8 @@ public:
 class cattitleimgsmc_220 : public ui::Ribbon {
 public:
     explicit cattitleimgsmc_220(int position)
-        : Ribbon(position < categoryTitles ? key::storecatArr[position] : QString("Gift Store")) {}
+        : Ribbon(position < categoryTitles ? key::storecatArr[position] : QString("Gift Store"), ui::violet,
+                 QRectF(180, 10, 360, 56)) {}
 };
 
 } // namespace
@@ -185,8 +188,9 @@ storemc_211::storemc_211()
     during(4, 4, [this](Layer& layer) { addWaiting(layer, "Opening the store.."); });
     label("lc", 5);
     during(5, 5, [this, &recentbuyers](Layer& layer) {
-        addCategoryView(layer);
-        if (!key::gbuyerstudidsArr().isEmpty())
+        const bool buyersShown = !key::gbuyerstudidsArr().isEmpty();
+        addCategoryView(layer, buyersShown);
+        if (buyersShown)
             recentbuyers.playFrom(2);
     });
     stopAt("lc");
@@ -211,7 +215,7 @@ void storemc_211::addWaiting(Layer& layer, const QString& words) {
     ui::fadeIn(spinner);
 }
 
-void storemc_211::addCategoryView(Layer& layer) {
+void storemc_211::addCategoryView(Layer& layer, bool aboveBuyers) {
     layer.add<ui::Ribbon>("Gift Store");
     layer.add<ui::Pill>("coin", key::totalcoins.text(), QRectF(14, 14, 170, 50))
         .label.setStyle(ui::title(22, ui::white));
@@ -219,16 +223,19 @@ void storemc_211::addCategoryView(Layer& layer) {
         closeClicked();
     });
 
-    layer.addNamed<scthumbsmc_215>("catthumbs", [this](int counter) {
-        key::storecatcounter = counter;
-        playFrom("loadcat");
-    });
+    layer.addNamed<scthumbsmc_215>(
+        "catthumbs",
+        [this](int counter) {
+            key::storecatcounter = counter;
+            playFrom("loadcat");
+        },
+        aboveBuyers);
 }
 
 void storemc_211::addItemView(Layer& layer) {
     layer.addNamed<cattitleimgsmc_220>("cattitleimgsmc", key::storecatcounter());
     layer.add<ui::RoundButton>("back_btn1", ui::Glyph::Back).onTap([this] { back1Clicked(); });
-    auto& coins = layer.add<ui::Pill>("coin", key::totalcoins.text(), QRectF(606, 14, 118, 50));
+    auto& coins = layer.add<ui::Pill>("coin", key::totalcoins.text(), QRectF(550, 14, 176, 50));
     coins.label.setStyle(ui::title(20, ui::white));
     coins.label.setObjectName("coins_txt");
     coinsText_ = coins.label;

@@ -37,7 +37,7 @@ public:
     buysuccessmsg_240& buysuccessmsg;
 
 private:
-    void addCategoryView(Layer& layer);
+    void addCategoryView(Layer& layer, bool aboveBuyers);
     void addItemView(Layer& layer);
     void addWaiting(Layer& layer, const QString& words);
 

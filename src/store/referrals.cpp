@@ -128,7 +128,8 @@ refnearnmc_119::refnearnmc_119() : Clip(stageRect) {
     });
     during(2, 3, [this](Layer& layer) {
         auto& card = addCard(layer, "handshake", "Refer and earn");
-        card.add<ui::Spinner>(around({270, 200}, 72, 72));
+        card.add<ui::Spinner>(around({270, 190}, 72, 72));
+        card.add<Text>("Finding your code..", QRectF(20, 240, 500, 40), ui::body(22));
         addClose(card, "close_btn", [this] { close(); });
     });
     label("play", 5);
@@ -180,7 +181,8 @@ myrefmc_121::myrefmc_121(DebugLog& tlog) : Clip(stageRect), tlog_(tlog) {
     });
     during(2, 3, [this](Layer& layer) {
         auto& card = addCard(layer, "busts-in-silhouette", "My referrals");
-        card.add<ui::Spinner>(around({270, 200}, 72, 72));
+        card.add<ui::Spinner>(around({270, 190}, 72, 72));
+        card.add<Text>("Finding your referrals..", QRectF(20, 240, 500, 40), ui::body(22));
         addClose(card, "close_btn", [this] { jumpTo(1); });
     });
     label("nr", 5);

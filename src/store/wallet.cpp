@@ -170,7 +170,10 @@ public:
             ui::popIn(card);
         });
         stopAt(3, [this] { getHistory(); });
-        during(3, 3, [](Layer& layer) { layer.add<ui::Spinner>(around({400, 280}, 72, 72)); });
+        during(3, 3, [](Layer& layer) {
+            layer.add<ui::Spinner>(around({400, 260}, 72, 72));
+            layer.add<Text>("Finding your redemptions..", QRectF(160, 310, 480, 40), ui::body(22));
+        });
         label("no", 5);
         stopAt("no");
         during(5, 5, [](Layer& layer) {

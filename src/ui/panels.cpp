@@ -32,8 +32,20 @@ void Panel::paint(QPainter* painter, const QStyleOptionGraphicsItem*, QWidget*) 
     painter->drawRoundedRect(line, radius, radius);
 }
 
+namespace {
+
+/// Pictures that are mostly gold themselves, and would melt into a gold disc.
+bool isGolden(const QString& picture) {
+    static const QStringList golden{
+        "coin", "trophy",     "glowing-star", "star",         "locked",          "locked-with-key",
+        "key",  "light-bulb", "bell",         "sports-medal", "1st-place-medal", "crown"};
+    return golden.contains(picture);
+}
+
+} // namespace
+
 Badge::Badge(const QString& name, QRectF box, QColor colour)
-    : Panel(box, colour, box.height()),
+    : Panel(box, colour == gold && isGolden(name) ? violet : colour, box.height()),
       picture(add<Picture>(name, around(rect().center(), box.width() * 0.72, box.height() * 0.72))) {}
 
 Ribbon::Ribbon(const QString& words, QColor colour, QRectF box)

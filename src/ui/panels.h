@@ -22,7 +22,7 @@ private:
     double outlineWidth_ = 0;
 };
 
-/// A picture on a disc.
+/// A picture on a disc. A gold disc turns violet under a gold picture, so that the picture stands out.
 class Badge : public Panel {
 public:
     Badge(const QString& picture, QRectF box, QColor colour = gold);
