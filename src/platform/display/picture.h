@@ -39,4 +39,9 @@ private:
     Owner loading_;
 };
 
+/// Paints what `rasterise` makes at the size that `target` has on screen, making it only once for each size. The
+/// identity names what is drawn, apart from its size.
+void paintRasterised(QPainter& painter, const QString& identity, QRectF target,
+                     const std::function<QImage(QSize)>& rasterise);
+
 } // namespace velmora
