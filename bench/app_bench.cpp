@@ -159,6 +159,8 @@ public:
                           << "\": " << answer["error"].toString().toStdString() << '\n';
                 std::exit(1);
             }
+        // The driver keeps every exchange with the server for a test to read; the bench reads none.
+        driver_.network().takeExchanges();
     }
 
     /// A full repaint of the window, in milliseconds. Also notes the CPU time that it took, in this thread and in

@@ -58,8 +58,8 @@ bool drawUnscaled(QPainter& painter, QRectF target, const QPixmap& pixmap) {
 
 } // namespace
 
-void paintRasterised(QPainter& painter, const QString& identity, QRectF target,
-                     const std::function<QImage(QSize)>& rasterise) {
+QString paintRasterised(QPainter& painter, const QString& identity, QRectF target,
+                        const std::function<QImage(QSize)>& rasterise) {
     const QSize pixels = (target.size() * rasterScale(painter)).toSize().expandedTo({1, 1});
     const QString key = identity + '@' + QString::number(pixels.width());
     QPixmap pixmap;
@@ -72,6 +72,7 @@ void paintRasterised(QPainter& painter, const QString& identity, QRectF target,
     if (!drawUnscaled(painter, target, pixmap))
         painter.drawPixmap(target, pixmap, pixmap.rect());
     painter.setRenderHint(QPainter::Antialiasing, antialiased);
+    return key;
 }
 
 Picture::Picture(const QString& name, QRectF box) : Node(box) {
@@ -88,12 +89,13 @@ void Picture::setPicture(const QString& name) {
     if (!known)
         qCritical() << "there is no picture named" << name;
     name_ = known ? name : QString();
-    image_ = {};
+    forgetBitmap();
     update();
 }
 
 void Picture::setImage(const QImage& image) {
     name_.clear();
+    forgetBitmap();
     image_ = image;
     update();
 }
@@ -116,7 +118,20 @@ void Picture::load(const QString& address, std::function<void(bool)> done) {
     });
 }
 
+void Picture::forgetBitmap() {
+    image_ = {};
+    forgetCopy();
+}
+
+void Picture::forgetCopy() {
+    // A bitmap is rarely shown again once it has gone, so its copy for the screen goes too, rather than filling the
+    // cache with pictures that nothing will ask for.
+    if (!shownKey_.isEmpty())
+        QPixmapCache::remove(std::exchange(shownKey_, {}));
+}
+
 void Picture::retire() {
+    forgetCopy();
     loading_.end();
     Node::retire();
 }
@@ -128,10 +143,14 @@ void Picture::paint(QPainter* painter, const QStyleOptionGraphicsItem*, QWidget*
         return;
     if (covering_)
         painter->setClipRect(rect(), Qt::IntersectClip);
-    paintRasterised(
+    const QString key = paintRasterised(
         *painter, QString::number(image_.cacheKey()),
         fitted(image_.size(), rect(), covering_ ? Qt::KeepAspectRatioByExpanding : Qt::KeepAspectRatio),
         [this](QSize size) { return image_.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation); });
+    // Only the size now shown is kept.
+    if (key != shownKey_ && !shownKey_.isEmpty())
+        QPixmapCache::remove(shownKey_);
+    shownKey_ = key;
 }
 
 void Picture::draw(QPainter& painter, const QString& name, QRectF box) {
