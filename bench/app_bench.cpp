@@ -254,9 +254,9 @@ const std::initializer_list<QString> toTopics = {"tap c5", "run 1500", "tap chap
 void frames(const std::function<bool(const char*)>& wanted) {
     if (wanted("welcome")) {
         Session session;
-        session({"run 600", "type 9000000001", "tap signup/savedetails_btnmc", "run 1500"});
-        std::cout << "frames: welcome screen (rays, mascot, belts popping in), " << session.report(session.frames(360))
-                  << '\n';
+        session({"run 600", "type 9000000001", "tap signup/savedetails_btnmc", "run 300"});
+        std::cout << "frames: welcome screen (turning rays, the mascot, belts popping in), "
+                  << session.report(session.frames(150)) << '\n';
     }
     if (wanted("slots")) {
         Session session;
