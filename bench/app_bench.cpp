@@ -5,6 +5,7 @@
 #include "contracts/slot_machine.h"
 #include "drive/commands.h"
 #include "drive/driver.h"
+#include "drive/topic_showcase.h"
 #include "platform/media/sound.h"
 
 #include <QApplication>
@@ -364,16 +365,24 @@ void memory(int questions, int topicChanges) {
                 session({"play topic_showcase explain", "run 3000"});
         }
         session.paint();
+        // Like the exchanges, the showcase's log of what the topic called belongs to the driver, not the app.
+        if (auto* showcase = dynamic_cast<drive::TopicShowcase*>(&session.driver().clip("topic_showcase")))
+            showcase->calls.clear();
     };
     // Once round every topic first, so that what is loaded once and kept is not counted as growth.
     for (int change = 0; change < topics.size(); ++change)
         changeTopic(change);
     const double before = residentMegabytes();
-    for (int change = 0; change < topicChanges; ++change)
+    std::ostringstream trend;
+    for (int change = 0; change < topicChanges; ++change) {
         changeTopic(change);
+        if ((change + 1) % 10 == 0)
+            trend << ' ' << std::round(residentMegabytes() * 10) / 10;
+    }
     const double after = residentMegabytes();
     std::cout << "memory: over " << topicChanges * questionsPerTopic << " questions and " << topicChanges
-              << " topic changes: from " << before << " MB to " << after << " MB, growth " << after - before << " MB\n";
+              << " topic changes: from " << before << " MB to " << after << " MB, growth " << after - before
+              << " MB\n    after each 10 changes, MB:" << trend.str() << '\n';
 }
 
 } // namespace
@@ -385,6 +394,9 @@ int main(int count, char** arguments) {
     drive::useHeadlessApplication();
     if (wanted("launch") || wanted("rest"))
         launchAndRest(wanted("launch"), wanted("rest"));
+    // Before the frames and taps, whose sessions leave pictures in the cache; alone, it sees a fresh process.
+    if (wanted("memory"))
+        memory(1000, 100);
     const std::array frameParts{"welcome", "slots", "path", "list"};
     if (wanted("frames") ||
         std::ranges::any_of(frameParts, [&](const char* part) { return std::ranges::count(named, part) > 0; }))
@@ -393,7 +405,5 @@ int main(int count, char** arguments) {
         taps();
     if (wanted("topic"))
         topicTap();
-    if (wanted("memory"))
-        memory(1000, 100);
     return 0;
 }
