@@ -105,8 +105,10 @@ Rays::Rays(QPointF centre, QColor colour, double radius)
 }
 
 void Rays::paint(QPainter* painter, const QStyleOptionGraphicsItem*, QWidget*) {
+    const QPaintDevice& device = *painter->device();
+    const double ratio = device.devicePixelRatio();
     QRect area = painter->deviceTransform().mapRect(rect()).toAlignedRect() &
-                 QRect(0, 0, painter->device()->width(), painter->device()->height());
+                 QRect(0, 0, qCeil(device.width() * ratio), qCeil(device.height() * ratio));
     if (painter->hasClipping())
         area &= painter->deviceTransform().mapRect(painter->clipBoundingRect()).toAlignedRect();
     if (area.isEmpty())
