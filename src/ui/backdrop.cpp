@@ -4,6 +4,8 @@
 #include "ui/painting.h"
 
 #include <QPainterPath>
+#include <QSemaphore>
+#include <QThreadPool>
 
 namespace velmora::ui {
 namespace {
@@ -103,12 +105,44 @@ Rays::Rays(QPointF centre, QColor colour, double radius)
 }
 
 void Rays::paint(QPainter* painter, const QStyleOptionGraphicsItem*, QWidget*) {
-    constexpr int beams = 12;
-    constexpr int fullTurn = 360 * 16;
-    painter->setPen(Qt::NoPen);
-    painter->setBrush(colour_);
-    for (int beam = 0; beam < beams; ++beam)
-        painter->drawPie(rect(), beam * fullTurn / beams, fullTurn / beams / 2);
+    const QPaintDevice& device = *painter->device();
+    const double ratio = device.devicePixelRatio();
+    QRect area = painter->deviceTransform().mapRect(rect()).toAlignedRect() &
+                 QRect(0, 0, qCeil(device.width() * ratio), qCeil(device.height() * ratio));
+    if (painter->hasClipping())
+        area &= painter->deviceTransform().mapRect(painter->clipBoundingRect()).toAlignedRect();
+    if (area.isEmpty())
+        return;
+
+    // The beams cover much of the screen. The painter shares out each large fill among its worker threads, and
+    // waking them costs more than the filling; inside a worker a fill is not shared out. So one worker lays the
+    // beams down in a bitmap, which is then copied.
+    QImage beams(area.size(), QImage::Format_ARGB32_Premultiplied);
+    beams.fill(Qt::transparent);
+    const QTransform toBitmap = painter->deviceTransform() * QTransform::fromTranslate(-area.x(), -area.y());
+    const auto layDown = [&, hints = painter->renderHints()] {
+        constexpr int count = 12;
+        constexpr int fullTurn = 360 * 16;
+        QPainter into(&beams);
+        into.setRenderHints(hints);
+        into.setTransform(toBitmap);
+        into.setPen(Qt::NoPen);
+        into.setBrush(colour_);
+        for (int beam = 0; beam < count; ++beam)
+            into.drawPie(rect(), beam * fullTurn / count, fullTurn / count / 2);
+    };
+    QSemaphore laidDown;
+    QThreadPool::globalInstance()->start([&] {
+        layDown();
+        laidDown.release();
+    });
+    laidDown.acquire();
+
+    painter->save();
+    painter->setWorldTransform(painter->deviceTransform().inverted() * painter->worldTransform());
+    painter->setRenderHint(QPainter::SmoothPixmapTransform, false);
+    painter->drawImage(area.topLeft(), beams);
+    painter->restore();
 }
 
 } // namespace velmora::ui

@@ -1,5 +1,7 @@
 #include "ui/painting.h"
 
+#include "platform/display/picture.h"
+
 #include <QPainterPath>
 
 namespace velmora::ui {
@@ -44,15 +46,53 @@ QPen roundPen(QColor colour, double width) {
 }
 
 void paintSlab(QPainter& painter, QRectF box, QColor colour, double radius, double lip) {
-    const QRectF face = box.adjusted(0, 0, 0, -lip);
-    radius = std::min({radius, face.width() / 2, face.height() / 2});
+    paintSlab(painter, box, colour, radius, lip, {}, 0);
+}
+
+void paintSlab(QPainter& painter, QRectF box, QColor colour, double radius, double lip, QColor outline, double width) {
+    const auto fill = [=](QPainter& into, QRectF area) {
+        const QRectF face = area.adjusted(0, 0, 0, -lip);
+        const double rounding = std::min({radius, face.width() / 2, face.height() / 2});
+        into.setPen(Qt::NoPen);
+        if (lip > 0) {
+            into.setBrush(lipOf(colour));
+            into.drawRoundedRect(face.translated(0, lip), rounding, rounding);
+        }
+        into.setBrush(colour);
+        into.drawRoundedRect(face, rounding, rounding);
+        if (width <= 0)
+            return;
+        const QRectF line = face.adjusted(width / 2, width / 2, -width / 2, -width / 2);
+        const double lineRounding = std::min({radius - width / 2, line.width() / 2, line.height() / 2});
+        into.setPen(roundPen(outline, width));
+        into.setBrush(Qt::NoBrush);
+        into.drawRoundedRect(line, lineRounding, lineRounding);
+    };
+    // What lies under a fading face or line shows through it, which a copy made at full strength would hide.
+    const bool layered = lip > 0 || width > 0;
+    if (box.width() <= 0 || box.height() <= 0 || (layered && painter.opacity() < 1))
+        return fill(painter, box);
+
+    // Slabs are drawn often and large, so each is filled once for its size on screen and copied from then on.
+    const QString identity = QString("slab %1 %2x%3 %4 %5 %6 %7")
+                                 .arg(QString::number(colour.rgba(), 16))
+                                 .arg(box.width())
+                                 .arg(box.height())
+                                 .arg(radius)
+                                 .arg(lip)
+                                 .arg(QString::number(outline.rgba(), 16))
+                                 .arg(width);
+    paintRasterised(painter, identity, box, [&](QSize pixels) {
+        QImage image(pixels, QImage::Format_ARGB32_Premultiplied);
+        image.fill(Qt::transparent);
+        QPainter into(&image);
+        into.setRenderHint(QPainter::Antialiasing);
+        into.scale(pixels.width() / box.width(), pixels.height() / box.height());
+        fill(into, QRectF(QPointF(), box.size()));
+        return image;
+    });
     painter.setPen(Qt::NoPen);
-    if (lip > 0) {
-        painter.setBrush(lipOf(colour));
-        painter.drawRoundedRect(face.translated(0, lip), radius, radius);
-    }
     painter.setBrush(colour);
-    painter.drawRoundedRect(face, radius, radius);
 }
 
 void paintGlyph(QPainter& painter, Glyph glyph, QRectF box, QColor colour) {

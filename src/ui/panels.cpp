@@ -21,15 +21,7 @@ void Panel::setOutline(QColor colour, double width) {
 }
 
 void Panel::paint(QPainter* painter, const QStyleOptionGraphicsItem*, QWidget*) {
-    paintSlab(*painter, rect(), colour_, radius_, lip_);
-    if (outlineWidth_ <= 0)
-        return;
-    const double inset = outlineWidth_ / 2;
-    const QRectF line = rect().adjusted(inset, inset, -inset, -inset - lip_);
-    const double radius = std::min({radius_ - inset, line.width() / 2, line.height() / 2});
-    painter->setPen(roundPen(outline_, outlineWidth_));
-    painter->setBrush(Qt::NoBrush);
-    painter->drawRoundedRect(line, radius, radius);
+    paintSlab(*painter, rect(), colour_, radius_, lip_, outline_, outlineWidth_);
 }
 
 namespace {

@@ -39,9 +39,27 @@ QRectF fitted(QSizeF size, QRectF box, Qt::AspectRatioMode mode) {
     return around(box.center(), size.width(), size.height());
 }
 
-/// Paints what `rasterise` makes at the size that `target` has on screen, making it only once for each size.
-void paintCached(QPainter& painter, const QString& identity, QRectF target,
-                 const std::function<QImage(QSize)>& rasterise) {
+/// Draws the bitmap pixel for pixel, when the painter would show it at its own size: that is a plain copy, where a
+/// scaled and smoothed drawing would send each row through the painter's general path.
+bool drawUnscaled(QPainter& painter, QRectF target, const QPixmap& pixmap) {
+    const QTransform device = painter.deviceTransform();
+    if (device.type() > QTransform::TxScale || device.m11() <= 0 || device.m22() <= 0)
+        return false;
+    const QRectF onScreen = device.mapRect(target);
+    if (std::abs(onScreen.width() - pixmap.width()) >= 1 || std::abs(onScreen.height() - pixmap.height()) >= 1)
+        return false;
+    painter.save();
+    painter.setWorldTransform(device.inverted() * painter.worldTransform());
+    painter.setRenderHint(QPainter::SmoothPixmapTransform, false);
+    painter.drawPixmap(QPoint(qRound(onScreen.x()), qRound(onScreen.y())), pixmap);
+    painter.restore();
+    return true;
+}
+
+} // namespace
+
+QString paintRasterised(QPainter& painter, const QString& identity, QRectF target,
+                        const std::function<QImage(QSize)>& rasterise) {
     const QSize pixels = (target.size() * rasterScale(painter)).toSize().expandedTo({1, 1});
     const QString key = identity + '@' + QString::number(pixels.width());
     QPixmap pixmap;
@@ -51,11 +69,11 @@ void paintCached(QPainter& painter, const QString& identity, QRectF target,
     }
     const bool antialiased = painter.testRenderHint(QPainter::Antialiasing);
     painter.setRenderHint(QPainter::Antialiasing, false);
-    painter.drawPixmap(target, pixmap, pixmap.rect());
+    if (!drawUnscaled(painter, target, pixmap))
+        painter.drawPixmap(target, pixmap, pixmap.rect());
     painter.setRenderHint(QPainter::Antialiasing, antialiased);
+    return key;
 }
-
-} // namespace
 
 Picture::Picture(const QString& name, QRectF box) : Node(box) {
     setPaints();
@@ -71,12 +89,13 @@ void Picture::setPicture(const QString& name) {
     if (!known)
         qCritical() << "there is no picture named" << name;
     name_ = known ? name : QString();
-    image_ = {};
+    forgetBitmap();
     update();
 }
 
 void Picture::setImage(const QImage& image) {
     name_.clear();
+    forgetBitmap();
     image_ = image;
     update();
 }
@@ -99,7 +118,20 @@ void Picture::load(const QString& address, std::function<void(bool)> done) {
     });
 }
 
+void Picture::forgetBitmap() {
+    image_ = {};
+    forgetCopy();
+}
+
+void Picture::forgetCopy() {
+    // A bitmap is rarely shown again once it has gone, so its copy for the screen goes too, rather than filling the
+    // cache with pictures that nothing will ask for.
+    if (!shownKey_.isEmpty())
+        QPixmapCache::remove(std::exchange(shownKey_, {}));
+}
+
 void Picture::retire() {
+    forgetCopy();
     loading_.end();
     Node::retire();
 }
@@ -111,14 +143,19 @@ void Picture::paint(QPainter* painter, const QStyleOptionGraphicsItem*, QWidget*
         return;
     if (covering_)
         painter->setClipRect(rect(), Qt::IntersectClip);
-    paintCached(*painter, QString::number(image_.cacheKey()),
-                fitted(image_.size(), rect(), covering_ ? Qt::KeepAspectRatioByExpanding : Qt::KeepAspectRatio),
-                [this](QSize size) { return image_.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation); });
+    const QString key = paintRasterised(
+        *painter, QString::number(image_.cacheKey()),
+        fitted(image_.size(), rect(), covering_ ? Qt::KeepAspectRatioByExpanding : Qt::KeepAspectRatio),
+        [this](QSize size) { return image_.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation); });
+    // Only the size now shown is kept.
+    if (key != shownKey_ && !shownKey_.isEmpty())
+        QPixmapCache::remove(shownKey_);
+    shownKey_ = key;
 }
 
 void Picture::draw(QPainter& painter, const QString& name, QRectF box) {
     QSvgRenderer& renderer = rendererOf(name);
-    paintCached(painter, name, fitted(renderer.viewBoxF().size(), box, Qt::KeepAspectRatio), [&](QSize size) {
+    paintRasterised(painter, name, fitted(renderer.viewBoxF().size(), box, Qt::KeepAspectRatio), [&](QSize size) {
         QImage image(size, QImage::Format_ARGB32_Premultiplied);
         image.fill(Qt::transparent);
         QPainter svgPainter(&image);

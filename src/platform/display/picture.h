@@ -32,11 +32,21 @@ public:
 
 private:
     void retire() override;
+    void forgetBitmap();
+    void forgetCopy();
 
     QString name_;
     QImage image_;
+    /// The cache key of the bitmap's copy at the size it was last painted.
+    QString shownKey_;
     bool covering_ = false;
     Owner loading_;
 };
+
+/// Paints what `rasterise` makes at the size that `target` has on screen, making it only once for each size. The
+/// identity names what is drawn, apart from its size.
+/// It gives the bitmap's key in the pixmap cache.
+QString paintRasterised(QPainter& painter, const QString& identity, QRectF target,
+                        const std::function<QImage(QSize)>& rasterise);
 
 } // namespace velmora
