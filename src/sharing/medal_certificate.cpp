@@ -68,6 +68,9 @@ achieved_medalsmc_699::achieved_medalsmc_699(Action createfbimage) {
 showcertmc_378::showcertmc_378(Action certClosed) {
     during(2, 5, [this, certClosed](Layer& layer) {
         layer.add<ui::Scrim>();
+        // A card holds the place of the picture while it comes.
+        auto& card = layer.add<ui::Panel>(QRectF(150, 40, 500, 330), ui::paper, 24, 6);
+        card.add<Text>("Getting the certificate..", QRectF(20, 210, 460, 40), ui::body(22, ui::muted));
         auto& imgclip = layer.addNamed<Picture>("imgclip", "", QRectF(150, 40, 500, 330));
         auto& close = layer.add<ui::RoundButton>("close_btnmc", ui::Glyph::Close, ui::RoundButton::topRight);
         close.onTap([this, certClosed] {
@@ -75,7 +78,7 @@ showcertmc_378::showcertmc_378(Action certClosed) {
             if (certClosed)
                 certClosed();
         });
-        layer.add<ui::Spinner>(around({400, 205}, 60, 60));
+        layer.add<ui::Spinner>(around({400, 185}, 60, 60));
         at(3, [this, &imgclip] {
             if (!key::cer_path.isUnset())
                 imgclip.load(key::cer_path(), [this](bool loaded) {
