@@ -75,13 +75,13 @@ private:
 
 } // namespace
 
-targetsmc_691::targetsmc_691() : Clip(QRectF(0, 0, 300, 56)) {
+targetsmc_691::targetsmc_691() : Clip(QRectF(0, 0, 270, 56)) {
     label("bm", 2);
     label("sm", 3);
     label("gm", 4);
     label("csnt", 5);
     add<ui::Panel>(rect(), barColour, 16);
-    auto& medal = addNamed<Text>("target_txt", "", QRectF(64, 4, 230, 48), ui::title(24, ui::white));
+    auto& medal = addNamed<Text>("target_txt", "", QRectF(60, 4, 206, 48), ui::title(22, ui::white));
     during(2, 4, [](Layer& layer) { layer.add<Picture>(medalPicture(key::scplay_medal()), QRectF(10, 4, 48, 48)); });
     for (const int state : {2, 3, 4})
         stopAt(state, [&medal] {
@@ -96,12 +96,12 @@ targetsmc_691::targetsmc_691() : Clip(QRectF(0, 0, 300, 56)) {
     std::array<BeatenMark*, 3> beaten{};
     auto& toppers = addNamed("toppers", rect());
     for (int tier = 0; tier < 3; ++tier) {
-        const QRectF box(6 + tier * 72, 4, 68, 48);
+        const QRectF box(4 + tier * 62, 4, 58, 48);
         tiles[tier] = &toppers.addNamed<TopperTile>(names[tier], captions[tier], box);
         beaten[tier] = &toppers.addNamed<BeatenMark>(marks[tier], box);
     }
     // The count that wins the topper target, beside the tops it is measured against.
-    auto& aim = toppers.addNamed<Text>("aim_txt", "", QRectF(222, 4, 74, 48), ui::title(24, ui::gold));
+    auto& aim = toppers.addNamed<Text>("aim_txt", "", QRectF(190, 4, 76, 48), ui::title(24, ui::gold));
     at(1, [&toppers] { toppers.hide(); });
     for (const int state : {2, 3, 4})
         at(state, [&toppers] { toppers.hide(); });
@@ -151,8 +151,8 @@ rankshelpmc_696::rankshelpmc_696() {
 }
 
 spscores_690::spscores_690()
-    : bar_(add<ui::Panel>(QRectF(84, 6, 160, 62), barColour, 20)),
-      score_txt(addNamed<Text>("score_txt", "0", QRectF(150, 12, 96, 50), ui::title(32, ui::white))),
+    : bar_(add<ui::Panel>(QRectF(70, 6, 120, 62), barColour, 20)),
+      score_txt(addNamed<Text>("score_txt", "0", QRectF(122, 12, 66, 50), ui::title(30, ui::white))),
       targetsmc(addNamed<targetsmc_691>("targetsmc")), certificateCover_(add<Node>(stageRect)),
       achieved_medalsmc(addNamed<achieved_medalsmc_699>("achieved_medalsmc", [this] { createfbimage(); })),
       sendyourlovedones_btnmc(addNamed("sendyourlovedones_btnmc", QRectF(618, 700, 172, 64))),
@@ -160,7 +160,7 @@ spscores_690::spscores_690()
       close_btnmc(addNamed("close_btnmc", QRectF(732, -160, 64, 64))), pwpctd(addNamed<Clip>("pwpctd")) {
     // The bar lets taps through to the question; the certificate, while it shows, does not.
     bar_.add<Picture>("bullseye", QRectF(8, 8, 44, 44));
-    targetsmc.setPos(252, 8);
+    targetsmc.setPos(196, 8);
 
     certificateCover_.add<ui::Scrim>();
     certificateCover_.hide();
@@ -185,11 +185,10 @@ spscores_690::spscores_690()
     pwpctd.during(2, 2, [](Layer& layer) { layer.add<ui::WaitingCover>("Making your certificate.."); });
     pwpctd.stopAt(2);
 
-    addNamed<rankshelpmc_696>("rankshelpmc");
-
     during(2, onward, [this](Layer& layer) {
-        auto& nyr = layer.add<ui::Button>("nyr_btn", "Toppers", QRectF(560, 10, 160, 58), ui::Quiet, "trophy");
-        auto& close = layer.add<ui::RoundButton>("cbtnmc", ui::Glyph::Close, ui::RoundButton::topRight);
+        // The board keeps left of the game menu's buttons, which stay on the top row in score play.
+        auto& nyr = layer.add<ui::RoundButton>("nyr_btn", "trophy", QRectF(472, 10, 48, 56));
+        auto& close = layer.add<ui::RoundButton>("cbtnmc", ui::Glyph::Close, QRectF(526, 10, 48, 56));
         ui::slideIn(nyr, {0, -90}, 400);
         toppers_ = &nyr;
         close_ = &close;
@@ -204,6 +203,8 @@ spscores_690::spscores_690()
             close.onTap([] { key::score_run->scoreplayClosed(); });
         });
     });
+    // Over the board's buttons.
+    addNamed<rankshelpmc_696>("rankshelpmc");
     at(1, [this] {
         for (Node* child : childNodes())
             child->setVisible(false);
@@ -268,7 +269,7 @@ void spscores_690::placeCertificateButtons(bool shown) {
         life().tween(holder, {.y = shown ? look.shownY : look.restingY, .ms = shown ? look.ms : 0});
         holder.setEnabled(shown);
     }
-    life().tween(close_btnmc, {.y = shown ? 60.0 : -160.0, .ms = shown ? 900 : 0});
+    life().tween(close_btnmc, {.y = shown ? 76.0 : -160.0, .ms = shown ? 900 : 0});
     close_btnmc.setEnabled(shown);
 }
 
@@ -314,6 +315,9 @@ scoreplaygameon_725::scoreplaygameon_725() {
         for (const NumberKey& count : {key::beltlevelansq, key::curlevelScore, key::cQ, key::counter})
             count = 0;
         key::showAnswerAvail = false;
+        // The topic comes in hidden, until a run shows its first question.
+        if (Node* loader = key::streaks.node())
+            loader->setOpacity(1);
         if (key::streaks)
             key::streaks->gq();
         mainScreen(Screen::spscores).open();
@@ -375,7 +379,7 @@ constexpr Praise praises[] = {
 } // namespace
 
 popmsgmc_927::popmsgmc_927() {
-    auto& popmc = addNamed<Clip>("popmc", QRectF(230, 380, 340, 80));
+    auto& popmc = addNamed<Clip>("popmc", QRectF(10, 392, 340, 80));
     int state = 2;
     for (const Praise& praise : praises) {
         popmc.label(praise.label, state);

@@ -1,8 +1,12 @@
 #include "contests/score_play_entry.h"
 #include "contracts/back_key.h"
+#include "contracts/navigation.h"
 #include "contracts/topic_loader.h"
 #include "navigation/main_module.h"
+#include "platform/net/request.h"
+#include "play/level_play.h"
 #include "registry/keys/contests.h"
+#include "registry/keys/shell.h"
 #include "support/answering.h"
 
 namespace velmora {
@@ -128,6 +132,50 @@ TEST_F(WeeklyContest, QualifyingAtFiftyWaitsForTheProceedAndASlipThenShowsTheRan
     answerWrongly(*this);
     waitFor("playag");
     EXPECT_EQ(textAt("qmc/urscore/txt"), get("wc_rank"));
+}
+
+/// The contest by taps from the zone chooser, and then a topic's levels.
+class AfterTheContest : public LevelPlay {};
+
+TEST_F(AfterTheContest, TheBackKeyLeavesTheContestAndATopicsLevelThenPlaysOnTheMainRoot) {
+    start();
+    // The shell's menu opens the zone chooser.
+    key::native_entries->loadvoicespell();
+    tap("wcontest_btnmc");
+    tap("playwoc");
+    waitUntil([this] { return canAnswer(*this); }, "the contest's first question");
+    answerRightly(*this);
+    answerWrongly(*this);
+    waitFor("trybtn");
+    pressBack();
+    waitFor("wcontest_btnmc");
+    EXPECT_EQ(key::base.node(), key::main_base.node()) << "the main root asks the questions again";
+
+    // A student with a name, whom the score record does not ask for one.
+    askServer(net::Form("savestudentnamengender.php",
+                        {{"stud_id", key::stud_id()}, {"cert_name", "Asha"}, {"cert_gender", "female"}}));
+    tapText("Train now");
+    tap("maths_pro_btnmc");
+    tap("chapterbtnmc0");
+    waitFor("topicbtnmc0");
+    forgetRequests();
+    chooseBelts();
+    playCurrentLevel();
+    pickCard("card03");
+    waitUntil([this] { return canAnswer(*this); }, "the level's first question");
+    EXPECT_EQ(textAt("numoftotq_txt"), "1 of 3");
+    answerRight();
+    answerWrong();
+    answerRight();
+    answerRight();
+    nextFromLevelMessage();
+    EXPECT_FALSE(mainScreen(Screen::w_contest_mc).clip());
+    EXPECT_EQ(requests("save_wc_scores.php").size(), 0u) << "the level's answers are not the contest's";
+    const auto levels = requests("update_streaks.php");
+    ASSERT_EQ(levels.size(), 1u);
+    EXPECT_EQ(levels[0]["score"], "3");
+    EXPECT_EQ(levels[0]["clevel"], "1");
+    EXPECT_EQ(key::clevel(), 2);
 }
 
 } // namespace

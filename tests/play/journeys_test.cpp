@@ -13,6 +13,12 @@ using testing::ElementsAre;
 /// The sponsor ad module that the server names with its "ads" option.
 constexpr const char* adModule = "sunny_pencils.so";
 
+/// Whether the ad screen's loading sign turns.
+bool adSignTurns() {
+    const auto* sign = dynamic_cast<Clip*>(key::main_base.node()->find("adshowmc/lmc"));
+    return sign && sign->isVisible() && sign->state() == 1;
+}
+
 QStringList filesOf(const std::vector<drive::Exchange>& exchanges, const QStringList& wanted) {
     QStringList files;
     for (const drive::Exchange& exchange : exchanges)
@@ -23,6 +29,7 @@ QStringList filesOf(const std::vector<drive::Exchange>& exchanges, const QString
 
 TEST_F(LevelPlay, RightWrongRightRightClearsAPracticeLevelOfThreeAndSavesIt) {
     openTopics();
+    EXPECT_FALSE(adSignTurns()) << "no ad is awaited";
     key::totalcoins = QString("700");
     chooseBelts();
     playCurrentLevel();
@@ -205,6 +212,7 @@ TEST_F(LevelPlay, AFetchedAdPlaysBeforeTheNextLevelAndCountsItsView) {
         });
     EXPECT_TRUE(seen);
     EXPECT_EQ(kinds, QStringList({"brand", "video", "brand"}));
+    EXPECT_FALSE(adSignTurns()) << "the sign rests once the ad is over";
 }
 
 TEST_F(LevelPlay, OnlyAWholeNumberFromTheServerBecomesTheNextTarget) {

@@ -17,6 +17,7 @@ class lmc_sign : public Clip {
 public:
     lmc_sign() : Clip(around({400, 240}, 64, 64)) {
         during(1, 1, [this](Layer& layer) { layer.add<ui::Spinner>(rect()); });
+        stopAt(2);
     }
 };
 
@@ -28,9 +29,12 @@ adshowmc_731::adshowmc_731() : Clip(stageRect) {
         layer.add<Text>("A word from our friends", QRectF(200, 12, 400, 36), ui::body(18, ui::white));
     });
     lmc = addNamed<lmc_sign>("lmc");
+    // The sign turns only while an ad is awaited; it must not turn over the screens of a closed ad screen.
+    lmc->jumpTo(2);
     adclip = addNamed<Node>("adclip", stageRect);
     label("sss", skipped);
     at(1, [this] {
+        lmc->jumpTo(2);
         adclip->clear();
         if (key::adbase.node() == this)
             key::ad = nullptr;
