@@ -445,7 +445,7 @@ TEST_F(LevelScreens, TheAdvisorAndTheHelpFormSlideInAndOutOfView) {
         menu.playFrom(2);
         run(1000);
         EXPECT_TRUE(advisor.isOpen());
-        EXPECT_EQ(advisor.clip()->pos(), QPointF(450, 387));
+        EXPECT_EQ(advisor.clip()->pos(), QPointF(0, 0)) << "the panel fills the stage";
         EXPECT_EQ(get("backkeypos"), "advisor");
         menu.exitadvisor();
         run(500);
@@ -456,7 +456,7 @@ TEST_F(LevelScreens, TheAdvisorAndTheHelpFormSlideInAndOutOfView) {
     tap("nh_btn");
     run(1000);
     EXPECT_TRUE(help.isOpen());
-    EXPECT_EQ(help.clip()->pos(), QPointF(396, 225));
+    EXPECT_EQ(help.clip()->pos(), QPointF(0, 0));
     EXPECT_EQ(get("backkeypos"), "need_help");
     EXPECT_EQ(menu.mmenuopened, "no");
     menu.exithelp();
@@ -480,10 +480,10 @@ TEST_F(LevelScreens, FeedbackWaitsUntilTheStudentHasSignedUpAndHasNotGivenIt) {
          {std::tuple{"true", "no", false}, {"false", "yes", false}, {"false", "no", true}}) {
         set(QString("signup=") + signup + " feedback_given=" + given);
         feedback.close();
-        feedback.clip()->setY(0);
+        feedback.clip()->setY(-480);
         menu.showfeedback();
         EXPECT_EQ(feedback.isOpen(), opens) << signup << given;
-        EXPECT_EQ(feedback.clip()->y(), QString(signup) == "true" ? 0 : 230) << signup << given;
+        EXPECT_EQ(feedback.clip()->y(), QString(signup) == "true" ? -480 : 0) << signup << given;
     }
     menu.hidefeedback();
     run(1000);

@@ -15,8 +15,9 @@
 namespace velmora {
 namespace {
 
-constexpr double menuOpenX = 70, menuClosedX = -250, offStage = 1600;
-constexpr double advisorX = 450, advisorY = 387, helpX = 396, helpY = 225, feedbackY = 230, slideFromY = -350;
+constexpr double menuOpenX = 70, menuClosedX = -250, offStage = 800;
+// The message panels fill the stage and centre their cards, so they rest at its origin and slide from beyond its edges.
+constexpr double advisorX = 0, advisorY = 0, helpX = 0, helpY = 0, feedbackY = 0, slideFromY = -480;
 
 constexpr QRectF menuBox{menuClosedX, 76, 230, 330};
 
@@ -244,7 +245,7 @@ void GameMenuScreen::showfeedback() {
 }
 
 void GameMenuScreen::hidefeedback() {
-    slideAway(life(), mainScreen(Screen::feedbackmc), {.y = -500, .ms = 800});
+    slideAway(life(), mainScreen(Screen::feedbackmc), {.y = slideFromY, .ms = 800});
 }
 
 void GameMenuScreen::ratethisappFn() {
