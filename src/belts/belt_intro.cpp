@@ -31,6 +31,7 @@ public:
         auto& picture = disc.add<ui::Belt>(QColor(beltAt(belt).colour), around(rect().center(), 168, 84));
         // The bursts fly beneath the name, which stays readable through the celebration.
         auto& sparks = add(rect());
+        add<ui::Panel>(QRectF(0, 206, 200, 40), ui::shade, 20);
         addNamed<Text>("name", QString(beltAt(belt).name) + " Belt", QRectF(0, 204, 200, 44), ui::title(30, ui::white));
 
         label("play", 2);
