@@ -25,7 +25,8 @@ ElevenTimesTrick::ElevenTimesTrick() : Clip(stageRect) {
             if (host_)
                 host_->activateBtns();
         });
-        layer.add<ui::Button>("skip_btn", "Skip", QRectF(668, 412, 120, 56), ui::paper).onTap([this] {
+        // Up in the corner, clear of the video's captions along the bottom.
+        layer.add<ui::Button>("skip_btn", "Skip", QRectF(668, 16, 120, 56), ui::paper).onTap([this] {
             if (video_)
                 video_->pause();
             if (host_)

@@ -127,11 +127,12 @@ void WordPuzzle::showWord() {
     Random order(static_cast<std::uint64_t>(word_ + 7 * answer.size()));
     order.shuffle(letters);
     const int columns = portrait ? 4 : 8;
-    const double keySize = 64;
-    const double keysLeft = (width - std::min<int>(columns, letters.size()) * (keySize + 10)) / 2;
+    // The narrow column takes two rows of keys, which must leave room for "Start again" below them.
+    const double keySize = portrait ? 56 : 64, gap = portrait ? 8 : 10;
+    const double keysLeft = (width - std::min<int>(columns, letters.size()) * (keySize + gap) + gap) / 2;
     for (int index = 0; index < letters.size(); ++index) {
-        const QRectF box(keysLeft + (index % columns) * (keySize + 10),
-                         (portrait ? 150 : 170) + (index / columns) * (keySize + 10), keySize, keySize);
+        const QRectF box(keysLeft + (index % columns) * (keySize + gap),
+                         (portrait ? 134 : 170) + (index / columns) * (keySize + gap), keySize, keySize);
         auto& key = board.add<ui::Button>("key" + QString::number(index), letters[index], box, ui::accent(index));
         key.onTap([this, letter = letters[index]] { pick(letter); });
     }

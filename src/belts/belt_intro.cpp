@@ -29,13 +29,16 @@ public:
         auto& disc = add<ui::Panel>(rect(), ui::tint, 100);
         disc.setOutline(ui::gold, 7);
         auto& picture = disc.add<ui::Belt>(QColor(beltAt(belt).colour), around(rect().center(), 168, 84));
+        // The bursts fly beneath the name, which stays readable through the celebration.
+        auto& sparks = add(rect());
+        add<ui::Panel>(QRectF(0, 206, 200, 40), ui::shade, 20);
         addNamed<Text>("name", QString(beltAt(belt).name) + " Belt", QRectF(0, 204, 200, 44), ui::title(30, ui::white));
 
         label("play", 2);
-        at(3, [this, belt] {
+        at(3, [this, belt, &sparks] {
             key::sound_library->playKarateFx(1 + belt % 2);
             life().tween(*this, {.scale = 1.25, .ms = 500, .ease = ease::backOut});
-            ui::burst(*this, "collision", rect().center(), 6, 190);
+            ui::burst(sparks, "collision", rect().center(), 6, 190);
         });
         at(22, [&picture] { ui::shake(picture); });
         at(44, [this, &picture] {
@@ -43,7 +46,7 @@ public:
             ui::bob(picture, 7);
         });
         for (const int beat : {44, 85, 115})
-            at(beat, [this] { ui::burst(*this, "star", rect().center(), 9, 230); });
+            at(beat, [this, &sparks] { ui::burst(sparks, "star", rect().center(), 9, 230); });
         stopAt(154, std::move(closenowplay));
     }
 };
@@ -66,12 +69,13 @@ void nowPlyngBelt_mc_265::build(Layer& layer) {
     belt_ = std::max(beltIndex(key::curbelt()), 0);
     layer.add<ui::Backdrop>(ui::Night);
     layer.add<ui::Rays>(beltCentre);
-    ui::popIn(layer.add<ui::Ribbon>("Now playing for", ui::violet, QRectF(250, 10, 300, 56)));
     playbelt = layer.addNamed("playbelt", QRectF(1000, 0, 0, 0));
     pictures_.clear();
     for (int belt = 0; belt < beltCount; ++belt)
         pictures_.push_back(
             &playbelt->addNamed<nowPlyngBelt_B_274>(QString(beltAt(belt).code) + "belt", belt, [this] { jumpTo(1); }));
+    // Over the belts, so that the stars fly beneath it.
+    ui::popIn(layer.add<ui::Ribbon>("Now playing for", ui::violet, QRectF(250, 10, 300, 56)));
 }
 
 void nowPlyngBelt_mc_265::playbelts() {

@@ -19,6 +19,8 @@ using level_map::placeOf;
 constexpr double slideDistance = 100;
 constexpr int slideMs = 1000;
 constexpr int openingEnd = 36;
+/// The title, the coins and the menu buttons take the top of the stage, down to here.
+constexpr double chromeBottom = level_map::titleBox.bottom() + 6;
 
 /// A pin that holds the student's photo, or the tiger until that has come.
 class path_stagelvlplay_mc_293 : public Node {
@@ -78,6 +80,10 @@ public:
 
 private:
     void addButton(int level) {
+        // A locked level that only peeks in under the top bar would be cut and covered; it shows once it is nearer.
+        const QPointF onStage = placeOf(level) + level_map::originFor(current_);
+        if (level > current_ && around(onStage, 62, 62).top() < chromeBottom)
+            return;
         const auto look = level < current_   ? levelbtnmc::Done
                           : level > current_ ? levelbtnmc::Locked
                                              : levelbtnmc::Open;

@@ -80,7 +80,7 @@ void paintSheet(QPainter& painter, QRectF page, QColor colour) {
 
 certmc_786::certmc_786(const QString& heading, QColor colour)
     : Node(QRectF({}, sheet)), emblem(addArtwork(heading, colour)),
-      belt_txt(addNamed<Text>("belt_txt", "", QRectF(262, 214, 276, 44), ui::title(34, colour))),
+      belt_txt(addNamed<Text>("belt_txt", "", QRectF(290, 214, 220, 44), ui::title(34, colour))),
       stname(addNamed<Text>("stname", "", QRectF(90, 270, 620, 70), ui::title(54))),
       msg_txt(addNamed<Text>("msg_txt", "", QRectF(56, 348, 688, 78), ui::body(25))),
       date_txt(addNamed<Text>("date_txt", "", QRectF(110, 480, 190, 34), ui::title(26))),

@@ -3,6 +3,7 @@
 #include "belts/belt_bar.h"
 #include "belts/belt_intro.h"
 #include "belts/bonus_screen.h"
+#include "belts/level_map.h"
 #include "belts/level_path.h"
 
 namespace velmora {
@@ -20,6 +21,13 @@ TEST_F(BeltScreens, ThePathBringsEveryLevelIntoReach) {
         run(4500);
         for (const QString& control : {QString("level%1").arg(level), QString("stgplay_msg")})
             EXPECT_TRUE(canTap(control)) << control.toStdString() << " on level " << level;
+        // The title, the coins and the menu buttons hold the top of the stage: no level may lie under them.
+        for (int other = 1; other <= levelCount; ++other) {
+            if (const Node* button = host->find(QString("stages/level%1").arg(other))) {
+                EXPECT_GE(button->sceneBoundingRect().top(), level_map::titleBox.bottom())
+                    << "level " << other << " on the path of level " << level;
+            }
+        }
         if (takeCalls().contains("congratulatepeople"))
             congratulated << level;
         if (level % 3 == 2)

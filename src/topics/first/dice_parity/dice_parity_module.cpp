@@ -11,6 +11,8 @@ namespace velmora::topics::dice_parity {
 namespace {
 
 constexpr double diceApart = 170;
+/// The dice fall from just under the bar of scores and time, which they must not cross.
+constexpr double dropHeight = 130;
 
 /// Adds the dice aloud, and finds the sum's last digit among those of the even or the odd numbers.
 class ansDetailed_mc_11 final : public WorkedAnswer {
@@ -77,21 +79,22 @@ DiceParityModule::DiceParityModule()
                       .panel = panel::dice,
                       .optionsOrigin = {30, 0},
                       .layoutState = 8,
-                      .showState = 20}) {
+                      .showState = 10}) {
     at(8, [this] { sound::play(scene, "dicesnd"); });
 }
 
 Question DiceParityModule::generate() {
     dice_ = DiceThrow::draw(chance());
     diagram_ = addSpace({400, 204}, "diagram");
-    drop(0, 300, 800, [this] { drop(2, 300, 800); });
+    drop(0, dropHeight, 800, [this] { drop(2, dropHeight, 800); });
     return dice_.question();
 }
 
 void DiceParityModule::drop(int die, double height, int ms, Action landed) {
     auto& falling = diagram_->add<Die>(dice_.dots[die], dice_.looks[die]);
     falling.setPos((die - 1) * diceApart - Die::side / 2, -height);
-    scene.tween(falling, {.y = 0, .ms = ms, .ease = ease::bounceOut, .done = std::move(landed)});
+    falling.setOpacity(0.01);
+    scene.tween(falling, {.y = 0, .alpha = 1, .ms = ms, .ease = ease::bounceOut, .done = std::move(landed)});
 }
 
 void DiceParityModule::present() {
@@ -99,7 +102,7 @@ void DiceParityModule::present() {
     bringIn(heading_->addNamed<QuestionBox>("question_mc", curquestion, style), {0, -300},
             QPoint(0, key::questionYpos()));
     raiseOptionsIn();
-    drop(1, 200, 900);
+    drop(1, dropHeight, 900);
 }
 
 void DiceParityModule::explain() {
