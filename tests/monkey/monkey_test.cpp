@@ -2,6 +2,7 @@
 #include "registry/keys/navigation.h"
 #include "registry/keys/shell.h"
 #include "support/signing_in.h"
+#include "ui/kit.h"
 
 #include <QUrlQuery>
 
@@ -33,6 +34,8 @@ quint64 numberFromEnvironment(const char* name, quint64 otherwise) {
 char currentAction[512] = "";
 
 void tellCurrentAction() {
+    if (currentAction[0] == '\0')
+        return;
     const char prefix[] = "\nthe monkey was at: ";
     [[maybe_unused]] auto written = write(STDERR_FILENO, prefix, sizeof prefix - 1);
     written = write(STDERR_FILENO, currentAction, strnlen(currentAction, sizeof currentAction));
@@ -85,11 +88,24 @@ protected:
         random_ = Random(seed_ * 3 + int(role));
         setup.seed = seed_;
         start(role);
+        return wander(actions);
+    }
+
+    /// Plays on from where the app is.
+    std::vector<Finding> wander(int actions) {
         for (action_ = 1; action_ <= actions; ++action_) {
             act();
             look();
         }
+        currentAction[0] = '\0';
         return std::move(findings_);
+    }
+
+    /// An empty stage, for a test to put a screen of its own on.
+    Node& launchWatchedBare() {
+        Node& stage = launchBare();
+        watchRequests();
+        return stage;
     }
 
     std::vector<QString> trail;
@@ -116,6 +132,7 @@ private:
 
     void relaunch(const QString& why) {
         note("relaunch: " + why);
+        controls_.reset();
         launch();
         watchRequests();
         quietSince_ = now_;
@@ -142,9 +159,10 @@ private:
             report(file + " names student " + exchange["stud_id"] + " while the app is at " + key::stud_id());
         if (playSaves.contains(file) && (exchange["stud_id"].isEmpty() || exchange["stud_id"] == "none"))
             report(file + " saves under no student");
-        if (playSaves.contains(file) &&
-            (exchange["topic_id"] != key::curtopicid() || exchange["topic_id"] != topicInPlay_))
-            report(file + " saves topic " + exchange["topic_id"] + " while the app is at " + key::curtopicid() +
+        // A level's save names its topic as the content played.
+        const QString topic = has(sent, "topic_id") ? exchange["topic_id"] : exchange["content_id"];
+        if (playSaves.contains(file) && (topic != key::curtopicid() || topic != topicInPlay_))
+            report(file + " saves topic " + topic + " while the app is at " + key::curtopicid() +
                    " and the topic opened last is " + topicInPlay_);
     }
 
@@ -156,7 +174,9 @@ private:
                                                 "update_diamonds.php",     "update_streaks.php"};
 
     void act() {
-        const std::vector<drive::Sighting> controls = driver().controls();
+        if (!controls_)
+            controls_ = driver().controls();
+        const std::vector<drive::Sighting> controls = *std::exchange(controls_, std::nullopt);
         const int roll = random_.between(1, 100);
         if (roll <= 70 && !controls.empty()) {
             const drive::Sighting& chosen = random_.pick(controls);
@@ -231,7 +251,7 @@ private:
         if (driver().device().exited)
             return relaunch("the app ended");
 
-        const std::vector<drive::Sighting> controls = driver().controls();
+        const std::vector<drive::Sighting>& controls = controls_.emplace(driver().controls());
         if (!controls.empty())
             quietSince_ = now_;
         else if (now_ - quietSince_ >= deadEndMs)
@@ -254,6 +274,7 @@ private:
     }
 
     void checkDeadEnd() {
+        controls_.reset();
         const QString before = signature(driver().texts());
         driver().pressKey(Qt::Key_Escape);
         driver().run(2000);
@@ -290,6 +311,8 @@ private:
 
     Random random_{seed_};
     QString topicInPlay_;
+    /// What takes a tap, as the last look saw it.
+    std::optional<std::vector<drive::Sighting>> controls_;
     int action_ = 0;
     qint64 now_ = 0;
     qint64 quietSince_ = 0;
@@ -305,6 +328,28 @@ void expectNone(const std::vector<Finding>& findings, quint64 seed) {
     for (const auto& finding : findings)
         all += QString("\nseed %1 action %2: %3").arg(seed).arg(finding.action).arg(finding.what);
     EXPECT_EQ(all, "");
+}
+
+bool has(const std::vector<Finding>& findings, const QString& start, int byAction) {
+    return std::ranges::any_of(
+        findings, [&](const Finding& finding) { return finding.what.startsWith(start) && finding.action <= byAction; });
+}
+
+TEST_F(Monkey, FindsAScreenWithNoWayOn) {
+    launchWatchedBare();
+    EXPECT_TRUE(has(wander(100), "dead end", 60));
+}
+
+TEST_F(Monkey, FindsAScreenWhoseOnlyButtonDoesNothing) {
+    launchWatchedBare().add<ui::Button>("idle_btn", "Go", QRectF(300, 200, 200, 80)).onTap([] {});
+    EXPECT_TRUE(has(wander(300), "stuck", 250));
+}
+
+TEST_F(Monkey, FindsARequestForAnotherStudent) {
+    launchWatchedBare();
+    key::stud_id = "5";
+    net::send(net::Form("save_request_topic.php", {{"stud_id", "6"}, {"topic_id", "747"}}));
+    EXPECT_TRUE(has(wander(1), "save_request_topic.php names student 6 while the app is at 5", 1));
 }
 
 TEST_F(Monkey, NewStudent) {
