@@ -4,6 +4,7 @@
 #include "support/signing_in.h"
 #include "ui/kit.h"
 
+#include <QElapsedTimer>
 #include <QUrlQuery>
 
 #include <csignal>
@@ -93,10 +94,16 @@ protected:
 
     /// Plays on from where the app is.
     std::vector<Finding> wander(int actions) {
-        for (action_ = 1; action_ <= actions; ++action_) {
+        QElapsedTimer playing;
+        playing.start();
+        for (action_ = 1; action_ <= actions && playing.elapsed() < budgetMs_; ++action_) {
             act();
             look();
+            if (action_ % 5000 == 0)
+                std::cerr << "seed " << seed_ << ": " << action_ << " actions played\n";
         }
+        std::cerr << "seed " << seed_ << ": played " << action_ - 1 << " actions in " << playing.elapsed() / 1000
+                  << " s\n";
         currentAction[0] = '\0';
         return std::move(findings_);
     }
@@ -109,6 +116,8 @@ protected:
     }
 
     std::vector<QString> trail;
+    /// A long run may stop early, at a time of the wall clock's, and say how far it came.
+    const qint64 budgetMs_ = qint64(numberFromEnvironment("VELMORA_MONKEY_SECONDS", 1'000'000)) * 1000;
     const bool verbose_ = qEnvironmentVariableIsSet("VELMORA_MONKEY_VERBOSE");
     const quint64 seed_ = numberFromEnvironment("VELMORA_MONKEY_SEED", 1);
     const int actions_ = int(numberFromEnvironment("VELMORA_MONKEY_ACTIONS", 2000));
