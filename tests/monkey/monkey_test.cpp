@@ -69,6 +69,14 @@ QString signature(const std::vector<drive::Sighting>& sightings) {
     return parts.join('|');
 }
 
+/// What a finger can hit: a control smaller than this, such as the hidden opener of the log, is no way on for a child.
+std::vector<drive::Sighting> fingerSized(std::vector<drive::Sighting> controls) {
+    std::erase_if(controls, [](const drive::Sighting& control) {
+        return control.area.width() < 10 || control.area.height() < 10;
+    });
+    return controls;
+}
+
 enum class Role { NewStudent, ReturningStudent, Teacher };
 
 struct Finding {
@@ -184,13 +192,14 @@ private:
 
     void act() {
         if (!controls_)
-            controls_ = driver().controls();
+            controls_ = fingerSized(driver().controls());
         const std::vector<drive::Sighting> controls = *std::exchange(controls_, std::nullopt);
         const int roll = random_.between(1, 100);
         if (roll <= 70 && !controls.empty()) {
             const drive::Sighting& chosen = random_.pick(controls);
             tried_.insert(chosen.path);
             note("tap " + chosen.path);
+            lastTapped_ = trail.back();
             driver().tap(chosen.spot);
         } else if (roll <= 75) {
             const QPointF point(random_.between(0, int(stageRect.width()) - 1),
@@ -260,7 +269,7 @@ private:
         if (driver().device().exited)
             return relaunch("the app ended");
 
-        const std::vector<drive::Sighting>& controls = controls_.emplace(driver().controls());
+        const std::vector<drive::Sighting>& controls = controls_.emplace(fingerSized(driver().controls()));
         if (!controls.empty())
             quietSince_ = now_;
         else if (now_ - quietSince_ >= deadEndMs)
@@ -290,7 +299,7 @@ private:
         now_ += 2000;
         if (driver().device().exited)
             return relaunch("the app ended");
-        if (driver().controls().empty() && signature(driver().texts()) == before) {
+        if (fingerSized(driver().controls()).empty() && signature(driver().texts()) == before) {
             report(QString("dead end: nothing took a tap for %1 s and back changed nothing").arg(deadEndMs / 1000) +
                    describe());
             return relaunch("dead end");
@@ -299,7 +308,8 @@ private:
     }
 
     QString describe() {
-        QString description = "\n    controls:";
+        QString description = "\n    the last control tapped: " + lastTapped_;
+        description += "\n    controls:";
         for (const drive::Sighting& control : driver().controls())
             description += ' ' + control.path;
         description += "\n    texts:";
@@ -320,6 +330,7 @@ private:
 
     Random random_{seed_};
     QString topicInPlay_;
+    QString lastTapped_;
     /// What takes a tap, as the last look saw it.
     std::optional<std::vector<drive::Sighting>> controls_;
     int action_ = 0;
