@@ -106,6 +106,8 @@ protected:
         playing.start();
         for (action_ = 1; action_ <= actions && playing.elapsed() < budgetMs_; ++action_) {
             act();
+            if (action_ == shotAt_)
+                shot(QString("monkey-%1-%2").arg(seed_).arg(action_));
             look();
             if (action_ % 5000 == 0)
                 std::cerr << "seed " << seed_ << ": " << action_ << " actions played\n";
@@ -126,6 +128,8 @@ protected:
     std::vector<QString> trail;
     /// A long run may stop early, at a time of the wall clock's, and say how far it came.
     const qint64 budgetMs_ = qint64(numberFromEnvironment("VELMORA_MONKEY_SECONDS", 1'000'000)) * 1000;
+    /// Replaying, a picture of the stage after this action goes to the gallery's journeys.
+    const int shotAt_ = int(numberFromEnvironment("VELMORA_MONKEY_SHOT", 0));
     const bool verbose_ = qEnvironmentVariableIsSet("VELMORA_MONKEY_VERBOSE");
     const quint64 seed_ = numberFromEnvironment("VELMORA_MONKEY_SEED", 1);
     const int actions_ = int(numberFromEnvironment("VELMORA_MONKEY_ACTIONS", 2000));
