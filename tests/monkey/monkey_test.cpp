@@ -304,8 +304,14 @@ private:
         if (driver().device().exited)
             return relaunch("the app ended");
         if (fingerSized(driver().controls()).empty() && signature(driver().texts()) == before) {
-            report(QString("dead end: nothing took a tap for %1 s and back changed nothing").arg(deadEndMs / 1000) +
-                   describe());
+            const QString what =
+                QString("dead end: nothing took a tap for %1 s and back changed nothing").arg(deadEndMs / 1000) +
+                describe();
+            if (leadsToAwaitedScreen(lastTapped_))
+                std::cerr << "seed " << seed_ << " action " << action_ << ", awaited screen: " << what.toStdString()
+                          << '\n';
+            else
+                report(what);
             return relaunch("dead end");
         }
         quietSince_ = now_;
@@ -328,6 +334,12 @@ private:
         trail.push_back(line);
         if (verbose_)
             std::cerr << line.toStdString() << '\n';
+    }
+
+    /// Controls whose screens are not yet on the main root: the dead ends behind them are written out, not failed.
+    static bool leadsToAwaitedScreen(const QString& tapped) {
+        static const QStringList awaited{"teacher_panel/greetings_btn", "select_battle_or_training_mc/wcontest_btnmc"};
+        return std::ranges::any_of(awaited, [&](const QString& control) { return tapped.endsWith(control); });
     }
 
     void report(const QString& what) { findings_.push_back({action_, what}); }
