@@ -125,7 +125,6 @@ protected:
         return stage;
     }
 
-    std::vector<QString> trail;
     /// A long run may stop early, at a time of the wall clock's, and say how far it came.
     const qint64 budgetMs_ = qint64(numberFromEnvironment("VELMORA_MONKEY_SECONDS", 1'000'000)) * 1000;
     /// Replaying, a picture of the stage after this action goes to the gallery's journeys.
@@ -203,7 +202,7 @@ private:
             const drive::Sighting& chosen = random_.pick(controls);
             tried_.insert(chosen.path);
             note("tap " + chosen.path);
-            lastTapped_ = trail.back();
+            lastTapped_ = lastNote_;
             driver().tap(chosen.spot);
         } else if (roll <= 75) {
             const QPointF point(random_.between(0, int(stageRect.width()) - 1),
@@ -331,7 +330,7 @@ private:
     void note(const QString& what) {
         const QString line = QString("seed %1 action %2: %3").arg(seed_).arg(action_).arg(what);
         std::snprintf(currentAction, sizeof currentAction, "%s", line.toUtf8().constData());
-        trail.push_back(line);
+        lastNote_ = line;
         if (verbose_)
             std::cerr << line.toStdString() << '\n';
     }
@@ -346,6 +345,7 @@ private:
 
     Random random_{seed_};
     QString topicInPlay_;
+    QString lastNote_;
     QString lastTapped_;
     /// What takes a tap, as the last look saw it.
     std::optional<std::vector<drive::Sighting>> controls_;
