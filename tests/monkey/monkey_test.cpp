@@ -267,6 +267,8 @@ private:
     }
 
     void look() {
+        // What was carried is judged as it is sent; kept, it would only grow.
+        driver().network().takeExchanges();
         for (const QString& fault : drive::Driver::takeFaults())
             report("fault: " + fault);
         if (driver().device().exited)
