@@ -142,10 +142,10 @@ void NativeEvents::get_teacher_studentdata(const QString& studentId) {
 }
 
 void NativeEvents::updateTSD(const net::Reply& reply) {
-    if (!mainRootIsHost() || shell_.state() != Shell::running)
+    if (!mainRootIsHost())
         return;
-    // The panel has closed, so a refusal must lead back to it.
-    if (!storePractisedRecord(reply.fields(",")))
+    // The panel has closed, so a refusal, or a reply while start-up is still ending, must lead back to it.
+    if (shell_.state() != Shell::running || !storePractisedRecord(reply.fields(",")))
         return key::panel_routing->openteacherorstudentpanel();
 
     setCurrentClass(key::class_id());

@@ -37,6 +37,17 @@ TEST_F(Panels, ATeacherPractisesAsAStudentAndComesBack) {
     EXPECT_EQ(key::callfrom(), "teacher_panel");
 }
 
+TEST_F(Panels, PractisingAsSoonAsThePanelShowsLeadsSomewhere) {
+    returnAsTeacher(*this);
+    launch();
+    tap("probtnmc");
+    // Start-up is still ending while the panel comes in.
+    waitUntil([&] { return canTap("teacher_panel/practice_btn"); }, "the teacher panel", patienceMs);
+    driver().tap(driver().control("teacher_panel/practice_btn").spot);
+    run(3000);
+    EXPECT_TRUE(canTap("teacher_panel/practice_btn") || canTap("classthumbs/c1"));
+}
+
 TEST_F(Panels, ARefusedRecordKeepsTheAccountInForce) {
     returnAsTeacher(*this);
     const QString studentId = addStudent(*this, "Asha Rao", 2);

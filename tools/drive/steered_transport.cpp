@@ -21,6 +21,8 @@ QString Exchange::operator[](const QString& name) const {
 }
 
 void SteeredTransport::send(const net::Request& request, net::Handler handler) {
+    if (watcher_)
+        watcher_(request);
     waiting_.push_back({{request, {}}, std::move(handler)});
 }
 

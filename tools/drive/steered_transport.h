@@ -37,6 +37,8 @@ public:
     void drop();
 
     std::vector<Exchange> takeExchanges() { return std::exchange(exchanges_, {}); }
+    /// Shows each request to `watcher` as the app sends it, before it is carried.
+    void watch(std::function<void(const net::Request&)> watcher) { watcher_ = std::move(watcher); }
 
 private:
     struct Waiting {
@@ -52,6 +54,7 @@ private:
     QHash<QString, std::deque<net::Reply>> replacements_;
     QHash<QString, int> holds_;
     std::vector<Exchange> exchanges_;
+    std::function<void(const net::Request&)> watcher_;
 };
 
 } // namespace velmora::drive
