@@ -210,12 +210,12 @@ void MessagePanel::addFields(ui::Dialog& dialog) {
         const double width =
             (row.width() - gap * static_cast<double>(last - first - 1)) / static_cast<double>(last - first);
         for (std::size_t index = first; index < last; ++index) {
-            const Field& spec = shape.fields[index];
+            const Field& wanted = shape.fields[index];
             const QRectF box(row.x() + static_cast<double>(index - first) * (width + gap), row.y(), width,
                              row.height());
-            const auto lines = spec.height > 60 ? TextInput::ManyLines : TextInput::OneLine;
-            auto& field = dialog.card.add<ui::TextField>(spec.name, box, spec.label, lines);
-            if (spec.digitsOnly)
+            const auto lines = wanted.height > 60 ? TextInput::ManyLines : TextInput::OneLine;
+            auto& field = dialog.card.add<ui::TextField>(wanted.name, box, wanted.label, lines);
+            if (wanted.digitsOnly)
                 field.input.allowOnlyDigits();
             fields_.emplace_back(field);
         }
