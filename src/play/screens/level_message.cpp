@@ -9,6 +9,7 @@
 #include "contracts/sharing.h"
 #include "contracts/sound_library.h"
 #include "contracts/student.h"
+#include "funzone/reactions.h"
 #include "play/screens/level_rules.h"
 #include "play/screens/lose_messages.h"
 #include "play/screens/refreshment_break.h"
@@ -107,10 +108,13 @@ private:
 
 msgmc_733::msgmc_733() : Clip(stageRect), genmsg_mc(addNamed<genmsg_mc_734>("genmsg_mc", *this)) {
     auto& livesmsg = addNamed<livesmsg_823>("livesmsg");
+    // How the topic felt, asked at a level's end; nothing opens it yet.
+    auto& hdufeel = addNamed<ReactionPanel>("hdufeel", ReactionPanel::LevelEndPrompt);
     key::msgclip = this;
-    at(1, [this, &livesmsg] {
+    at(1, [this, &livesmsg, &hdufeel] {
         genmsg_mc.jumpTo(1);
         livesmsg.jumpTo(1);
+        hdufeel.jumpTo(1);
     });
 }
 
