@@ -208,6 +208,30 @@ public:
         test.waitFor("dlt_1");
     }
 
+    /// Playing a level, with the game menu's drawer open.
+    static void toGameMenu(BadReplies& test) {
+        test.openTopics();
+        test.chooseBelts();
+        test.playCurrentLevel();
+        test.pickCard();
+        test.waitUntil([&] { return canAnswer(test); }, "the first question");
+        test.tap("game_menu/mmore_btnmc/btn");
+        test.run(500);
+    }
+    /// A student with no name yet, before the form that asks for it is sent.
+    static void toNameForm(BadReplies& test) {
+        test.start("cert_name=none cert_gender=none class_id=pp2");
+        test.fill("stname", "Asha Rao");
+        test.tap("fck");
+    }
+    static void toWeeklyQuestions(BadReplies& test) {
+        test.start();
+        moveMainRoot(root::wcontest);
+        test.waitFor("playwoc");
+        test.tap("playwoc");
+        test.waitUntil([&] { return canAnswer(test); }, "the first question");
+    }
+
     static void toPayoutNumber(BadReplies& test) {
         toPayout(test);
         key::paytmphone = "none";
@@ -236,6 +260,10 @@ public:
     static void readTopicList(BadReplies&) { key::topic_sources->loadTopicTitles(); }
     static void askContest(BadReplies&) { key::daily_contest->getContestInfo(); }
     static void answerLast(BadReplies& test) { test.answerRight(); }
+    static void missAnswer(BadReplies& test) { answerWrongly(test); }
+    static void openPayTable(BadReplies& test) { test.tap("mmenu/pt_btn"); }
+    static void saveName(BadReplies& test) { test.tap("savedetails_btnmc"); }
+    static void openWeeklyContest(BadReplies&) { moveMainRoot(root::wcontest); }
     static void openLessons(BadReplies&) { moveMainRoot(root::learnvids); }
     static void openTricks(BadReplies&) { moveMainRoot(root::vx); }
     static void askTopicReactions(BadReplies& test) {
@@ -311,6 +339,10 @@ const Row rows[] = {
     {"update_paytmphone.php", BadReplies::toPayoutNumber, BadReplies::submit, BadReplies::pressEscape},
     {"redeemdiamonds.php", BadReplies::toPayout, BadReplies::redeem, BadReplies::pressEscape, ",", Trait::spends},
     {"buyvelmoragifts.php", BadReplies::toSweets, BadReplies::buyGift, BadReplies::pressEscape, "-$-", Trait::spends},
+    {"ptlist.xml", BadReplies::toGameMenu, BadReplies::openPayTable, BadReplies::pressBackKey, "xml"},
+    {"savestudentnamengender.php", BadReplies::toNameForm, BadReplies::saveName, BadReplies::pressBackKey, ","},
+    {"get_wcontest_info.php", BadReplies::toSubjects, BadReplies::openWeeklyContest, BadReplies::pressBackKey, "-$^$-"},
+    {"save_wc_scores.php", BadReplies::toWeeklyQuestions, BadReplies::missAnswer, BadReplies::pressBackKey},
 };
 
 const char* nameOf(Kind kind) {
