@@ -6,12 +6,16 @@
 #include "support/signing_in.h"
 
 #include <QElapsedTimer>
+#include <QFile>
 
 namespace velmora {
 namespace {
 
 /// What a broken or hostile server may send instead of a good reply.
 enum class Kind { empty, refusal, tooFewFields, hugeCount, invalidUtf8, afterLeaving };
+
+/// A student of the teacher's own, who signs in on the teacher's device.
+constexpr const char* taskedNumber = "9000000002";
 
 class BadReplies;
 using Step = void (*)(BadReplies&);
@@ -103,6 +107,18 @@ public:
             }
         }
         return now;
+    }
+
+    /// The path of the first control named the word and a number, as "task642".
+    QString firstControl(const QString& word) {
+        for (const drive::Sighting& control : driver().controls()) {
+            const QString name = control.path.section('/', -1);
+            bool numbered = false;
+            name.mid(word.size()).toInt(&numbered);
+            if (name.startsWith(word) && numbered)
+                return control.path;
+        }
+        return {};
     }
 
     // The roads to the screens that ask.
@@ -232,6 +248,48 @@ public:
         test.waitUntil([&] { return canAnswer(test); }, "the first question");
     }
 
+    /// A student whose teacher has given her a task, on her panel's list of tasks.
+    static void toTasks(BadReplies& test, bool chapter) {
+        returnAsTeacher(test);
+        addStudent(test, "Asha Rao", 2, taskedNumber);
+        test.tap("assign_btn");
+        if (chapter) {
+            test.waitUntil([&] { return !test.firstControl("chapter").isEmpty(); }, "the chapters");
+            test.tap(test.firstControl("chapter"));
+        } else {
+            test.tap("topic642");
+            test.tap("assign_form/belt/next");
+            test.tap("assign_form/medal/next");
+        }
+        test.tap("assign_form/save_btn");
+        test.waitUntil([&] { return !test.requests("assign_task").empty(); }, "the task saved");
+        QFile::remove(test.dataPath("app/initinfo.txt"));
+        test.launch();
+        typeNumber(test, taskedNumber);
+        test.tap("school_form/cancel_btn");
+        test.waitFor("student_panel/tasks_btn");
+        test.tap("tasks_btn");
+        test.waitUntil([&] { return !test.firstControl("task").isEmpty(); }, "the task");
+    }
+    static void toTopicTask(BadReplies& test) { toTasks(test, false); }
+    static void toChapterTask(BadReplies& test) { toTasks(test, true); }
+    /// The main module's first screens, one tap from the fun zone.
+    static void toFunZoneDoor(BadReplies& test) {
+        returnAsStudent(test);
+        test.tap("student_panel/practice_btn");
+        test.waitFor("maths_pro_btnmc");
+        test.back();
+        test.waitFor("c1");
+        test.back();
+        test.waitFor("funzone_btnmc");
+    }
+    static void toFunZone(BadReplies& test) {
+        toFunZoneDoor(test);
+        test.tap("funzone_btnmc");
+        test.waitFor("funzone_cat_btnmc0");
+        test.run(1500);
+    }
+
     static void toPayoutNumber(BadReplies& test) {
         toPayout(test);
         key::paytmphone = "none";
@@ -260,6 +318,9 @@ public:
     static void readTopicList(BadReplies&) { key::topic_sources->loadTopicTitles(); }
     static void askContest(BadReplies&) { key::daily_contest->getContestInfo(); }
     static void answerLast(BadReplies& test) { test.answerRight(); }
+    static void tapTask(BadReplies& test) { test.tap(test.firstControl("task")); }
+    static void openFunZone(BadReplies& test) { test.tap("funzone_btnmc"); }
+    static void pickGame(BadReplies& test) { test.tap("funzone_cat_btnmc0"); }
     static void missAnswer(BadReplies& test) { answerWrongly(test); }
     static void openPayTable(BadReplies& test) { test.tap("mmenu/pt_btn"); }
     static void saveName(BadReplies& test) { test.tap("savedetails_btnmc"); }
@@ -343,6 +404,10 @@ const Row rows[] = {
     {"savestudentnamengender.php", BadReplies::toNameForm, BadReplies::saveName, BadReplies::pressBackKey, ","},
     {"get_wcontest_info.php", BadReplies::toSubjects, BadReplies::openWeeklyContest, BadReplies::pressBackKey, "-$^$-"},
     {"save_wc_scores.php", BadReplies::toWeeklyQuestions, BadReplies::missAnswer, BadReplies::pressBackKey},
+    {"gettopictaskdata.php", BadReplies::toTopicTask, BadReplies::tapTask, BadReplies::pressBackKey},
+    {"getchaptertaskdata.php", BadReplies::toChapterTask, BadReplies::tapTask, BadReplies::pressBackKey},
+    {"get_funzone_topics.php", BadReplies::toFunZoneDoor, BadReplies::openFunZone, BadReplies::pressBackKey, "-$^$-"},
+    {"quick_sums.so", BadReplies::toFunZone, BadReplies::pickGame, BadReplies::pressBackKey},
 };
 
 const char* nameOf(Kind kind) {
