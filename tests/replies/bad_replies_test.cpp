@@ -290,6 +290,22 @@ public:
         test.run(1500);
     }
 
+    /// A trick played, with its panel of stars open and four of them lit.
+    static void toTrickStars(BadReplies& test) {
+        toTricks(test);
+        test.tap("trickbtnmc0/btn");
+        Node* panel = nullptr;
+        test.waitUntil(
+            [&] {
+                Clip* player = mainScreen(Screen::trickmc).clip();
+                return player && (panel = player->find("rateitmc1")) != nullptr;
+            },
+            "the trick");
+        ScreenHandle(panel).open();
+        test.run(800);
+        test.tap("rateitmc1/s4/btn");
+    }
+
     static void toPayoutNumber(BadReplies& test) {
         toPayout(test);
         key::paytmphone = "none";
@@ -318,6 +334,7 @@ public:
     static void readTopicList(BadReplies&) { key::topic_sources->loadTopicTitles(); }
     static void askContest(BadReplies&) { key::daily_contest->getContestInfo(); }
     static void answerLast(BadReplies& test) { test.answerRight(); }
+    static void sendStars(BadReplies& test) { test.tap("rateitmc1/sub_btn"); }
     static void tapTask(BadReplies& test) { test.tap(test.firstControl("task")); }
     static void openFunZone(BadReplies& test) { test.tap("funzone_btnmc"); }
     static void pickGame(BadReplies& test) { test.tap("funzone_cat_btnmc0"); }
@@ -407,6 +424,7 @@ const Row rows[] = {
     {"gettopictaskdata.php", BadReplies::toTopicTask, BadReplies::tapTask, BadReplies::pressBackKey},
     {"getchaptertaskdata.php", BadReplies::toChapterTask, BadReplies::tapTask, BadReplies::pressBackKey},
     {"get_funzone_topics.php", BadReplies::toFunZoneDoor, BadReplies::openFunZone, BadReplies::pressBackKey, "-$^$-"},
+    {"tricks_rateit.php", BadReplies::toTrickStars, BadReplies::sendStars, BadReplies::pressBackKey, ","},
     {"quick_sums.so", BadReplies::toFunZone, BadReplies::pickGame, BadReplies::pressBackKey},
 };
 
