@@ -306,6 +306,23 @@ public:
         test.tap("rateitmc1/s4/btn");
     }
 
+    /// A White qualifier passed with three right of five, with the clock run out.
+    static void toPassedQualifier(BadReplies& test) {
+        test.openTopics(2);
+        test.chooseBelts();
+        test.playCurrentLevel();
+        test.waitFor("play_btn");
+        test.run(500);
+        test.tap("play_btn");
+        test.waitUntil([&] { return canAnswer(test); }, "the first question");
+        for (const bool right : {true, false, true, false, true}) {
+            test.waitUntil([] { return key::timerstarted(); }, "the clock");
+            right ? answerRightly(test) : answerWrongly(test);
+            test.run(400);
+        }
+        test.runOutTheClock();
+    }
+
     static void toPayoutNumber(BadReplies& test) {
         toPayout(test);
         key::paytmphone = "none";
@@ -334,6 +351,7 @@ public:
     static void readTopicList(BadReplies&) { key::topic_sources->loadTopicTitles(); }
     static void askContest(BadReplies&) { key::daily_contest->getContestInfo(); }
     static void answerLast(BadReplies& test) { test.answerRight(); }
+    static void passQualifier(BadReplies& test) { test.proceedFromPassedQualifier(); }
     static void sendStars(BadReplies& test) { test.tap("rateitmc1/sub_btn"); }
     static void tapTask(BadReplies& test) { test.tap(test.firstControl("task")); }
     static void openFunZone(BadReplies& test) { test.tap("funzone_btnmc"); }
@@ -425,6 +443,8 @@ const Row rows[] = {
     {"getchaptertaskdata.php", BadReplies::toChapterTask, BadReplies::tapTask, BadReplies::pressBackKey},
     {"get_funzone_topics.php", BadReplies::toFunZoneDoor, BadReplies::openFunZone, BadReplies::pressBackKey, "-$^$-"},
     {"tricks_rateit.php", BadReplies::toTrickStars, BadReplies::sendStars, BadReplies::pressBackKey, ","},
+    {"save_img_cert_medal.php", BadReplies::toPassedQualifier, BadReplies::passQualifier, BadReplies::pressBackKey},
+    {"send_cert_whatsapp.php", BadReplies::toPassedQualifier, BadReplies::passQualifier, BadReplies::pressBackKey},
     {"quick_sums.so", BadReplies::toFunZone, BadReplies::pickGame, BadReplies::pressBackKey},
 };
 
