@@ -6,12 +6,16 @@
 #include "support/signing_in.h"
 
 #include <QElapsedTimer>
+#include <QFile>
 
 namespace velmora {
 namespace {
 
 /// What a broken or hostile server may send instead of a good reply.
 enum class Kind { empty, refusal, tooFewFields, hugeCount, invalidUtf8, afterLeaving };
+
+/// A student of the teacher's own, who signs in on the teacher's device.
+constexpr const char* taskedNumber = "9000000002";
 
 class BadReplies;
 using Step = void (*)(BadReplies&);
@@ -103,6 +107,18 @@ public:
             }
         }
         return now;
+    }
+
+    /// The path of the first control named the word and a number, as "task642".
+    QString firstControl(const QString& word) {
+        for (const drive::Sighting& control : driver().controls()) {
+            const QString name = control.path.section('/', -1);
+            bool numbered = false;
+            name.mid(word.size()).toInt(&numbered);
+            if (name.startsWith(word) && numbered)
+                return control.path;
+        }
+        return {};
     }
 
     // The roads to the screens that ask.
@@ -208,6 +224,105 @@ public:
         test.waitFor("dlt_1");
     }
 
+    /// Playing a level, with the game menu's drawer open.
+    static void toGameMenu(BadReplies& test) {
+        test.openTopics();
+        test.chooseBelts();
+        test.playCurrentLevel();
+        test.pickCard();
+        test.waitUntil([&] { return canAnswer(test); }, "the first question");
+        test.tap("game_menu/mmore_btnmc/btn");
+        test.run(500);
+    }
+    /// A student with no name yet, before the form that asks for it is sent.
+    static void toNameForm(BadReplies& test) {
+        test.start("cert_name=none cert_gender=none class_id=pp2");
+        test.fill("stname", "Asha Rao");
+        test.tap("fck");
+    }
+    static void toWeeklyQuestions(BadReplies& test) {
+        test.start();
+        moveMainRoot(root::wcontest);
+        test.waitFor("playwoc");
+        test.tap("playwoc");
+        test.waitUntil([&] { return canAnswer(test); }, "the first question");
+    }
+
+    /// A student whose teacher has given her a task, on her panel's list of tasks.
+    static void toTasks(BadReplies& test, bool chapter) {
+        returnAsTeacher(test);
+        addStudent(test, "Asha Rao", 2, taskedNumber);
+        test.tap("assign_btn");
+        if (chapter) {
+            test.waitUntil([&] { return !test.firstControl("chapter").isEmpty(); }, "the chapters");
+            test.tap(test.firstControl("chapter"));
+        } else {
+            test.tap("topic642");
+            test.tap("assign_form/belt/next");
+            test.tap("assign_form/medal/next");
+        }
+        test.tap("assign_form/save_btn");
+        test.waitUntil([&] { return !test.requests("assign_task").empty(); }, "the task saved");
+        QFile::remove(test.dataPath("app/initinfo.txt"));
+        test.launch();
+        typeNumber(test, taskedNumber);
+        test.tap("school_form/cancel_btn");
+        test.waitFor("student_panel/tasks_btn");
+        test.tap("tasks_btn");
+        test.waitUntil([&] { return !test.firstControl("task").isEmpty(); }, "the task");
+    }
+    static void toTopicTask(BadReplies& test) { toTasks(test, false); }
+    static void toChapterTask(BadReplies& test) { toTasks(test, true); }
+    /// The main module's first screens, one tap from the fun zone.
+    static void toFunZoneDoor(BadReplies& test) {
+        returnAsStudent(test);
+        test.tap("student_panel/practice_btn");
+        test.waitFor("maths_pro_btnmc");
+        test.back();
+        test.waitFor("c1");
+        test.back();
+        test.waitFor("funzone_btnmc");
+    }
+    static void toFunZone(BadReplies& test) {
+        toFunZoneDoor(test);
+        test.tap("funzone_btnmc");
+        test.waitFor("funzone_cat_btnmc0");
+        test.run(1500);
+    }
+
+    /// A trick played, with its panel of stars open and four of them lit.
+    static void toTrickStars(BadReplies& test) {
+        toTricks(test);
+        test.tap("trickbtnmc0/btn");
+        Node* panel = nullptr;
+        test.waitUntil(
+            [&] {
+                Clip* player = mainScreen(Screen::trickmc).clip();
+                return player && (panel = player->find("rateitmc1")) != nullptr;
+            },
+            "the trick");
+        ScreenHandle(panel).open();
+        test.run(800);
+        test.tap("rateitmc1/s4/btn");
+    }
+
+    /// A White qualifier passed with three right of five, with the clock run out.
+    static void toPassedQualifier(BadReplies& test) {
+        test.openTopics(2);
+        test.chooseBelts();
+        test.playCurrentLevel();
+        test.waitFor("play_btn");
+        test.run(500);
+        test.tap("play_btn");
+        test.waitUntil([&] { return canAnswer(test); }, "the first question");
+        for (const bool right : {true, false, true, false, true}) {
+            test.waitUntil([] { return key::timerstarted(); }, "the clock");
+            right ? answerRightly(test) : answerWrongly(test);
+            test.run(400);
+        }
+        test.runOutTheClock();
+    }
+
     static void toPayoutNumber(BadReplies& test) {
         toPayout(test);
         key::paytmphone = "none";
@@ -236,6 +351,15 @@ public:
     static void readTopicList(BadReplies&) { key::topic_sources->loadTopicTitles(); }
     static void askContest(BadReplies&) { key::daily_contest->getContestInfo(); }
     static void answerLast(BadReplies& test) { test.answerRight(); }
+    static void passQualifier(BadReplies& test) { test.proceedFromPassedQualifier(); }
+    static void sendStars(BadReplies& test) { test.tap("rateitmc1/sub_btn"); }
+    static void tapTask(BadReplies& test) { test.tap(test.firstControl("task")); }
+    static void openFunZone(BadReplies& test) { test.tap("funzone_btnmc"); }
+    static void pickGame(BadReplies& test) { test.tap("funzone_cat_btnmc0"); }
+    static void missAnswer(BadReplies& test) { answerWrongly(test); }
+    static void openPayTable(BadReplies& test) { test.tap("mmenu/pt_btn"); }
+    static void saveName(BadReplies& test) { test.tap("savedetails_btnmc"); }
+    static void openWeeklyContest(BadReplies&) { moveMainRoot(root::wcontest); }
     static void openLessons(BadReplies&) { moveMainRoot(root::learnvids); }
     static void openTricks(BadReplies&) { moveMainRoot(root::vx); }
     static void askTopicReactions(BadReplies& test) {
@@ -311,6 +435,17 @@ const Row rows[] = {
     {"update_paytmphone.php", BadReplies::toPayoutNumber, BadReplies::submit, BadReplies::pressEscape},
     {"redeemdiamonds.php", BadReplies::toPayout, BadReplies::redeem, BadReplies::pressEscape, ",", Trait::spends},
     {"buyvelmoragifts.php", BadReplies::toSweets, BadReplies::buyGift, BadReplies::pressEscape, "-$-", Trait::spends},
+    {"ptlist.xml", BadReplies::toGameMenu, BadReplies::openPayTable, BadReplies::pressBackKey, "xml"},
+    {"savestudentnamengender.php", BadReplies::toNameForm, BadReplies::saveName, BadReplies::pressBackKey, ","},
+    {"get_wcontest_info.php", BadReplies::toSubjects, BadReplies::openWeeklyContest, BadReplies::pressBackKey, "-$^$-"},
+    {"save_wc_scores.php", BadReplies::toWeeklyQuestions, BadReplies::missAnswer, BadReplies::pressBackKey},
+    {"gettopictaskdata.php", BadReplies::toTopicTask, BadReplies::tapTask, BadReplies::pressBackKey},
+    {"getchaptertaskdata.php", BadReplies::toChapterTask, BadReplies::tapTask, BadReplies::pressBackKey},
+    {"get_funzone_topics.php", BadReplies::toFunZoneDoor, BadReplies::openFunZone, BadReplies::pressBackKey, "-$^$-"},
+    {"tricks_rateit.php", BadReplies::toTrickStars, BadReplies::sendStars, BadReplies::pressBackKey, ","},
+    {"save_img_cert_medal.php", BadReplies::toPassedQualifier, BadReplies::passQualifier, BadReplies::pressBackKey},
+    {"send_cert_whatsapp.php", BadReplies::toPassedQualifier, BadReplies::passQualifier, BadReplies::pressBackKey},
+    {"quick_sums.so", BadReplies::toFunZone, BadReplies::pickGame, BadReplies::pressBackKey},
 };
 
 const char* nameOf(Kind kind) {
