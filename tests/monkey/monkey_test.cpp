@@ -1,4 +1,5 @@
 #include "platform/random.h"
+#include "registry/keys/account.h"
 #include "registry/keys/navigation.h"
 #include "registry/keys/shell.h"
 #include "support/signing_in.h"
@@ -175,8 +176,10 @@ private:
         if (file == "update_topicopens.php")
             topicInPlay_ = exchange["topic_id"];
         const bool namesStudentInUse = !teacherNamesStudent.contains(file);
-        if (has(sent, "stud_id") && namesStudentInUse && exchange["stud_id"] != key::stud_id())
-            report(file + " names student " + exchange["stud_id"] + " while the app is at " + key::stud_id());
+        // A profile is read for the student whose profile is shown, who may be anyone.
+        const QString named = file == "getstudentprofile_new.php" ? key::profilestud_id() : key::stud_id();
+        if (has(sent, "stud_id") && namesStudentInUse && exchange["stud_id"] != named)
+            report(file + " names student " + exchange["stud_id"] + " while the app is at " + named);
         if (playSaves.contains(file) && (exchange["stud_id"].isEmpty() || exchange["stud_id"] == "none"))
             report(file + " saves under no student");
         // A level's save names its topic as the content played.
