@@ -47,7 +47,7 @@ void StudentPanel::addEntries() {
     addEntry("store_btn", "shopping-bags", "Store", leaveWith("SHOPPING_MALL"));
     addEntry("gifts_btn", "wrapped-gift", "My gifts", leaveWith("MY_GIFTS"));
     addEntry("certificates_btn", "scroll", "Certificates", leaveWith("CERTIFICATES"));
-    addEntry("profile_btn", "identification-card", "Profile", leaveWith("MY_PROFILE"));
+    addEntry("profile_btn", "identification-card", "My profile", leaveWith("MY_PROFILE"));
     // A visiting teacher's phone is not the student's.
     if (!desk_.teacherIsVisiting)
         addEntry("add_account_btn", "people-hugging", desk_.parentType.isEmpty() ? "Add player" : "Add child",
