@@ -283,6 +283,7 @@ TEST_F(Lessons, AClassWithoutATopicLessonLoadsNothing) {
 TEST_F(Lessons, TheListShowsOnlyTheLessonsThatAreThere) {
     start();
     replyWith("getlivevideotopics.php", "success-$^$-3-$^$-Shapes-$^$-7-$^$-12-$^$-shapes.png-$^$-shapes.so-$^$-yes");
+    driver().network().allowUnanswered("shapes.png");
     moveMainRoot(root::learnvids);
     waitFor("lltv_cat_btnmc0/btn");
     run(1500);
@@ -331,6 +332,8 @@ TEST_F(Tricks, ATrickOpenedTwiceDownloadsItsVideoOnce) {
 
 TEST_F(Tricks, AServersNameStaysInTheFolderAndAFailedVideoIsNotKept) {
     start();
+    for (const char* file : {"missing.png", "missing_app.so", "missing.mp4"})
+        driver().network().allowUnanswered(file);
     replyWith("trickslist.xml", "<list><total>4</total>"
                                 "<tricksTitle><v>Eleven</v><v>Escape</v><v>Missing</v></tricksTitle>"
                                 "<tricksName><v>eleven_times</v><v>../../x</v><v>missing</v></tricksName>"

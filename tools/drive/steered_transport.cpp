@@ -1,5 +1,7 @@
 #include "drive/steered_transport.h"
 
+#include "platform/settings.h"
+
 #include <QCoreApplication>
 #include <QUrlQuery>
 
@@ -36,6 +38,9 @@ net::Reply SteeredTransport::carry(const Exchange& exchange) {
     real_.send(exchange.request, [&answer](const net::Reply& reply) { answer = reply; });
     while (!answer)
         QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+    // The app asks its own server only for what it serves: anything else is a gap in the server or a wrong address.
+    if (!answer->ok && exchange.request.url.startsWith(settings().host + '/') && !unserved_.contains(exchange.file()))
+        qCritical().noquote() << "the local server does not answer" << exchange.request.url;
     return *answer;
 }
 

@@ -3,6 +3,7 @@
 #include "platform/net/transport.h"
 
 #include <QHash>
+#include <QSet>
 
 #include <deque>
 
@@ -31,6 +32,8 @@ public:
     /// The next request for the file gets this reply, and does not reach the server.
     void replace(const QString& file, net::Reply reply) { replacements_[file].push_back(std::move(reply)); }
     void hold(const QString& file) { ++holds_[file]; }
+    /// The app will ask the local server for this file, which it does not serve, and that is no fault.
+    void allowUnanswered(const QString& file) { unserved_.insert(file); }
     /// False when nothing of that file is held back or about to be.
     bool release(const QString& file);
     /// Forgets what waits, as when the app has ended.
@@ -53,6 +56,7 @@ private:
     std::vector<Waiting> held_;
     QHash<QString, std::deque<net::Reply>> replacements_;
     QHash<QString, int> holds_;
+    QSet<QString> unserved_;
     std::vector<Exchange> exchanges_;
     std::function<void(const net::Request&)> watcher_;
 };

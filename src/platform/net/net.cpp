@@ -87,6 +87,11 @@ void send(const Request& request, Handler kept) {
 }
 
 void download(Owner& owner, const QString& address, Handler handler) {
+    // No address names nothing to fetch, as when a student has no photo yet.
+    if (address.isEmpty()) {
+        owner.after(0, [handler = std::move(handler)] { handler({}); });
+        return;
+    }
     dispatcher().send({"GET", address}, owner.guard(std::move(handler)));
 }
 
