@@ -247,5 +247,22 @@ TEST_F(LevelPlay, AScoreRecordThatIsNoSuccessLeavesTheLevelAsItWas) {
     EXPECT_EQ(key::curbelt(), "Yellow");
 }
 
+TEST_F(LevelPlay, TheChoicesBackButtonLeadsToTheTopicsOrInTaskPlayToTheTeachersReturnScreen) {
+    openTopics();
+    for (const bool taskPlay : {false, true}) {
+        set(taskPlay ? "tstaskplay=yes taskbelt=Yellow taskmedal=Bronze" : "tstaskplay=no");
+        tap("topicbtnmc0");
+        waitFor("backtotopics_btnmc");
+        EXPECT_EQ(get("backkeypos"), "belt_or_score_play");
+        shell->events.clear();
+        tap("backtotopics_btnmc");
+        run(1500);
+        EXPECT_EQ(shell->events.contains("belts_n_scoreplay_back"), !taskPlay) << taskPlay;
+        EXPECT_EQ(rootState() == root::ts, taskPlay);
+        EXPECT_EQ(mainScreen(Screen::teacherviews_mc).clip()->state(), taskPlay ? 3 : 1) << taskPlay;
+        EXPECT_EQ(canTap("topicbtnmc0"), !taskPlay) << taskPlay;
+    }
+}
+
 } // namespace
 } // namespace velmora

@@ -308,6 +308,12 @@ public:
 
     /// A White qualifier passed with three right of five, with the clock run out.
     static void toPassedQualifier(BadReplies& test) {
+        toQualifierAnswered(test);
+        test.LevelPlay::runOutTheClock();
+    }
+
+    /// A White qualifier with three right of five, while its clock still runs.
+    static void toQualifierAnswered(BadReplies& test) {
         test.openTopics(2);
         test.chooseBelts();
         test.playCurrentLevel();
@@ -320,7 +326,6 @@ public:
             right ? answerRightly(test) : answerWrongly(test);
             test.run(400);
         }
-        test.runOutTheClock();
     }
 
     static void toPayoutNumber(BadReplies& test) {
@@ -352,6 +357,7 @@ public:
     static void askContest(BadReplies&) { key::daily_contest->getContestInfo(); }
     static void answerLast(BadReplies& test) { test.answerRight(); }
     static void passQualifier(BadReplies& test) { test.proceedFromPassedQualifier(); }
+    static void endQualifier(BadReplies& test) { test.runOutTheClock(); }
     static void sendStars(BadReplies& test) { test.tap("rateitmc1/sub_btn"); }
     static void tapTask(BadReplies& test) { test.tap(test.firstControl("task")); }
     static void openFunZone(BadReplies& test) { test.tap("funzone_btnmc"); }
@@ -443,6 +449,8 @@ const Row rows[] = {
     {"getchaptertaskdata.php", BadReplies::toChapterTask, BadReplies::tapTask, BadReplies::pressBackKey},
     {"get_funzone_topics.php", BadReplies::toFunZoneDoor, BadReplies::openFunZone, BadReplies::pressBackKey, "-$^$-"},
     {"tricks_rateit.php", BadReplies::toTrickStars, BadReplies::sendStars, BadReplies::pressBackKey, ","},
+    {"save_beltlevelinfo.php", BadReplies::toQualifierAnswered, BadReplies::endQualifier, BadReplies::pressBackKey},
+    {"update_beltcomplete.php", BadReplies::toPassedQualifier, BadReplies::passQualifier, BadReplies::pressBackKey},
     {"save_img_cert_medal.php", BadReplies::toPassedQualifier, BadReplies::passQualifier, BadReplies::pressBackKey},
     {"send_cert_whatsapp.php", BadReplies::toPassedQualifier, BadReplies::passQualifier, BadReplies::pressBackKey},
     {"quick_sums.so", BadReplies::toFunZone, BadReplies::pickGame, BadReplies::pressBackKey},

@@ -12,14 +12,15 @@ namespace {
 constexpr int loseFade = 80, loseHandOver = 104, wipeStart = 110, wipeFade = 180, wipeHandOver = 205;
 
 /// The card of one of the two sequences, which fades from `fadeAt`.
-void addMessage(Clip& screen, Layer& layer, const QString& name, const QString& words, const QString& hint,
-                int fadeAt) {
+Node& addMessage(Clip& screen, Layer& layer, const QString& name, const QString& words, const QString& hint,
+                 int fadeAt) {
     auto& message = layer.addNamed<Node>(name, stageRect);
     auto& card = message.add<ui::Panel>(around({400, 250}, 440, 240), ui::paper, 28, 6);
     card.add<Text>(words, QRectF(20, 132, 400, 48), ui::title(32, ui::red));
     card.add<Text>(hint, QRectF(20, 180, 400, 40), ui::body(20, ui::muted));
     ui::slideIn(card, {0, -120}, 400);
     screen.at(fadeAt, [&layer, &message] { layer.tween(message, {.alpha = 0, .ms = 1000}); });
+    return message;
 }
 
 } // namespace
@@ -33,8 +34,10 @@ lose_messages_mcg_868::lose_messages_mcg_868() : Clip(stageRect) {
     });
     at(loseHandOver, [this] { handOver(); });
     during(wipeStart, wipeHandOver, [this](Layer& layer) {
-        addMessage(*this, layer, "wipeout", "No lives left", "Let's see how it is done.", wipeFade);
-        ui::shake(*layer.find("wipeout"));
+        Node& wipeout = addMessage(*this, layer, "wipeout", "No lives left", "Let's see how it is done.", wipeFade);
+        // The heart of the lost life stands where the one-life clip would, but says nothing.
+        ui::popIn(wipeout.add<Picture>("grey-heart", around({400, 196}, 96, 96)));
+        ui::shake(wipeout);
     });
     at(wipeHandOver, [this] { handOver(); });
 }
