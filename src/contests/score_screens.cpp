@@ -469,7 +469,8 @@ scoreplaychangetopic_933::scoreplaychangetopic_933() {
 sptmc::sptmc() : Clip(QRectF(0, 0, 560, 56)) {
     during(2, 4, [this](Layer& layer) {
         auto& plate = layer.add<ui::Panel>(rect(), ui::paper, 16, 4);
-        layer.addNamed<Text>("rank_txt", QString::number(stud_rank), QRectF(8, 6, 50, 44), ui::title(28, ui::violet));
+        layer.addNamed<Text>("rank_txt", QString::number(stud_rank), QRectF(8, 6, 50, 44),
+                             ui::title(28, ui::violet).right());
         layer.addNamed<Text>("tail_txt", scores::ordinalSuffix(stud_rank), QRectF(56, 8, 30, 24),
                              ui::title(16, ui::violet));
         layer.addNamed<Text>("name_txt", stud_name, QRectF(96, 6, 330, 44), ui::title(22));

@@ -1,6 +1,7 @@
 #include "contests/achiever_walls.h"
 #include "contests/daily_contest.h"
 #include "contests/score_run.h"
+#include "contests/score_screens.h"
 #include "navigation/main_module.h"
 #include "platform/settings.h"
 #include "registry/keys/contests.h"
@@ -92,6 +93,33 @@ TEST_F(ContestScreens, TheBeltCountShowsAnyNumber) {
         badge.setNum(count);
         EXPECT_EQ(badge.find("sn")->readableText(), QString::number(count));
     }
+}
+
+TEST_F(ContestScreens, AToppersRowShowsItsRankAndLightsOnlyTheStudentsOwn) {
+    start();
+    Clip& root = *key::main_base.clip();
+    const struct {
+        const char* name;
+        int rank;
+        const char* me;
+        int restsAt;
+        const char* shown;
+    } rows[] = {{"Ravi", 11, "no", 3, "11th"}, {"Asha Rao", 2, "yes", 4, "2nd"}};
+    for (const auto& [name, rank, me, restsAt, shown] : rows) {
+        auto& row = root.addNamed<sptmc>(QString("sptmc%1").arg(rank));
+        row.setPos(120, rank == 2 ? 200 : 270);
+        row.stud_name = name;
+        row.stud_score = 420 - rank;
+        row.stud_rank = rank;
+        row.stud_me = me;
+        row.playFrom(2);
+        run(500);
+        EXPECT_EQ(row.state(), restsAt) << name;
+        EXPECT_EQ(row.find("rank_txt")->readableText() + row.find("tail_txt")->readableText(), shown);
+        EXPECT_EQ(row.find("name_txt")->readableText(), name);
+        EXPECT_EQ(row.find("score_txt")->readableText(), QString::number(420 - rank));
+    }
+    shot("toppers rows");
 }
 
 QString achievers(int count, const QString& ownId) {

@@ -2,6 +2,7 @@
 #include "contracts/main_screens.h"
 #include "contracts/main_states.h"
 #include "play/level_play.h"
+#include "registry/keys/account.h"
 #include "registry/keys/shell.h"
 #include "support/signing_in.h"
 
@@ -328,6 +329,17 @@ public:
         }
     }
 
+    /// The certificate details of a student whose server asks for every detail, filled in up to the save.
+    static void toDetailsForm(BadReplies& test) {
+        toWallet(test);
+        key::showUpgrade = "yes";
+        test.driver().play("dfc", 2);
+        test.fill("dfc/stname", "Asha Rao");
+        test.fill("dfc/school_txt", "Sun School");
+        test.tap("dfc/next_btnmc");
+        test.waitFor("dfc/savedetails_btnmc1");
+    }
+
     static void toPayoutNumber(BadReplies& test) {
         toPayout(test);
         key::paytmphone = "none";
@@ -364,6 +376,21 @@ public:
     static void pickGame(BadReplies& test) { test.tap("funzone_cat_btnmc0"); }
     static void missAnswer(BadReplies& test) { answerWrongly(test); }
     static void openPayTable(BadReplies& test) { test.tap("mmenu/pt_btn"); }
+    static void openOwnGifts(BadReplies&) {
+        key::viewpro = "gif";
+        openProfileOf(key::stud_id());
+    }
+    /// The chapter screen asks for the class's new belts, and the topic screen's wall shows them.
+    static void openClassWall(BadReplies& test) {
+        test.tap("maths_pro_btnmc");
+        test.waitFor("chapterbtnmc0");
+        test.run(500);
+        test.tap("chapterbtnmc0");
+        test.waitFor("topicbtnmc0");
+    }
+    static void openWinners(BadReplies& test) { test.driver().play("ywinnersmc", 2); }
+    static void closeWinners(BadReplies& test) { test.tap("ywinnersmc/close_btn"); }
+    static void saveDetails(BadReplies& test) { test.tap("dfc/savedetails_btnmc1"); }
     static void saveName(BadReplies& test) { test.tap("savedetails_btnmc"); }
     static void openWeeklyContest(BadReplies&) { moveMainRoot(root::wcontest); }
     static void openLessons(BadReplies&) { moveMainRoot(root::learnvids); }
@@ -454,6 +481,10 @@ const Row rows[] = {
     {"save_img_cert_medal.php", BadReplies::toPassedQualifier, BadReplies::passQualifier, BadReplies::pressBackKey},
     {"send_cert_whatsapp.php", BadReplies::toPassedQualifier, BadReplies::passQualifier, BadReplies::pressBackKey},
     {"quick_sums.so", BadReplies::toFunZone, BadReplies::pickGame, BadReplies::pressBackKey},
+    {"getstudentprofile_new.php", BadReplies::toWallet, BadReplies::openOwnGifts, BadReplies::pressBackKey},
+    {"getclasslevelbelts_fb.php", BadReplies::toSubjects, BadReplies::openClassWall, BadReplies::pressBackKey},
+    {"getyesterdaywinners.php", BadReplies::toWallet, BadReplies::openWinners, BadReplies::closeWinners},
+    {"savestudentdetails.php", BadReplies::toDetailsForm, BadReplies::saveDetails, BadReplies::pressBackKey, ","},
 };
 
 const char* nameOf(Kind kind) {
