@@ -31,4 +31,52 @@ RecordingExits& enterScorePlay(MainModule& journey, const QString& keys) {
     return exits;
 }
 
+void playToBronzeAndReplay(MainModule& journey, const QString& topicId, const std::function<void()>& onCertificate) {
+    const auto answerRight = [&journey](int times) {
+        for (int answer = 0; answer < times; ++answer)
+            answerRightly(journey);
+    };
+    const auto saves = [&journey] { return journey.requests("update_scoreplay.php"); };
+
+    answerRight(10);
+    journey.waitForText("10 in a row!");
+    answerRight(40);
+    journey.waitFor("sendyourlovedones_btnmc/btn");
+    EXPECT_TRUE(journey.shows("Bronze Medal"));
+    EXPECT_EQ(MainModule::get("medal"), "Bronze");
+    EXPECT_EQ(MainModule::get("scplay_medal"), "Silver");
+    EXPECT_EQ(MainModule::get("scplay_target"), "100");
+    const auto reached = saves();
+    ASSERT_EQ(reached.size(), 1u);
+    EXPECT_EQ(reached[0]["score"], "50");
+    EXPECT_EQ(reached[0]["targetvar"], "Bronze");
+    const auto uploads = journey.requests("save_img_cert_medal.php");
+    ASSERT_EQ(uploads.size(), 1u);
+    EXPECT_EQ(uploads[0]["filename"], MainModule::get("stud_id") + "_" + topicId + "_bronze_medal.jpg");
+    EXPECT_EQ(uploads[0]["belt"], "Bronze");
+    onCertificate();
+
+    journey.tap("sendyourlovedones_btnmc/btn");
+    EXPECT_THAT(journey.shell->calls, testing::Contains("onClick_ShareMedal"));
+    journey.tap("close_btnmc/btn");
+    journey.forgetRequests();
+
+    answerRight(20);
+    answerWrongly(journey);
+    journey.waitFor("replay_btnmc");
+    journey.run(1000);
+    EXPECT_EQ(journey.textAt("scoreplayscreen/num_txt"), "20");
+    const auto ended = saves();
+    ASSERT_EQ(ended.size(), 1u);
+    EXPECT_EQ(ended[0]["score"], "20");
+    EXPECT_EQ(ended[0]["targetvar"], "Silver");
+
+    journey.tap("replay_btnmc");
+    journey.waitUntil([&journey] { return canAnswer(journey); }, "the replay's first question");
+    EXPECT_EQ(MainModule::get("cQ"), "0");
+    EXPECT_EQ(MainModule::get("scplay_target"), "100");
+    answerRight(10);
+    journey.waitForText("10 in a row!");
+}
+
 } // namespace velmora

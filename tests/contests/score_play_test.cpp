@@ -35,48 +35,11 @@ TEST_F(ScorePlay, FiftyRightEarnBronzeThenTheRunGoesOnToSilverUntilASlip) {
     enter("stud_myscore=0");
     EXPECT_EQ(get("scplay_medal"), "Bronze");
     EXPECT_EQ(get("scplay_target"), "50");
-
-    answerRight(10);
-    waitForText("10 in a row!");
-    answerRight(40);
-    waitFor("sendyourlovedones_btnmc/btn");
-    EXPECT_TRUE(shows("Bronze Medal"));
-    EXPECT_EQ(get("medal"), "Bronze");
-    EXPECT_EQ(get("scplay_medal"), "Silver");
-    EXPECT_EQ(get("scplay_target"), "100");
-    EXPECT_EQ(get("cQ"), "0");
-    const auto reached = saves();
-    ASSERT_EQ(reached.size(), 1u);
-    EXPECT_EQ(reached[0]["score"], "50");
-    EXPECT_EQ(reached[0]["targetvar"], "Bronze");
-    const auto uploads = requests("save_img_cert_medal.php");
-    ASSERT_EQ(uploads.size(), 1u);
-    EXPECT_EQ(uploads[0]["filename"], get("stud_id") + "_642_bronze_medal.jpg");
-    EXPECT_EQ(uploads[0]["belt"], "Bronze");
-    EXPECT_FALSE(canAnswer(*this)) << "the certificate lies over the question";
-
-    tap("sendyourlovedones_btnmc/btn");
-    EXPECT_THAT(shell->calls, testing::Contains("onClick_ShareMedal"));
-    tap("close_btnmc/btn");
+    playToBronzeAndReplay(*this, "642", [this] {
+        EXPECT_EQ(get("cQ"), "0");
+        EXPECT_FALSE(canAnswer(*this)) << "the certificate lies over the question";
+    });
     EXPECT_TRUE(exits->calls.isEmpty()) << "no task was played";
-    forgetRequests();
-
-    answerRight(20);
-    answerWrongly(*this);
-    waitFor("replay_btnmc");
-    run(1000);
-    EXPECT_EQ(textAt("scoreplayscreen/num_txt"), "20");
-    const auto ended = saves();
-    ASSERT_EQ(ended.size(), 1u);
-    EXPECT_EQ(ended[0]["score"], "20");
-    EXPECT_EQ(ended[0]["targetvar"], "Silver");
-
-    tap("replay_btnmc");
-    waitUntil([this] { return canAnswer(*this); }, "the replay's first question");
-    EXPECT_EQ(get("cQ"), "0");
-    EXPECT_EQ(get("scplay_target"), "100");
-    answerRight(10);
-    waitForText("10 in a row!");
 }
 
 TEST_F(ScorePlay, TheScoreboardShowsTheTopperTargetWithoutChangingIt) {
