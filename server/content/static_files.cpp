@@ -10,7 +10,7 @@ namespace {
 
 /// The app tells a picture's format by its content, so a drawing may stand at an address that ends in ".png".
 QHash<QString, QString> listedPictures() {
-    QHash<QString, QString> pictures{{sharePicturePath, "tiger-face"}};
+    QHash<QString, QString> pictures{{sharePicturePath, "tiger-face"}, {defaultProfilePicturePath, "tiger-face"}};
     for (const QString& classId : classIds())
         for (const Chapter& chapter : chaptersOfClass(classId))
             pictures.insert("classes_app/class" + classId + "/app_" + chapter.folder + ".png", chapter.picture);

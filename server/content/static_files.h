@@ -7,6 +7,8 @@
 namespace velmora::server {
 
 inline constexpr auto sharePicturePath = "share/tiger.svg";
+/// The picture of a student who has none of their own, which the app asks for by this name.
+inline constexpr auto defaultProfilePicturePath = "profilepic_dummy.jpg";
 
 /// The path under the base path at which a gift's or a gift category's picture is served.
 QString storePicturePath(const QString& picture);
