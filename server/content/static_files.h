@@ -7,7 +7,7 @@
 namespace velmora::server {
 
 inline constexpr auto sharePicturePath = "share/tiger.svg";
-/// The photo of a student who has not given one.
+/// The picture of a student who has none of their own, which the app asks for by this name.
 inline constexpr auto defaultProfilePicturePath = "profilepic_dummy.jpg";
 
 /// The path under the base path at which a gift's or a gift category's picture is served.

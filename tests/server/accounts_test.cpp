@@ -20,6 +20,12 @@ TEST_F(ServerAccounts, ANewNumberMakesOneAccountWhichALaterSignInFinds) {
                 ElementsAre("1", first[2], "false", "4500", "no", "Asha Rao", "female", "Asha"));
 }
 
+TEST_F(ServerAccounts, AStudentWithoutAPhotoIsShownTheDefaultPicture) {
+    const Reply picture = send("profilepic_dummy.jpg");
+    EXPECT_EQ(picture.status, HttpStatus::Ok);
+    EXPECT_TRUE(picture.body.contains("<svg"));
+}
+
 TEST_F(ServerAccounts, SeveralAccountsComeAsListsInOneOrder) {
     const QString first = signIn(phone, "home", {{"cert_name", "Asha"}})[2];
     const auto added = native("add_account", {{"stud_id", first}, {"name", "Ravi"}, {"class_id", "pp2"}});

@@ -54,7 +54,7 @@ TEST_F(ServerStore, RacingBuyersGetTheLastGiftOnce) {
 TEST_F(ServerStore, EveryListedPictureIsServed) {
     QStringList paths{"learn_live_topics/" +
                           ask("getlivevideotopics.php", {{"stud_id", signUp()}}, "-$^$-")[5].section("-$-", 0, 0),
-                      "tricks_videos/" + tricks().front().pictureFile(), defaultProfilePicturePath};
+                      "tricks_videos/" + tricks().front().pictureFile()};
     for (const Chapter& chapter : chapters())
         paths << QString("classes_app/class%1/app_%2.png").arg(chapter.classNumber).arg(chapter.folder);
     QString lists = send("store/app_giftcatlist.xml").body;

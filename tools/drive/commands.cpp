@@ -1,5 +1,6 @@
 #include "drive/commands.h"
 
+#include "platform/storage/storage.h"
 #include "registry/global_var_container.h"
 
 #include <QJsonArray>
@@ -101,6 +102,8 @@ QJsonObject carryOut(Driver& driver, const QString& command, const QString& rest
         driver.release(rest);
     else if (command == "shot")
         driver.shot(rest);
+    else if (command == "pick")
+        driver.device().pictureToOpen = storage::path(Folder::Package, rest);
     else
         throw Refusal("unknown or malformed command: " + command + ' ' + rest);
     return {};
