@@ -17,6 +17,33 @@ constexpr double cw = 25 * unit;
 constexpr double spacer = 2 * unit;
 constexpr QRectF plate{24, 78, 752, 130};
 constexpr double barTop = 138;
+/// The current belt's title stands this far above the bar.
+constexpr double titleRise = 28;
+constexpr QSizeF titleSize{130, 36};
+/// The touch tag stands in the band of the plate above the bar, where it meets no more than the title.
+constexpr QSizeF tagSize{224, 52};
+constexpr double gap = 6;
+
+QRectF titleBox(double middle, double top) {
+    return around({middle, top - titleRise}, titleSize.width(), titleSize.height());
+}
+
+/// Where the touch tag of a segment goes: above it, or beside the current belt's title, inside the plate.
+QRectF tagBox(double middle, std::optional<QRectF> title) {
+    const QRectF inside = plate.adjusted(gap, 0, -gap, 0);
+    const auto keepInside = [&](QRectF box) {
+        box.moveLeft(std::clamp(box.left(), inside.left(), inside.right() - box.width()));
+        return box;
+    };
+    QRectF box = keepInside(around({middle, (plate.top() + barTop) / 2}, tagSize.width(), tagSize.height()));
+    if (!title || !box.intersects(title->adjusted(-gap, 0, gap, 0)))
+        return box;
+    const QRectF right = box.translated(title->right() + gap - box.left(), 0);
+    const QRectF left = box.translated(title->left() - gap - box.right(), 0);
+    const bool rightFits = right.right() <= inside.right();
+    const bool leftFits = left.left() >= inside.left();
+    return (middle >= title->center().x() && rightFits) || !leftFits ? right : left;
+}
 
 /// One belt's segment. The current belt's has a cell for each level and a title above it.
 class bobj : public ui::Panel {
@@ -31,7 +58,7 @@ public:
             return;
 
         const QColor colour(beltAt(belt).colour);
-        auto& arrmc = addNamed<ui::Panel>("arrmc", around({size().width() / 2, -28}, 130, 36), colour, 18);
+        auto& arrmc = addNamed<ui::Panel>("arrmc", titleBox(size().width() / 2, 0), colour, 18);
         arrmc.setOutline(ui::ink, 2);
         arrmc.addNamed<Text>("btitle", QString(beltAt(belt).name) + " Belt", arrmc.rect(),
                              ui::title(18, ui::textOn(colour)));
@@ -97,12 +124,15 @@ topic_belts_mc_643::topic_belts_mc_643() {
 void topic_belts_mc_643::addSegments(Layer& layer) {
     const int cells = beltCount + (progress_.beltcounter < beltCount ? levelsOf(progress_.beltcounter) - 1 : 0);
     double x = plate.center().x() - (cells * cw + (beltCount - 1) * spacer) / 2;
+    title_.reset();
     for (int belt = 0; belt < beltCount; ++belt) {
         auto& segment = layer.addNamed<bobj>(QString("bobj%1").arg(belt), belt, progress_, x);
         ui::popIn(segment, 40 * belt);
         segment.onPress([this, &layer, belt, x](Pointer&) { bOver(layer, belt, x + cw / 2); });
         segment.onRelease([this](Pointer&) { ui::fadeOut(*belt_msg, 250, 900); });
         segment.onTap([this, belt] { jumpTo(firstMapState + belt); });
+        if (belt == progress_.beltcounter)
+            title_ = titleBox(x + segment.size().width() / 2, barTop);
         x += segment.size().width() + spacer;
     }
 }
@@ -118,11 +148,11 @@ void topic_belts_mc_643::bOver(Layer& layer, int belt, double x) {
     const char* words = belt < progress_.beltcounter   ? " Levels\nachieved"
                         : belt > progress_.beltcounter ? " Levels\nlocked"
                                                        : " Levels";
-    belt_msg = layer.addNamed<ui::Panel>("belt_msg", around({x, barTop - 54}, 140, 96), ui::ink);
-    belt_msg->addNamed<Text>("beltname", QString(beltAt(belt).name) + " Belt", QRectF(4, 6, 132, 30),
-                             ui::title(20, ui::gold));
-    belt_msg->addNamed<Text>("levels", QString::number(levelsOf(belt)) + words, QRectF(4, 36, 132, 54),
-                             ui::body(16, ui::white));
+    belt_msg = layer.addNamed<ui::Panel>("belt_msg", tagBox(x, title_), ui::ink, 16);
+    belt_msg->addNamed<Text>("beltname", QString(beltAt(belt).name) + " Belt", QRectF(8, 4, 118, 44),
+                             ui::title(19, ui::gold));
+    belt_msg->addNamed<Text>("levels", QString::number(levelsOf(belt)) + words, QRectF(126, 3, 92, 46),
+                             ui::body(15, ui::white));
     ui::popIn(*belt_msg);
 }
 

@@ -23,6 +23,8 @@ private:
     void bOver(Layer& layer, int belt, double x);
 
     belt_bar::Progress progress_{};
+    /// Where the current belt's title stands, when a belt is current.
+    std::optional<QRectF> title_;
     Ref<Node> belt_msg;
     DebugLog tlog;
 };

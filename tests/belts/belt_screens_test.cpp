@@ -134,5 +134,31 @@ TEST_F(BeltScreens, TheBarNamesEachBeltAndItsMapStarsTheClearedLevels) {
     }
 }
 
+TEST_F(BeltScreens, ABeltsTagCoversNoOtherText) {
+    begin();
+    // Levels done, and the belt touched: beside the current belt's title, at both ends of the bar, and with no title.
+    const std::pair<int, int> cases[] = {{5, 2}, {5, 3}, {5, 4}, {0, 0}, {0, 1}, {12, 5}, {23, 8}, {23, 7}, {24, 4}};
+    for (const auto& [done, belt] : cases) {
+        host->clear();
+        auto& bar = host->add<topic_belts_mc_643>();
+        bar.clevel = done;
+        bar.playFrom(2);
+        run(3000);
+        tap(QString("bobj%1").arg(belt));
+        run(300);
+        const Node* tag = host->find("belt_msg");
+        ASSERT_NE(tag, nullptr);
+        const QRectF tagArea = tag->mapRectToScene(tag->rect());
+        EXPECT_TRUE(stageRect.contains(tagArea));
+        for (const drive::Sighting& text : driver().texts()) {
+            if (text.path.contains("belt_msg"))
+                continue;
+            EXPECT_FALSE(tagArea.intersects(text.area))
+                << text.text.toStdString() << " under the tag of belt " << belt << " with " << done << " done";
+        }
+        run(2000);
+    }
+}
+
 } // namespace
 } // namespace velmora

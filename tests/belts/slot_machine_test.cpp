@@ -3,6 +3,8 @@
 #include "belts/slot_machine.h"
 #include "ui/backdrop.h"
 
+#include <QRegularExpression>
+
 namespace velmora {
 namespace {
 
@@ -28,6 +30,26 @@ protected:
     }
 
     static QString heard() { return sound::takePlayed().join(' ').remove("sounds/slot_").remove(".wav"); }
+
+    /// What a spin does, a tenth of a second at a time: "ms what" for each sound, each report, and each lighting or
+    /// putting out of the sparks over reels 2 and 3.
+    QStringList timeline(const maingamemc_837& machine, int untilMs) {
+        QStringList events;
+        std::map<QString, bool> lit;
+        for (int ms = 100; ms <= untilMs; ms += 100) {
+            run(100);
+            QStringList now = heard().split(' ', Qt::SkipEmptyParts) + takeCalls();
+            for (const QString sparks : {"sparks2", "sparks3"}) {
+                const bool on = !dynamic_cast<const Clip&>(*machine.find(sparks)).isAt(1);
+                if (std::exchange(lit[sparks], on) != on)
+                    now << (on ? "" : "-") + sparks;
+            }
+            // A losing spin ends on one of the five voices w01 to w05.
+            for (const QString& event : now)
+                events << QString("%1 %2").arg(ms).arg(event.contains(QRegularExpression("^w0[1-5]$")) ? "w0N" : event);
+        }
+        return events;
+    }
 };
 
 TEST_F(Slots, ASpinRollsSoundsAndReportsOnce) {
@@ -53,6 +75,34 @@ TEST_F(Slots, ASpinRollsSoundsAndReportsOnce) {
     machine.spinR();
     expectReportAfter(1100, "setcoins");
     EXPECT_EQ(heard(), "rollend_clip rollend_clip small_win");
+}
+
+TEST_F(Slots, EachReelStartsACueAndStopsOnTime) {
+    begin();
+    // Reels start 1, 2 and 3 s after the call. Their stop cues and their stops come later on a reel that may still
+    // complete a win of specials, and sooner on a losing spin.
+    const std::pair<QString, QStringList> cases[] = {
+        {"3_dif_cak",
+         {"1800 fx_bonus_appear_1", "4000 fx_bonus_appear_2", "5500 fx_appear_3", "6500 small_win", "6500 setcoins"}},
+        {"3_sam_sp",
+         {"1800 fx_bonus_appear_1", "2500 fx_reel_stop_drum_roll_special", "2500 sparks2", "4000 fx_bonus_appear_2",
+          "5000 -sparks2", "5000 sparks3", "7500 fx_bonus_appear_3", "9000 big_win", "9000 setcoins", "9000 -sparks3"}},
+        {"", {"1800 rollend_clip", "2800 rollend_clip", "4000 rollend_clip", "4500 w0N", "4500 checkforlives"}},
+    };
+    for (const auto& [outcome, expected] : cases) {
+        auto& machine = machineOf(outcome.isEmpty() ? "3_dif_cak" : outcome);
+        heard();
+        outcome.isEmpty() ? machine.spinW() : machine.spinR();
+        EXPECT_EQ(timeline(machine, 10'000), expected) << outcome.toStdString();
+    }
+
+    // In auto mode the ticks are 200 ms apart and the reels slide in 0.3, 0.3 and 0.5 s, with no cues or sparks.
+    set("spinautoslots=yes");
+    auto& machine = machineOf("3_sam_sp");
+    heard();
+    machine.spinR();
+    EXPECT_EQ(timeline(machine, 3000),
+              (QStringList{"500 rollend_clip", "700 rollend_clip", "1100 small_win", "1100 setcoins"}));
 }
 
 TEST_F(Slots, AMachinePutAwayDuringASpinReportsNothing) {

@@ -1,11 +1,14 @@
 // Fetches real topics, through the real loaders and the real server, under the driver's small question host.
 #include "drive/stage_survey.h"
 #include "drive/topic_showcase.h"
+#include "registry/keys/play.h"
 #include "support/answering.h"
 #include "topics/host/options_panel.h"
 #include "topics/host/question_module.h"
 
 #include <QFile>
+
+#include <set>
 
 namespace velmora {
 namespace {
@@ -16,6 +19,8 @@ constexpr const char* diceTopic = "class2/2_even_and_odd/2_1_even_and_odd/c2_2_1
 constexpr const char* diceModule = "dice_streak.so";
 constexpr const char* inversesTopic = "class8/1_rational_numbers/1_3_additive_and_multiplicative_inverse/c8_1_3.so";
 constexpr const char* additiveModule = "write_additive_inverse_of_p_by_q_streaks.so";
+constexpr const char* clockTopic = "class5/6_geometry_basics/6_2_clock_angles/c5_6_2.so";
+constexpr const char* anglePairsTopic = "class7/5_lines_and_angles/5_0_check_complementary_supplementary/c7_5_0.so";
 
 class TopicLoading : public Journey {
 protected:
@@ -55,6 +60,25 @@ protected:
         QByteArray bytes = served.readAll();
         bytes[bytes.size() / 2] = static_cast<char>(bytes[bytes.size() / 2] ^ 0x20);
         return bytes;
+    }
+
+    std::vector<Node*> all(const QString& name) { return nodesAt(driver().stage().root(), name); }
+
+    /// The one node of that name on the stage.
+    Node& only(const QString& name) {
+        const std::vector<Node*> found = all(name);
+        if (found.size() != 1)
+            throw drive::Refusal(QString("%1 nodes named %2").arg(found.size()).arg(name));
+        return *found.front();
+    }
+
+    /// How far the clock's hour hand has turned away from its minute hand.
+    double clockTurn() { return only("h_mc").rotation() - only("m_mc").rotation(); }
+
+    /// Asks a question and waits until its figure is there.
+    void askFor(const QString& figure) {
+        key::streaks->gq();
+        waitUntil([&] { return !all(figure).empty(); }, figure);
     }
 
     Ref<Node> showcase_;
@@ -113,6 +137,63 @@ TEST_F(TopicLoading, AnAlteredModuleOrLoaderNeverRuns) {
     run(3000);
     EXPECT_FALSE(key::streaks);
     EXPECT_TRUE(requests(diceModule).size() <= 1) << "an altered loader fetched its modules";
+}
+
+TEST_F(TopicLoading, TheClockHandTurnsADegreeEachTenMillisecondsOrStandsAtItsAngleInTimedPlay) {
+    const std::set<double> angles{30, 60, 120, 150};
+    loadAndWait(clockTopic);
+    key::timerstarted = false;
+    askFor("h_mc");
+    for (double turned = clockTurn(); all("arc").empty(); turned += 1) {
+        ASSERT_EQ(clockTurn(), turned) << "the hand turns by one degree a step";
+        ASSERT_LT(turned, 150);
+        run(10);
+    }
+    EXPECT_TRUE(angles.contains(clockTurn())) << clockTurn();
+    run(500);
+    EXPECT_TRUE(angles.contains(clockTurn())) << "the hand stays where it stopped";
+
+    // A host that asks at once after a right answer, often while the hand still turns: the new hand turns alone.
+    showcase().onAnswer = [] { key::streaks->gq(); };
+    for (int question = 0; question < 6; ++question) {
+        answerRightly(*this);
+        waitUntil([&] { return !all("h_mc").empty(); }, "the next clock");
+        const double turned = clockTurn();
+        run(100);
+        EXPECT_EQ(clockTurn(), turned + 10) << "one interval turns the hand";
+    }
+    showcase().onAnswer = {};
+
+    key::timerstarted = true;
+    for (int question = 0; question < 4; ++question) {
+        askFor("h_mc");
+        EXPECT_EQ(all("arc").size(), 1u) << "a timed level shows the finished angle";
+        EXPECT_TRUE(angles.contains(clockTurn())) << clockTurn();
+    }
+}
+
+TEST_F(TopicLoading, TheAngleArmsEndExactlyOnTheirSizesOrStandThereInTimedPlay) {
+    loadAndWait(anglePairsTopic);
+    const auto sizeOf = [this](const QString& label) { return textAt(label).chopped(1).toDouble(); };
+    key::timerstarted = false;
+    for (int question = 0; question < 4; ++question) {
+        askFor("ques/a1");
+        EXPECT_TRUE(all("arc").empty());
+        waitUntil([&] { return all("arc").size() == 2 && driver().clip("ques").state() == 48; }, "both angles drawn",
+                  5000);
+        run(600);
+        EXPECT_EQ(only("a1").rotation(), -sizeOf("deg_01"));
+        EXPECT_EQ(only("a2").rotation(), -sizeOf("deg_02"));
+    }
+
+    key::timerstarted = true;
+    for (int question = 0; question < 4; ++question) {
+        askFor("ques/a1");
+        EXPECT_EQ(all("arc").size(), 2u) << "both arcs are there from the start";
+        EXPECT_EQ(only("a1").rotation(), -sizeOf("deg_01"));
+        EXPECT_EQ(only("a2").rotation(), -sizeOf("deg_02"));
+        EXPECT_EQ(driver().clip("ques").state(), 1);
+    }
 }
 
 TEST_F(TopicLoading, EveryTopicAsksChecksAndExplains) {
