@@ -39,8 +39,8 @@ QRectF fitted(QSizeF size, QRectF box, Qt::AspectRatioMode mode) {
     return around(box.center(), size.width(), size.height());
 }
 
-/// Draws the bitmap pixel for pixel, when the painter would show it at its own size: that is a plain copy, where a
-/// scaled and smoothed drawing would send each row through the painter's general path.
+} // namespace
+
 bool drawUnscaled(QPainter& painter, QRectF target, const QPixmap& pixmap) {
     const QTransform device = painter.deviceTransform();
     if (device.type() > QTransform::TxScale || device.m11() <= 0 || device.m22() <= 0)
@@ -55,8 +55,6 @@ bool drawUnscaled(QPainter& painter, QRectF target, const QPixmap& pixmap) {
     painter.restore();
     return true;
 }
-
-} // namespace
 
 QString paintRasterised(QPainter& painter, const QString& identity, QRectF target,
                         const std::function<QImage(QSize)>& rasterise) {

@@ -49,4 +49,9 @@ private:
 QString paintRasterised(QPainter& painter, const QString& identity, QRectF target,
                         const std::function<QImage(QSize)>& rasterise);
 
+/// Draws a bitmap made for `target` pixel for pixel, at the whole pixel nearest its place, when the painter would
+/// show it at its own size: a plain copy, where a scaled and smoothed drawing sends each row through the painter's
+/// general path. Answers false, drawing nothing, when the painter would scale or turn it.
+bool drawUnscaled(QPainter& painter, QRectF target, const QPixmap& pixmap);
+
 } // namespace velmora
