@@ -1,5 +1,6 @@
 #include "ui/panels.h"
 
+#include "platform/display/picture.h"
 #include "ui/painting.h"
 
 namespace velmora::ui {
@@ -61,7 +62,21 @@ void Belt::setColour(QColor colour) {
 }
 
 void Belt::paint(QPainter* painter, const QStyleOptionGraphicsItem*, QWidget*) {
-    paintBelt(*painter, rect(), colour_);
+    // The knot and the ends lie over the band, which would show through them in a fading copy.
+    if (painter->opacity() < 1)
+        return paintBelt(*painter, rect(), colour_);
+    // Otherwise a belt is drawn once for each size on screen, like a slab, and copied.
+    const QString identity =
+        QString("belt %1 %2x%3").arg(QString::number(colour_.rgba(), 16)).arg(rect().width()).arg(rect().height());
+    paintRasterised(*painter, identity, rect(), [&](QSize pixels) {
+        QImage image(pixels, QImage::Format_ARGB32_Premultiplied);
+        image.fill(Qt::transparent);
+        QPainter into(&image);
+        into.setRenderHint(QPainter::Antialiasing);
+        into.scale(pixels.width() / rect().width(), pixels.height() / rect().height());
+        paintBelt(into, QRectF(QPointF(), rect().size()), colour_);
+        return image;
+    });
 }
 
 } // namespace velmora::ui
