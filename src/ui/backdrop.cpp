@@ -82,8 +82,7 @@ struct BeamSide {
         atOrigin = 0.5 - QPointF::dotProduct(normal / spread, apex - QPointF(0.5, 0.5));
     }
 
-    /// The columns of a row from which the share exceeds `level`, or up to which it does when the side faces left.
-    /// Columns are clamped to [first, last].
+    /// Narrows the columns from `first` to `last` to those of `row` whose share exceeds `level`.
     void narrow(int row, double level, int& first, int& last) const {
         const double atRowStart = perRow * row + atOrigin;
         if (std::abs(perColumn) < 1e-12) {
@@ -117,7 +116,7 @@ QRgb scaled(QRgb colour, double share) {
 }
 
 /// Lays the beams down row by row: each is a wedge of the disc, filled where it covers a pixel wholly and shaded
-/// along its edges. The painter's antialiased fill of shapes this large takes ten times as long, and shares itself
+/// along its edges. The painter's antialiased fill of shapes this large takes seven times as long, and shares itself
 /// out among worker threads that cost more to wake than the filling. Answers false where `toBitmap` would not keep
 /// the disc round; the painter fills it then.
 bool fillWedges(QImage& bitmap, const QTransform& toBitmap, QRectF disc, QColor colour) {
@@ -146,10 +145,10 @@ bool fillWedges(QImage& bitmap, const QTransform& toBitmap, QRectF disc, QColor 
     const QRgb full = qPremultiply(colour.rgba());
     const int width = bitmap.width();
     struct Run {
-        int first;      // the first column that the beam touches
-        int firstWhole; // the first column that it covers wholly
-        int lastWhole;
-        int last;
+        int first;      // the first column of the row that the beam touches
+        int firstWhole; // the first one that it covers wholly
+        int lastWhole;  // the last one that it covers wholly; before firstWhole when there is none
+        int last;       // the last one that it touches
         const std::pair<BeamSide, BeamSide>* sides;
     };
     std::vector<Run> runs;
@@ -189,10 +188,10 @@ bool fillWedges(QImage& bitmap, const QTransform& toBitmap, QRectF disc, QColor 
         std::ranges::sort(runs, {}, &Run::first);
 
         const auto shaded = [&](const Run& run, int column) {
-            const double distance =
-                column >= discFirstWhole && column <= discLastWhole ? 0 : std::hypot(column + 0.5 - centre.x(), across);
-            const double disc = distance == 0 ? 1 : std::clamp(radius + 0.5 - distance, 0.0, 1.0);
-            return scaled(full, run.sides->first.share(column, row) * run.sides->second.share(column, row) * disc);
+            const double rim = column >= discFirstWhole && column <= discLastWhole
+                                   ? 1
+                                   : std::clamp(radius + 0.5 - std::hypot(column + 0.5 - centre.x(), across), 0.0, 1.0);
+            return scaled(full, run.sides->first.share(column, row) * run.sides->second.share(column, row) * rim);
         };
         // Apart from near the apex, where they meet, beams leave each other room: each pixel of the row is then
         // written once.

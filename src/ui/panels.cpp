@@ -68,15 +68,7 @@ void Belt::paint(QPainter* painter, const QStyleOptionGraphicsItem*, QWidget*) {
     // Otherwise a belt is drawn once for each size on screen, like a slab, and copied.
     const QString identity =
         QString("belt %1 %2x%3").arg(QString::number(colour_.rgba(), 16)).arg(rect().width()).arg(rect().height());
-    paintRasterised(*painter, identity, rect(), [&](QSize pixels) {
-        QImage image(pixels, QImage::Format_ARGB32_Premultiplied);
-        image.fill(Qt::transparent);
-        QPainter into(&image);
-        into.setRenderHint(QPainter::Antialiasing);
-        into.scale(pixels.width() / rect().width(), pixels.height() / rect().height());
-        paintBelt(into, QRectF(QPointF(), rect().size()), colour_);
-        return image;
-    });
+    paintDrawn(*painter, identity, rect(), [this](QPainter& into) { paintBelt(into, rect(), colour_); });
 }
 
 } // namespace velmora::ui

@@ -73,6 +73,20 @@ QString paintRasterised(QPainter& painter, const QString& identity, QRectF targe
     return key;
 }
 
+QString paintDrawn(QPainter& painter, const QString& identity, QRectF target,
+                   const std::function<void(QPainter&)>& draw) {
+    return paintRasterised(painter, identity, target, [&](QSize pixels) {
+        QImage image(pixels, QImage::Format_ARGB32_Premultiplied);
+        image.fill(Qt::transparent);
+        QPainter into(&image);
+        into.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing);
+        into.scale(pixels.width() / target.width(), pixels.height() / target.height());
+        into.translate(-target.topLeft());
+        draw(into);
+        return image;
+    });
+}
+
 Picture::Picture(const QString& name, QRectF box) : Node(box) {
     setPaints();
     setPicture(name);

@@ -188,16 +188,7 @@ void Text::paint(QPainter* painter, const QStyleOptionGraphicsItem*, QWidget*) {
                                  .arg(size().width())
                                  .arg(size().height()) +
                              text_;
-    const QString key = paintRasterised(*painter, identity, area, [&](QSize pixels) {
-        QImage image(pixels, QImage::Format_ARGB32_Premultiplied);
-        image.fill(Qt::transparent);
-        QPainter into(&image);
-        into.setRenderHints(painter->renderHints());
-        into.scale(pixels.width() / area.width(), pixels.height() / area.height());
-        into.translate(-area.topLeft());
-        drawWords(into);
-        return image;
-    });
+    const QString key = paintDrawn(*painter, identity, area, [this](QPainter& into) { drawWords(into); });
     if (key != shownKey_)
         forgetCopy();
     shownKey_ = key;
