@@ -33,7 +33,12 @@ public:
     void paint(QPainter* painter, const QStyleOptionGraphicsItem*, QWidget*) override;
 
 private:
+    void layDown(const QTransform& toBitmap);
+
     QColor colour_;
+    /// The beams as last laid down, and where: at rest they are only copied.
+    QImage beams_;
+    QTransform laidDownAt_;
 };
 
 } // namespace velmora::ui

@@ -82,15 +82,7 @@ void paintSlab(QPainter& painter, QRectF box, QColor colour, double radius, doub
                                  .arg(lip)
                                  .arg(QString::number(outline.rgba(), 16))
                                  .arg(width);
-    paintRasterised(painter, identity, box, [&](QSize pixels) {
-        QImage image(pixels, QImage::Format_ARGB32_Premultiplied);
-        image.fill(Qt::transparent);
-        QPainter into(&image);
-        into.setRenderHint(QPainter::Antialiasing);
-        into.scale(pixels.width() / box.width(), pixels.height() / box.height());
-        fill(into, QRectF(QPointF(), box.size()));
-        return image;
-    });
+    paintDrawn(painter, identity, box, [&](QPainter& into) { fill(into, box); });
     painter.setPen(Qt::NoPen);
     painter.setBrush(colour);
 }

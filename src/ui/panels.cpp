@@ -1,5 +1,6 @@
 #include "ui/panels.h"
 
+#include "platform/display/picture.h"
 #include "ui/painting.h"
 
 namespace velmora::ui {
@@ -61,7 +62,13 @@ void Belt::setColour(QColor colour) {
 }
 
 void Belt::paint(QPainter* painter, const QStyleOptionGraphicsItem*, QWidget*) {
-    paintBelt(*painter, rect(), colour_);
+    // The knot and the ends lie over the band, which would show through them in a fading copy.
+    if (painter->opacity() < 1)
+        return paintBelt(*painter, rect(), colour_);
+    // Otherwise a belt is drawn once for each size on screen, like a slab, and copied.
+    const QString identity =
+        QString("belt %1 %2x%3").arg(QString::number(colour_.rgba(), 16)).arg(rect().width()).arg(rect().height());
+    paintDrawn(*painter, identity, rect(), [this](QPainter& into) { paintBelt(into, rect(), colour_); });
 }
 
 } // namespace velmora::ui

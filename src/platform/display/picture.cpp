@@ -39,8 +39,8 @@ QRectF fitted(QSizeF size, QRectF box, Qt::AspectRatioMode mode) {
     return around(box.center(), size.width(), size.height());
 }
 
-/// Draws the bitmap pixel for pixel, when the painter would show it at its own size: that is a plain copy, where a
-/// scaled and smoothed drawing would send each row through the painter's general path.
+} // namespace
+
 bool drawUnscaled(QPainter& painter, QRectF target, const QPixmap& pixmap) {
     const QTransform device = painter.deviceTransform();
     if (device.type() > QTransform::TxScale || device.m11() <= 0 || device.m22() <= 0)
@@ -55,8 +55,6 @@ bool drawUnscaled(QPainter& painter, QRectF target, const QPixmap& pixmap) {
     painter.restore();
     return true;
 }
-
-} // namespace
 
 QString paintRasterised(QPainter& painter, const QString& identity, QRectF target,
                         const std::function<QImage(QSize)>& rasterise) {
@@ -73,6 +71,20 @@ QString paintRasterised(QPainter& painter, const QString& identity, QRectF targe
         painter.drawPixmap(target, pixmap, pixmap.rect());
     painter.setRenderHint(QPainter::Antialiasing, antialiased);
     return key;
+}
+
+QString paintDrawn(QPainter& painter, const QString& identity, QRectF target,
+                   const std::function<void(QPainter&)>& draw) {
+    return paintRasterised(painter, identity, target, [&](QSize pixels) {
+        QImage image(pixels, QImage::Format_ARGB32_Premultiplied);
+        image.fill(Qt::transparent);
+        QPainter into(&image);
+        into.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing);
+        into.scale(pixels.width() / target.width(), pixels.height() / target.height());
+        into.translate(-target.topLeft());
+        draw(into);
+        return image;
+    });
 }
 
 Picture::Picture(const QString& name, QRectF box) : Node(box) {

@@ -49,4 +49,13 @@ private:
 QString paintRasterised(QPainter& painter, const QString& identity, QRectF target,
                         const std::function<QImage(QSize)>& rasterise);
 
+/// Paints what `draw` paints over `target`, in the painter's own space, from a bitmap made once for each size.
+QString paintDrawn(QPainter& painter, const QString& identity, QRectF target,
+                   const std::function<void(QPainter&)>& draw);
+
+/// Draws a bitmap made for `target` pixel for pixel, at the whole pixel nearest its place, when the painter would
+/// show it at its own size: a plain copy, where a scaled and smoothed drawing sends each row through the painter's
+/// general path. Answers false, drawing nothing, when the painter would scale or turn it.
+bool drawUnscaled(QPainter& painter, QRectF target, const QPixmap& pixmap);
+
 } // namespace velmora

@@ -8,15 +8,31 @@
 #include <QPinchGesture>
 #include <QPixmapCache>
 
+#include <malloc.h>
+
 namespace velmora {
 namespace {
 constexpr auto smoothly = QPainter::Antialiasing | QPainter::TextAntialiasing | QPainter::SmoothPixmapTransform;
-/// Room for the rasterised pictures of a few full screens at a large window's size, so none is made again each frame.
-constexpr int pictureCacheKilobytes = 96 * 1024;
+
+/// The picture cache holds the bitmaps of pictures, slabs and large type as many full windows would take: enough
+/// for the screens lately shown, so that none is made again at each frame, but not every picture of a long session.
+constexpr int cachedWindows = 6;
+constexpr int leastCacheKilobytes = 16 * 1024;
+
+/// Allocations from this size on get pages of their own, which go back to the system as soon as they are freed.
+/// Left to itself the allocator raises this threshold after the first such block is freed, and bitmaps then leave
+/// holes in the heap that it cannot give back.
+constexpr int ownPagesFrom = 256 * 1024;
+
+void fitPictureCache(QSize pixels) {
+    const qint64 window = qint64{pixels.width()} * pixels.height() * 4 / 1024;
+    QPixmapCache::setCacheLimit(static_cast<int>(std::max<qint64>(leastCacheKilobytes, cachedWindows * window)));
+}
 } // namespace
 
 Stage::Stage() : scene_(stageRect), root_(new Node(stageRect)), pointer_(*root_) {
-    QPixmapCache::setCacheLimit(pictureCacheKilobytes);
+    mallopt(M_MMAP_THRESHOLD, ownPagesFrom);
+    fitPictureCache(size());
     scene_.setItemIndexMethod(QGraphicsScene::NoIndex);
     scene_.setStickyFocus(true);
     scene_.addItem(root_);
@@ -51,6 +67,7 @@ void Stage::resizeEvent(QResizeEvent* event) {
     const double scale = std::min(width() / stageRect.width(), height() / stageRect.height());
     setTransform(QTransform::fromScale(scale, scale));
     Picture::setStageScale(scale * devicePixelRatioF());
+    fitPictureCache(size() * devicePixelRatioF());
 }
 
 void Stage::mousePressEvent(QMouseEvent* event) {

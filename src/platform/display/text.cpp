@@ -1,8 +1,11 @@
 #include "platform/display/text.h"
 
+#include "platform/display/picture.h"
+
 #include <QAbstractTextDocumentLayout>
 #include <QFontDatabase>
 #include <QPainter>
+#include <QPixmapCache>
 #include <QTextBlock>
 #include <QTextDocument>
 
@@ -13,6 +16,8 @@ namespace {
 constexpr double ascentInEms = 0.98;
 constexpr double descentInEms = 0.3;
 constexpr double smallestShrink = 0.1;
+/// The painter keeps the letters of type up to this many pixels high; larger ones it fills as shapes at every frame.
+constexpr double largestKeptLetters = 64;
 
 /// A document that fetches nothing, whatever its markup names.
 class ClosedDocument final : public QTextDocument {
@@ -92,7 +97,18 @@ void Text::setStyle(TextStyle style) {
 
 void Text::changed() {
     document_.reset();
+    forgetCopy();
     update();
+}
+
+void Text::forgetCopy() {
+    if (!shownKey_.isEmpty())
+        QPixmapCache::remove(std::exchange(shownKey_, {}));
+}
+
+void Text::retire() {
+    forgetCopy();
+    Node::retire();
 }
 
 QString Text::readableText() const {
@@ -156,13 +172,38 @@ void Text::fitHeight() {
 void Text::paint(QPainter* painter, const QStyleOptionGraphicsItem*, QWidget*) {
     if (text_.isEmpty())
         return;
+    const QTransform& device = painter->deviceTransform();
+    if (fittedSize() * std::hypot(device.m11(), device.m12()) <= largestKeptLetters)
+        return drawWords(*painter);
+
+    // Large type is drawn once for each size into a bitmap, and copied from then on; only the size now shown is kept.
+    const QRectF area = boundingRect();
+    const QString identity = QString("text %1 %2 %3 %4 %5 %6 %7x%8 ")
+                                 .arg(rich_)
+                                 .arg(style_.face)
+                                 .arg(style_.size)
+                                 .arg(QString::number(style_.colour.rgba(), 16))
+                                 .arg(style_.bold)
+                                 .arg(style_.align)
+                                 .arg(size().width())
+                                 .arg(size().height()) +
+                             text_;
+    const QString key = paintDrawn(*painter, identity, area, [this](QPainter& into) { drawWords(into); });
+    if (key != shownKey_)
+        forgetCopy();
+    shownKey_ = key;
+}
+
+void Text::drawWords(QPainter& painter) const {
     QTextDocument& document = layout();
     QAbstractTextDocumentLayout::PaintContext context;
     context.palette.setColor(QPalette::Text, style_.colour);
-    painter->translate(origin());
-    painter->scale(shrink_, shrink_);
-    painter->translate(0, -lettersOf(document).top());
-    document.documentLayout()->draw(painter, context);
+    painter.save();
+    painter.translate(origin());
+    painter.scale(shrink_, shrink_);
+    painter.translate(0, -lettersOf(document).top());
+    document.documentLayout()->draw(&painter, context);
+    painter.restore();
 }
 
 } // namespace velmora

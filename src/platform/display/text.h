@@ -53,8 +53,14 @@ public:
     QRectF boundingRect() const override { return rect().adjusted(-2, -style_.size / 4.0, 2, style_.size / 4.0); }
     void paint(QPainter* painter, const QStyleOptionGraphicsItem*, QWidget*) override;
 
+protected:
+    void retire() override;
+
 private:
     void changed();
+    void drawWords(QPainter& painter) const;
+    /// Drops the bitmap of large type made for the words as they were.
+    void forgetCopy();
     /// Lays the words out if that has not been done for the box as it is.
     QTextDocument& layout() const;
     QPointF origin() const;
@@ -65,6 +71,8 @@ private:
     mutable std::unique_ptr<QTextDocument> document_;
     mutable QSizeF laidOutFor_;
     mutable double shrink_ = 1;
+    /// The cache key of the bitmap that large type was last drawn from.
+    QString shownKey_;
 };
 
 } // namespace velmora
