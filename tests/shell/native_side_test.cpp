@@ -1,5 +1,6 @@
 #include "ane/AirQZShare/qz_share.h"
 #include "contracts/shell_root.h"
+#include "platform/settings.h"
 #include "platform/storage/storage.h"
 #include "registry/keys/navigation.h"
 #include "registry/keys/sharing.h"
@@ -33,6 +34,45 @@ TEST_F(Desktop, SharingWritesToTheOutboxAndSaysWhereWithoutClaimingToHaveSent) {
     ASSERT_EQ(files.size(), 2) << files.join(' ').toStdString();
     EXPECT_TRUE(files[0].endsWith("-messenger.jpg"));
     EXPECT_EQ(storage::readFile(dataPath("documents/outbox/" + files[1])), "I got this Medal from Velmora!");
+}
+
+TEST_F(Desktop, EachShareSendsItsOwnWords) {
+    returnAsStudent(*this);
+    key::certificatelink = "";
+    key::shareLink = "https://example.invalid/get";
+    key::cert_name = "Asha Rao";
+    const QString trick = settings().trickVideos().value(0);
+    ASSERT_FALSE(trick.isEmpty());
+    QImage picture(80, 80, QImage::Format_ARGB32);
+    picture.fill(Qt::green);
+
+    const struct {
+        std::function<void()> share;
+        QString words;
+    } cases[] = {
+        {[&] { key::tarvin->onClick_ShareImage(picture); },
+         "I got this Achievement Certificate from Velmora! Download the App and see if you can Win a Certificate "
+         "too! Link : "},
+        {[&] { key::tarvin->onClick_ShareEnrollmentImage(picture); },
+         "Asha Rao Enrolled in Velmora Digital Learning Program and Cleared LEVEL 1! You can join too at link: "},
+        {[&] { key::tarvin->onClick_ShareGreeting(picture, "Thank you, teacher!"); }, "Thank you, teacher!"},
+        {[&] { key::tarvin->onClick_ShareImage_puzzle(picture); }, "Help me to solve this!"},
+        {[] { key::tarvin->onClick_ShareMessage(); },
+         "Download this amazing mental maths program! " + settings().downloadPage()},
+        {[] { key::tarvin->onClick_ShareYoutubelinkMessage(0); },
+         "Watch Awesome Trick : " + trick + "\nDownload app here : https://example.invalid/get"},
+    };
+    for (const auto& each : cases) {
+        SCOPED_TRACE(each.words.toStdString());
+        const QStringList before = outboxFiles(*this);
+        each.share();
+        tap("notice/ok_btn");
+        QStringList texts;
+        for (const QString& file : outboxFiles(*this))
+            if (!before.contains(file) && !file.endsWith(".jpg"))
+                texts << QString::fromUtf8(storage::readFile(dataPath("documents/outbox/" + file)).value());
+        EXPECT_EQ(texts, QStringList{each.words});
+    }
 }
 
 TEST_F(Desktop, PushGivesAStableTokenAndDeliversWhatLandsInTheInbox) {
