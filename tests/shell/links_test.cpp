@@ -130,5 +130,24 @@ TEST_F(Links, ATeacherInviteOpensTheTeacherSignUpBeforeThePhoneStep) {
     EXPECT_TRUE(key::fromfbisteacher());
 }
 
+TEST_F(Links, AnExpertInviteOpensTheExpertSignUpOnlyOnANewInstall) {
+    setup.options.link = "user=expert-VS12";
+    launch();
+    waitFor("expert_signup/save_btn");
+    EXPECT_EQ(key::fb_referstr(), "VS12");
+    EXPECT_TRUE(key::fromfbisexpert());
+    tap("expert_signup/cancel_btn");
+    waitFor("signup/savedetails_btnmc");
+
+    setup.options.link.clear();
+    returnAsStudent(*this);
+    setup.options.link = "user=expert-VS12";
+    launch();
+    waitFor("student_panel/practice_btn");
+    EXPECT_FALSE(canTap("expert_signup/save_btn"));
+    EXPECT_EQ(key::fb_referstr(), "VS12");
+    EXPECT_TRUE(key::fromfbisexpert());
+}
+
 } // namespace
 } // namespace velmora
