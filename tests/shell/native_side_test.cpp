@@ -4,10 +4,12 @@
 #include "platform/storage/storage.h"
 #include "registry/keys/navigation.h"
 #include "registry/keys/sharing.h"
+#include "shell/shell.h"
 #include "shell/shell_keys.h"
 #include "support/signing_in.h"
 
 #include <QDir>
+#include <QUrlQuery>
 
 namespace velmora {
 namespace {
@@ -73,6 +75,33 @@ TEST_F(Desktop, EachShareSendsItsOwnWords) {
                 texts << QString::fromUtf8(storage::readFile(dataPath("documents/outbox/" + file)).value());
         EXPECT_EQ(texts, QStringList{each.words});
     }
+}
+
+TEST_F(Desktop, TheUploadsAndPostsThatNothingStartsAreAnswered) {
+    returnAsStudent(*this);
+    auto& shell = dynamic_cast<shell::Shell&>(*key::tarvin.node());
+    forgetRequests();
+    shell.savescreenshot(shell.mainHolder);
+    shell.sharefbtopic();
+    shell.sharefblevel();
+    shell.sharefbgift();
+    run(1000);
+
+    const std::vector<drive::Exchange> shots = requests("save_shot.php");
+    ASSERT_EQ(shots.size(), 1U);
+    EXPECT_EQ(shots[0].request.contentType, "image/png");
+    EXPECT_EQ(shots[0]["filename"], key::stud_id() + "_" + key::class_id() + ".jpg");
+    EXPECT_TRUE(shots[0].request.body.startsWith("\xFF\xD8")) << "a JPEG";
+    EXPECT_TRUE(shots[0].reply.text().startsWith("success"));
+
+    QStringList types;
+    for (const drive::Exchange& sent : requests("share_auto_img.php")) {
+        EXPECT_EQ(QUrlQuery(QUrl(sent.request.url)).queryItemValue("stud_id"), key::stud_id());
+        EXPECT_EQ(sent.request.body, "share_type=" + sent["share_type"].toUtf8());
+        EXPECT_TRUE(sent.reply.text().startsWith("success")) << sent.reply.text().toStdString();
+        types << sent["share_type"];
+    }
+    EXPECT_EQ(types, QStringList({"topic_selected", "level_completed", "gift_purchased"}));
 }
 
 TEST_F(Desktop, PushGivesAStableTokenAndDeliversWhatLandsInTheInbox) {
