@@ -2,6 +2,8 @@
 
 #include "registry/global_var_container.h"
 
+#include <QDir>
+#include <QFileInfo>
 #include <QJsonArray>
 
 namespace velmora::drive {
@@ -59,6 +61,15 @@ QJsonValue toJson(const Value& value) {
     return node ? QJsonValue(node->path()) : QJsonValue();
 }
 
+/// Writes a bitmap that the app keeps in the registry, such as a card it drew off the stage.
+void shotOfBitmap(const QString& file, const QString& name) {
+    const auto entry = GlobalVarContainer::vars.find(name.toStdString());
+    if (entry == GlobalVarContainer::vars.end() || !entry->second.is<QImage>() || entry->second.as<QImage>().isNull())
+        throw Refusal(name + " holds no bitmap");
+    if (!QDir().mkpath(QFileInfo(file).path()) || !entry->second.as<QImage>().save(file, "png"))
+        throw Refusal("cannot write " + file);
+}
+
 QJsonObject carryOut(Driver& driver, const QString& command, const QString& rest) {
     const QString first = rest.section(' ', 0, 0);
     const QString others = rest.section(' ', 1);
@@ -99,6 +110,8 @@ QJsonObject carryOut(Driver& driver, const QString& command, const QString& rest
         driver.network().hold(rest);
     else if (command == "release")
         driver.release(rest);
+    else if (command == "shot" && !others.isEmpty())
+        shotOfBitmap(first, others);
     else if (command == "shot")
         driver.shot(rest);
     else
