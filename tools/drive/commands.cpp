@@ -61,6 +61,12 @@ QJsonValue toJson(const Value& value) {
     return node ? QJsonValue(node->path()) : QJsonValue();
 }
 
+/// Whether a shot's last word is a registry key rather than the end of a file's path, which may hold blanks.
+bool namesBitmap(const QString& rest) {
+    const QString last = rest.section(' ', -1);
+    return rest.contains(' ') && !last.contains('/') && !last.contains('.');
+}
+
 /// Writes a bitmap that the app keeps in the registry, such as a card it drew off the stage.
 void shotOfBitmap(const QString& file, const QString& name) {
     const auto entry = GlobalVarContainer::vars.find(name.toStdString());
@@ -110,8 +116,8 @@ QJsonObject carryOut(Driver& driver, const QString& command, const QString& rest
         driver.network().hold(rest);
     else if (command == "release")
         driver.release(rest);
-    else if (command == "shot" && !others.isEmpty())
-        shotOfBitmap(first, others);
+    else if (command == "shot" && namesBitmap(rest))
+        shotOfBitmap(rest.section(' ', 0, -2), rest.section(' ', -1));
     else if (command == "shot")
         driver.shot(rest);
     else

@@ -110,7 +110,7 @@ int main(int count, char** arguments) try {
     for (qsizetype index = 0; index < lines.size() && passed; ++index) {
         QString line = lines[index];
         if (line.startsWith("shot ")) {
-            const QString name = QFileInfo(line.section(' ', 1)).baseName();
+            const QString name = QFileInfo(line.section(' ', 1, 1)).baseName();
             remarkOnSizes(driver, name);
             shots += folder + '/' + name + ".png";
             const QString bitmap = line.section(' ', 2);
