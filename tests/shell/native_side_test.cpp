@@ -104,6 +104,29 @@ TEST_F(Desktop, TheUploadsAndPostsThatNothingStartsAreAnswered) {
     EXPECT_EQ(types, QStringList({"topic_selected", "level_completed", "gift_purchased"}));
 }
 
+TEST_F(Desktop, AStoppedRecordingLeavesAShareButtonThatGoesWithItsTap) {
+    returnAsStudent(*this);
+    tap("student_panel/practice_btn");
+    waitFor("subs/maths_pro_btnmc");
+    auto& shell = dynamic_cast<shell::Shell&>(*key::tarvin.node());
+    shell.capture_handler(shell);
+    run(500);
+    EXPECT_TRUE(key::capturestarted());
+    EXPECT_FALSE(canTap("sharebtn"));
+
+    shell.capture_handler(shell);
+    shell.capture_handler(shell);
+    shell.capture_handler(shell);
+    run(500);
+    EXPECT_FALSE(key::capturestarted());
+    const QStringList before = outboxFiles(*this);
+    shot("native-recording-share");
+    tap("sharebtn");
+    run(500);
+    EXPECT_FALSE(canTap("sharebtn")) << "one button for the latest recording, gone once tapped";
+    EXPECT_EQ(outboxFiles(*this), before) << "a desktop records no video, so nothing is shared";
+}
+
 TEST_F(Desktop, PushGivesAStableTokenAndDeliversWhatLandsInTheInbox) {
     returnAsStudent(*this);
     const QString device = key::udevice_id();
