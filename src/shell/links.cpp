@@ -26,8 +26,10 @@ void Links::readInstallReferrer() {
     const QString referrer = key::fb_ad_refcode();
     if (keep(key::gpexpertrefid, fieldAtMarker(referrer, "expert-", 7, 0)) && shell_.isnewsignup)
         getExpertPhoneNumber();
-    if (keep(key::gpexpertrefid, fieldAtMarker(referrer, "subjectexpert", 14, 0)) && shell_.isnewsignup)
+    if (keep(key::gpexpertrefid, fieldAtMarker(referrer, "subjectexpert", 14, 0)) && shell_.isnewsignup) {
+        shell_.namengendermc.jumpTo(1);
         shell_.onClick_expert_signup(referrer);
+    }
 }
 
 void Links::onInvoke(const QString& link) {

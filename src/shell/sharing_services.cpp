@@ -7,6 +7,7 @@
 #include "platform/storage/storage.h"
 #include "registry/keys/sharing.h"
 #include "shell/shell_keys.h"
+#include "ui/kit.h"
 
 namespace velmora::shell {
 namespace {
@@ -125,9 +126,20 @@ void SharingServices::post(const QString& shareType) {
     net::send(net::Form("share_auto_img.php", {type}).withQuery({{"stud_id", key::stud_id}, type}).asXml());
 }
 
-void SharingServices::capture_handler() {
+void SharingServices::capture_handler(Node& shell) {
     key::capturestarted = !key::capturestarted();
-    key::capturestarted() ? native().startCapture() : native().stopCapture();
+    if (key::capturestarted())
+        return native().startCapture();
+    native().stopCapture();
+    if (Node* old = shell.find("sharebtn"))
+        old->remove();
+    auto& share = shell.add<ui::RoundButton>("sharebtn", "clapper-board", QRectF(732, 412, 56, 58));
+    share.onTap([this, &share] { sharebtnClicked(share); });
+}
+
+void SharingServices::sharebtnClicked(Node& button) {
+    button.remove();
+    onClick_ShareVideo();
 }
 
 bool SharingServices::hasVideo(const QString& path) {

@@ -36,8 +36,9 @@ public:
     void sharefblevel() { post("level_completed"); }
     void sharefbgift() { post("gift_purchased"); }
 
-    /// Starts or stops a recording of the screen.
-    void capture_handler();
+    /// Starts or stops a recording of the screen. A stopped recording leaves a button on `shell` that shares it.
+    void capture_handler(Node& shell);
+    void sharebtnClicked(Node& button);
     void onClick_ShareVideo();
     void onClick_ShareVideoFB();
     void share_vid_file(const QString& path);

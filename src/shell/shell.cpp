@@ -89,6 +89,8 @@ Shell::Shell()
     stopAt("su", [] {
         key::fromsu = true;
         key::backkeypos = "exitapp";
+        // The old main module lies under the list until a pick replaces it: it must not go on and take the back key.
+        moveMainRoot(root::levs);
     });
     at(7, [this] {
         net::send(versionRequest("update_version.php"));

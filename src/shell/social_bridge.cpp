@@ -58,8 +58,10 @@ void SocialBridge::onFacebookSighupEvent(const QString& invite) {
     }
     if (expert) {
         key::fb_referstr = *expert;
-        if (shell_.isnewsignup)
+        if (shell_.isnewsignup) {
+            shell_.namengendermc.jumpTo(1);
             shell_.onClick_expert_signup(signUpAddress(*expert));
+        }
     }
 }
 

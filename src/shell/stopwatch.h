@@ -18,7 +18,9 @@ public:
         updateTime();
     }
 
-    QString loadingtime() const { return QString::asprintf("%02d:%02d", tenths_ / 600 % 60, tenths_ / 10 % 60); }
+    QString loadingtime() const { return reading(tenths_); }
+    /// Minutes and seconds, two digits each; the hours are left out.
+    static QString reading(int tenths) { return QString::asprintf("%02d:%02d", tenths / 600 % 60, tenths / 10 % 60); }
     Action onReading;
 
 private:

@@ -170,6 +170,27 @@ TEST_F(AddOns, TheBattleLoadsAndLeavesForTheZoneChooser) {
     EXPECT_NE(rootState(), root::voi);
 }
 
+TEST_F(AddOns, TheBattleOpenedWhileItsCopyIsOnTheWayComesFromTheServer) {
+    load();
+    // The first is the copy to keep, the second the battle's own download.
+    hold("voice_spell_check.so");
+    hold("voice_spell_check.so");
+    key::main_base->checkforlock();
+    run(500);
+    moveMainRoot(root::loadvoice);
+    run(1000);
+    EXPECT_EQ(get("voiceloaded"), "yes") << "before the module has come";
+    EXPECT_TRUE(shows("Getting the battle ready.."));
+    EXPECT_EQ(requestCount("voice_spell_check.so"), 2);
+
+    release("voice_spell_check.so");
+    run(500);
+    EXPECT_TRUE(storage::exists(Folder::App, kept("voice_spell_check.so")));
+    EXPECT_FALSE(canTap("voiceclipmc/spelling0"));
+    release("voice_spell_check.so");
+    waitFor("voiceclipmc/spelling0");
+}
+
 class Lessons : public AddOns {
 protected:
     /// `held` is a file whose reply waits until it is released.

@@ -99,15 +99,15 @@ TEST_F(ServerAccounts, TheGatesFollowTheOptions) {
 
 TEST_F(ServerAccounts, UnsetValuesKeepTheDetailsAndAStatedClassOutlastsPicks) {
     const QString id = signUp("Asha", "Kerala", "Kochi");
-    const auto details = [&] { return at(ask("getstudentdetails.php", {{"stud_id", id}}), {1, 3, 4, 5, 8, 9}); };
+    const auto details = [&] { return at(ask("getstudentdetails.php", {{"stud_id", id}}), {1, 3, 4, 5, 8, 9, 10}); };
     EXPECT_FALSE(accepts("savestudentnamengender.php", {{"stud_id", id}, {"cert_name", "Click here"}}));
     post("savestudentdetails.php", {{"stud_id", id}, {"cert_state", "none"}, {"cert_city", ""}});
     post("updateclass_flash.php", {{"stud_id", id}, {"stud_class", 4}});
-    EXPECT_THAT(details(), ElementsAre("Asha", "none", "Kerala", "Kochi", "no", "4"));
+    EXPECT_THAT(details(), ElementsAre("Asha", "none", "Kerala", "Kochi", "no", "4", "none"));
 
     native("school_info", {{"stud_id", id}, {"school", "Hill School"}, {"class_id", 5}});
     post("updateclass_flash.php", {{"stud_id", id}, {"stud_class", 2}});
-    EXPECT_THAT(details(), ElementsAre("Asha", "Hill School", "Kerala", "Kochi", "yes", "5"));
+    EXPECT_THAT(details(), ElementsAre("Asha", "Hill School", "Kerala", "Kochi", "yes", "5", "none"));
     EXPECT_EQ(ask("getteacherstudent_data.php", {{"stud_id", id}}, ",")[7], "2");
 }
 

@@ -1,3 +1,4 @@
+#include "registry/keys/navigation.h"
 #include "shell/shell_keys.h"
 #include "support/signing_in.h"
 
@@ -104,6 +105,34 @@ TEST_F(Accounts, AGainedAccountSignsInAgainWithTheStoredNumber) {
     waitFor("user3");
     ASSERT_FALSE(requests("userlogin_multiple.php").empty());
     EXPECT_EQ(requests("userlogin_multiple.php").front()["paytmphone"], "9000000001");
+}
+
+TEST_F(Accounts, TheKnownAccountsShowAgainWithoutASignInAndAPickTakesItsOwnRow) {
+    makeTwoAccounts();
+    tap("switch_account_btn");
+    tap("user1");
+    waitFor("student_panel/practice_btn");
+
+    forgetRequests();
+    tap("switch_account_btn");
+    waitFor("user2");
+    run(1000);
+    EXPECT_TRUE(requests("userlogin_multiple.php").empty());
+    EXPECT_EQ(key::fromsu(), true);
+    EXPECT_EQ(key::backkeypos(), "exitapp");
+    const QRectF first = driver().control("user1").area, second = driver().control("user2").area;
+    EXPECT_DOUBLE_EQ(second.top() - first.bottom(), 20);
+    EXPECT_EQ(first.left(), second.left());
+    for (const QString& words : {"Class " + key::class_idArr[0], "Class " + key::class_idArr[1], key::stud_nameArr[1]})
+        EXPECT_TRUE(shows(words)) << words.toStdString();
+
+    tap("user2");
+    tap("school_form/cancel_btn");
+    waitFor("student_panel/practice_btn");
+    EXPECT_EQ(key::stud_id(), key::stud_idArr[1]);
+    EXPECT_EQ(key::stud_name(), key::stud_nameArr[1]);
+    EXPECT_EQ(key::curclass(), "class" + key::class_idArr[1]);
+    EXPECT_FALSE(key::fromsu());
 }
 
 TEST_F(Accounts, AStrangeCountInARecordIsAFailedSignIn) {

@@ -1,3 +1,4 @@
+#include "platform/device/device.h"
 #include "platform/settings.h"
 #include "platform/storage/storage.h"
 #include "shell/rules/markers.h"
@@ -89,12 +90,63 @@ TEST_F(Links, AnExpertLinkReplacesTheNumberOnlyOnceItsCodeIsAccepted) {
     waitUntil([this] { return storedNumber() == "9000000077"; }, "the expert's number stored");
 }
 
+TEST_F(Links, EachMarkerOfALinkSetsItsOwnKey) {
+    returnAsStudent(*this);
+    const struct {
+        const char* link;
+        const char* changes; ///< The keys that differ afterwards, as "key=value" joined by blanks.
+    } cases[] = {
+        {"https://example.invalid/app?user=mom-student", "parenttype=mother"},
+        {"user=dad-student", "parenttype=father"},
+        {"https://example.invalid/app?user=student&page=assignments", "showstudent=assignments"},
+        {"user=teacher&page=my_students", "showteacher=my_students"},
+        {"student-ABCDE-VS12", "gprefstudentid=VS12"},
+        {"vxt-ABCDE-9000000055-VT7", "gprefmobilenum=9000000055 gprefteacherid=VT7"},
+        {"vxt-ABCDE-90000-VT7", ""},
+        {"student-ABCDE", ""},
+        {"user=student", "showstudent="},
+        {"nothing to see", ""},
+    };
+    const std::vector<const TextKey*> watched{&key::parenttype,     &key::showstudent,    &key::showteacher,
+                                              &key::gprefstudentid, &key::gprefmobilenum, &key::gprefteacherid};
+    for (const auto& each : cases) {
+        SCOPED_TRACE(each.link);
+        for (const TextKey* watchedKey : watched)
+            *watchedKey = "before";
+        device().invoked(each.link);
+        QStringList changes;
+        for (const TextKey* watchedKey : watched)
+            if ((*watchedKey)() != "before")
+                changes << QString(watchedKey->name()) + '=' + (*watchedKey)();
+        EXPECT_EQ(changes.join(' '), each.changes);
+    }
+}
+
 TEST_F(Links, ATeacherInviteOpensTheTeacherSignUpBeforeThePhoneStep) {
     setup.options.link = "user=newteacher";
     launch();
     waitFor("teacher_signup/save_btn");
     EXPECT_FALSE(canTap("signup/savedetails_btnmc"));
     EXPECT_TRUE(key::fromfbisteacher());
+}
+
+TEST_F(Links, AnExpertInviteOpensTheExpertSignUpOnlyOnANewInstall) {
+    setup.options.link = "user=expert-VS12";
+    launch();
+    waitFor("expert_signup/save_btn");
+    EXPECT_EQ(key::fb_referstr(), "VS12");
+    EXPECT_TRUE(key::fromfbisexpert());
+    tap("expert_signup/cancel_btn");
+    waitFor("signup/savedetails_btnmc");
+
+    setup.options.link.clear();
+    returnAsStudent(*this);
+    setup.options.link = "user=expert-VS12";
+    launch();
+    waitFor("student_panel/practice_btn");
+    EXPECT_FALSE(canTap("expert_signup/save_btn"));
+    EXPECT_EQ(key::fb_referstr(), "VS12");
+    EXPECT_TRUE(key::fromfbisexpert());
 }
 
 } // namespace

@@ -1,12 +1,15 @@
 #include "ane/AirQZShare/qz_share.h"
 #include "contracts/shell_root.h"
+#include "platform/settings.h"
 #include "platform/storage/storage.h"
 #include "registry/keys/navigation.h"
 #include "registry/keys/sharing.h"
+#include "shell/shell.h"
 #include "shell/shell_keys.h"
 #include "support/signing_in.h"
 
 #include <QDir>
+#include <QUrlQuery>
 
 namespace velmora {
 namespace {
@@ -33,6 +36,95 @@ TEST_F(Desktop, SharingWritesToTheOutboxAndSaysWhereWithoutClaimingToHaveSent) {
     ASSERT_EQ(files.size(), 2) << files.join(' ').toStdString();
     EXPECT_TRUE(files[0].endsWith("-messenger.jpg"));
     EXPECT_EQ(storage::readFile(dataPath("documents/outbox/" + files[1])), "I got this Medal from Velmora!");
+}
+
+TEST_F(Desktop, EachShareSendsItsOwnWords) {
+    returnAsStudent(*this);
+    key::certificatelink = "";
+    key::shareLink = "https://example.invalid/get";
+    key::cert_name = "Asha Rao";
+    const QString trick = settings().trickVideos().value(0);
+    ASSERT_FALSE(trick.isEmpty());
+    QImage picture(80, 80, QImage::Format_ARGB32);
+    picture.fill(Qt::green);
+
+    const struct {
+        std::function<void()> share;
+        QString words;
+    } cases[] = {
+        {[&] { key::tarvin->onClick_ShareImage(picture); },
+         "I got this Achievement Certificate from Velmora! Download the App and see if you can Win a Certificate "
+         "too! Link : "},
+        {[&] { key::tarvin->onClick_ShareEnrollmentImage(picture); },
+         "Asha Rao Enrolled in Velmora Digital Learning Program and Cleared LEVEL 1! You can join too at link: "},
+        {[&] { key::tarvin->onClick_ShareGreeting(picture, "Thank you, teacher!"); }, "Thank you, teacher!"},
+        {[&] { key::tarvin->onClick_ShareImage_puzzle(picture); }, "Help me to solve this!"},
+        {[] { key::tarvin->onClick_ShareMessage(); },
+         "Download this amazing mental maths program! " + settings().downloadPage()},
+        {[] { key::tarvin->onClick_ShareYoutubelinkMessage(0); },
+         "Watch Awesome Trick : " + trick + "\nDownload app here : https://example.invalid/get"},
+    };
+    for (const auto& each : cases) {
+        SCOPED_TRACE(each.words.toStdString());
+        const QStringList before = outboxFiles(*this);
+        each.share();
+        tap("notice/ok_btn");
+        QStringList texts;
+        for (const QString& file : outboxFiles(*this))
+            if (!before.contains(file) && !file.endsWith(".jpg"))
+                texts << QString::fromUtf8(storage::readFile(dataPath("documents/outbox/" + file)).value());
+        EXPECT_EQ(texts, QStringList{each.words});
+    }
+}
+
+TEST_F(Desktop, TheUploadsAndPostsThatNothingStartsAreAnswered) {
+    returnAsStudent(*this);
+    auto& shell = dynamic_cast<shell::Shell&>(*key::tarvin.node());
+    forgetRequests();
+    shell.savescreenshot(shell.mainHolder);
+    shell.sharefbtopic();
+    shell.sharefblevel();
+    shell.sharefbgift();
+    run(1000);
+
+    const std::vector<drive::Exchange> shots = requests("save_shot.php");
+    ASSERT_EQ(shots.size(), 1U);
+    EXPECT_EQ(shots[0].request.contentType, "image/png");
+    EXPECT_EQ(shots[0]["filename"], key::stud_id() + "_" + key::class_id() + ".jpg");
+    EXPECT_TRUE(shots[0].request.body.startsWith("\xFF\xD8")) << "a JPEG";
+    EXPECT_TRUE(shots[0].reply.text().startsWith("success"));
+
+    QStringList types;
+    for (const drive::Exchange& sent : requests("share_auto_img.php")) {
+        EXPECT_EQ(QUrlQuery(QUrl(sent.request.url)).queryItemValue("stud_id"), key::stud_id());
+        EXPECT_EQ(sent.request.body, "share_type=" + sent["share_type"].toUtf8());
+        EXPECT_TRUE(sent.reply.text().startsWith("success")) << sent.reply.text().toStdString();
+        types << sent["share_type"];
+    }
+    EXPECT_EQ(types, QStringList({"topic_selected", "level_completed", "gift_purchased"}));
+}
+
+TEST_F(Desktop, AStoppedRecordingLeavesAShareButtonThatGoesWithItsTap) {
+    returnAsStudent(*this);
+    tap("student_panel/practice_btn");
+    waitFor("subs/maths_pro_btnmc");
+    auto& shell = dynamic_cast<shell::Shell&>(*key::tarvin.node());
+    shell.capture_handler(shell);
+    run(500);
+    EXPECT_TRUE(key::capturestarted());
+    EXPECT_FALSE(canTap("sharebtn"));
+
+    shell.capture_handler(shell);
+    shell.capture_handler(shell);
+    shell.capture_handler(shell);
+    run(500);
+    EXPECT_FALSE(key::capturestarted());
+    const QStringList before = outboxFiles(*this);
+    shot("native-recording-share");
+    tap("sharebtn");
+    run(500);
+    EXPECT_FALSE(canTap("sharebtn")) << "one button for the latest recording, gone once tapped";
+    EXPECT_EQ(outboxFiles(*this), before) << "a desktop records no video, so nothing is shared";
 }
 
 TEST_F(Desktop, PushGivesAStableTokenAndDeliversWhatLandsInTheInbox) {

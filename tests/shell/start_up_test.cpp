@@ -1,6 +1,7 @@
 #include "ane/AirQZShare/qz_share.h"
 #include "platform/clock/clock.h"
 #include "platform/storage/storage.h"
+#include "registry/keys/sharing.h"
 #include "registry/keys/shell.h"
 #include "shell/notifications.h"
 #include "shell/shell_keys.h"
@@ -113,6 +114,21 @@ TEST_F(StartUp, TheSharePictureComesOnlyFromTheServerOrThePackage) {
         EXPECT_EQ(key::sharePicPath(), address);
         EXPECT_TRUE(key::sharePicBD().isNull());
     }
+}
+
+TEST_F(StartUp, AReturningStudentWithoutAPictureGetsAFunnyHeadOnTheirCard) {
+    returnAsStudent(*this);
+    launch();
+    replyWith("getstudentdetails.php", "success-$-Asha Rao-$-girl-$-Green Valley School-$-Maharashtra-$-none-$-5-$-no-"
+                                       "$-yes-$-5-$-none-$--$-no-$-none-$-https://example.invalid/certificate");
+    waitUntil([] { return key::player_1_img_happy().startsWith("funny_heads/"); }, "a funny head");
+    EXPECT_THAT(key::player_1_img_happy().toStdString(),
+                testing::MatchesRegex(R"(funny_heads/fh_([1-9]|1[01])_happy\.png)"));
+    EXPECT_EQ(key::class_id(), "5");
+    EXPECT_EQ(key::curclass(), "class5");
+    EXPECT_EQ(key::certificatelink(), "https://example.invalid/certificate");
+    waitUntil([] { return qAlpha(key::wappimgBitmapData().pixel(5, 5)) == 255; }, "the card drawn");
+    EXPECT_EQ(key::wappimgBitmapData().size(), QSize(480, 800));
 }
 
 TEST_F(StartUp, TheReminderComesAtSixInTheEvening) {

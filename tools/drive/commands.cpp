@@ -3,6 +3,8 @@
 #include "platform/storage/storage.h"
 #include "registry/global_var_container.h"
 
+#include <QDir>
+#include <QFileInfo>
 #include <QJsonArray>
 
 namespace velmora::drive {
@@ -60,6 +62,21 @@ QJsonValue toJson(const Value& value) {
     return node ? QJsonValue(node->path()) : QJsonValue();
 }
 
+/// Whether a shot's last word is a registry key rather than the end of a file's path, which may hold blanks.
+bool namesBitmap(const QString& rest) {
+    const QString last = rest.section(' ', -1);
+    return rest.contains(' ') && !last.contains('/') && !last.contains('.');
+}
+
+/// Writes a bitmap that the app keeps in the registry, such as a card it drew off the stage.
+void shotOfBitmap(const QString& file, const QString& name) {
+    const auto entry = GlobalVarContainer::vars.find(name.toStdString());
+    if (entry == GlobalVarContainer::vars.end() || !entry->second.is<QImage>() || entry->second.as<QImage>().isNull())
+        throw Refusal(name + " holds no bitmap");
+    if (!QDir().mkpath(QFileInfo(file).path()) || !entry->second.as<QImage>().save(file, "png"))
+        throw Refusal("cannot write " + file);
+}
+
 QJsonObject carryOut(Driver& driver, const QString& command, const QString& rest) {
     const QString first = rest.section(' ', 0, 0);
     const QString others = rest.section(' ', 1);
@@ -100,6 +117,8 @@ QJsonObject carryOut(Driver& driver, const QString& command, const QString& rest
         driver.network().hold(rest);
     else if (command == "release")
         driver.release(rest);
+    else if (command == "shot" && namesBitmap(rest))
+        shotOfBitmap(rest.section(' ', 0, -2), rest.section(' ', -1));
     else if (command == "shot")
         driver.shot(rest);
     else if (command == "pick")

@@ -84,7 +84,11 @@ void writeSheets(const QStringList& shots, const QString& prefix) {
             const QPoint corner(index % sheetColumns * sheetCell.width() + 5,
                                 index / sheetColumns * sheetCell.height());
             painter.drawText(corner + QPoint(0, 22), QFileInfo(some[index]).baseName());
-            painter.drawImage(corner + QPoint(0, 30), QImage(some[index]));
+            // A bitmap taller than the stage, such as a portrait card, is fitted into its cell.
+            QImage picture(some[index]);
+            if (picture.height() > stageRect.height())
+                picture = picture.scaledToHeight(int(stageRect.height()), Qt::SmoothTransformation);
+            painter.drawImage(corner + QPoint(0, 30), picture);
         }
         sheet.save(QString("%1-%2.png").arg(prefix).arg(first / shotsASheet + 1));
     }
@@ -106,10 +110,11 @@ int main(int count, char** arguments) try {
     for (qsizetype index = 0; index < lines.size() && passed; ++index) {
         QString line = lines[index];
         if (line.startsWith("shot ")) {
-            const QString name = QFileInfo(line.section(' ', 1)).baseName();
+            const QString name = QFileInfo(line.section(' ', 1, 1)).baseName();
             remarkOnSizes(driver, name);
             shots += folder + '/' + name + ".png";
-            line = "shot " + shots.last();
+            const QString bitmap = line.section(' ', 2);
+            line = "shot " + shots.last() + (bitmap.isEmpty() ? QString() : ' ' + bitmap);
         }
         const QJsonObject answer = drive::execute(driver, line);
         passed = answer["ok"].toBool();
