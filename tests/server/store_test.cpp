@@ -1,4 +1,6 @@
 #include "content/offers.h"
+#include "contracts/store.h"
+#include "model/recipients.h"
 #include "server/server_fixture.h"
 #include <thread>
 
@@ -49,6 +51,13 @@ TEST_F(ServerStore, RacingBuyersGetTheLastGiftOnce) {
     }
     EXPECT_EQ(sold, 1);
     EXPECT_EQ(std::ranges::count_if(buyers, [&](const QString& id) { return profile(id)[3] == "0"; }), 1);
+}
+
+// A purchase is stored, and the profile groups its gifts, by the recipient's place in the list.
+TEST(GiftRecipients, StandInOneOrderInTheAppAndOnTheServer) {
+    ASSERT_EQ(std::size_t(recipients.size()), giftRecipients.size());
+    for (std::size_t place = 0; place < giftRecipients.size(); ++place)
+        EXPECT_EQ(recipients[qsizetype(place)], giftRecipients[place]) << place;
 }
 
 TEST_F(ServerStore, EveryListedPictureIsServed) {
