@@ -1,6 +1,7 @@
 #include "drive/driver.h"
 
 #include "drive/kit_showcase.h"
+#include "drive/screen_showcase.h"
 #include "drive/topic_showcase.h"
 #include "platform/media/sound.h"
 #include "platform/random.h"
@@ -88,6 +89,7 @@ Driver::Driver(const Setup& setup) : clock_(setup.startTime), https_(makeTranspo
         app_->start();
     stage().root().addNamed<KitShowcase>("kit");
     stage().root().addNamed<TopicShowcase>("topic_showcase");
+    stage().root().addNamed<ScreenShowcase>("screen_showcase");
 }
 
 Driver::~Driver() {

@@ -29,7 +29,8 @@ public:
             life().tween(*car, {.x = 900, .ms = 1200, .ease = ease::strongIn});
             ui::burst(*this, "dashing-away", {140, road + 10}, 6, 90);
         });
-        during(20, 95, [](Layer& layer) {
+        // The word goes before the line rests, or it would stand over the trophy.
+        during(20, 94, [](Layer& layer) {
             auto& go = layer.add<ui::Ribbon>("Go!", ui::green, around({400, 200}, 180, 64));
             go.label.setStyle(ui::title(34, ui::white));
             ui::popIn(go);
@@ -78,10 +79,12 @@ public:
         label("end", 240);
         at("rep", [this, &car] {
             car.setX(-170);
-            life().tween(car, {.x = 860, .ms = 72 * 1000 / statesPerSecond, .ease = ease::linear});
+            lap_ = life().tween(car, {.x = 860, .ms = 72 * 1000 / statesPerSecond, .ease = ease::linear});
         });
         at(75, [this] { playFrom("rep"); });
         at("end", [this, &car] {
+            // The lap under way would carry the car off again.
+            lap_.cancel();
             life().tween(car, {.x = 340, .ms = 400});
             auto& trophy = add<Picture>("trophy", around({400, 150}, 140, 140));
             ui::popIn(trophy);
@@ -98,6 +101,9 @@ public:
                 host->gotonextLevel();
         });
     }
+
+private:
+    Job lap_;
 };
 
 class CarRace : public Clip, public RefreshmentMovie {

@@ -1,0 +1,52 @@
+#include "drive/screen_showcase.h"
+
+#include "account/name_form.h"
+#include "platform/modules/modules.h"
+#include "play/level_widgets.h"
+#include "registry/keys/play.h"
+#include "topics/host/question_keys.h"
+#include "topics/host/step_text.h"
+#include "ui/kit.h"
+
+namespace velmora::drive {
+
+ScreenShowcase::ScreenShowcase() {
+    const auto page = [this](const char* name, int state, Layer::Builder build) {
+        label(name, state);
+        stopAt(state);
+        during(state, state, [this, build = std::move(build)](Layer& layer) {
+            raise();
+            build(layer);
+        });
+    };
+    page("refreshment", 2, [this](Layer& layer) {
+        layer.add<ui::Backdrop>(ui::Day);
+        key::refreshbase = this;
+        modules::load<Clip>(layer, key::showcase_movie() + modules::extension, layer, [this](Clip* movie) {
+            // A movie that takes no host ends on the break in the registry.
+            if (auto* contract = dynamic_cast<RefreshmentMovie*>(movie))
+                contract->setvars(*this);
+        });
+    });
+    page("first_name", 3, [this](Layer& layer) {
+        layer.add<ui::Backdrop>(ui::Day);
+        layer.add<namengendermc_117>(namengendermc_117::FirstName, [this] { jumpTo(1); }).playFrom(2);
+    });
+    page("step_answer", 4, [](Layer& layer) {
+        layer.add<ui::Backdrop>(ui::Night);
+        key::sTextSize = 25;
+        key::sTextWidth = 570;
+        key::sTextColor = 0xFFFFFF;
+        layer.add<topics::ansmc_10>(key::showcase_steps()).playFrom(2);
+    });
+    page("counter", 5, [](Layer& layer) {
+        layer.add<ui::Backdrop>(ui::Day);
+        auto& chart = layer.add<chart_fillanim_742>(QRectF(264, 72, 272, 20));
+        chart.jumpTo("b_3_3");
+        chart.playFrom("b_3_3_go");
+        auto& counter = layer.add<questins_attmpt_corrct_mc>(key::qvc, key::curlevelScore, [] {});
+        counter.setPos(190, 160);
+    });
+}
+
+} // namespace velmora::drive
