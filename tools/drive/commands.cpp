@@ -77,6 +77,14 @@ void shotOfBitmap(const QString& file, const QString& name) {
         throw Refusal("cannot write " + file);
 }
 
+/// Puts a notification into the desktop's push inbox, as the push service would.
+void putIntoInbox(const QString& payload) {
+    static int pushed = 0;
+    const QString file = storage::path(Folder::Documents, QString("inbox/pushed-%1.json").arg(++pushed));
+    if (!QDir().mkpath(QFileInfo(file).path()) || !storage::writeFile(file, payload.toUtf8()))
+        throw Refusal("cannot write " + file);
+}
+
 QJsonObject carryOut(Driver& driver, const QString& command, const QString& rest) {
     const QString first = rest.section(' ', 0, 0);
     const QString others = rest.section(' ', 1);
@@ -121,6 +129,8 @@ QJsonObject carryOut(Driver& driver, const QString& command, const QString& rest
         shotOfBitmap(rest.section(' ', 0, -2), rest.section(' ', -1));
     else if (command == "shot")
         driver.shot(rest);
+    else if (command == "push")
+        putIntoInbox(rest);
     else if (command == "pick")
         driver.device().pictureToOpen = storage::path(Folder::Package, rest);
     else
