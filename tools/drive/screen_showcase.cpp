@@ -1,9 +1,11 @@
 #include "drive/screen_showcase.h"
 
 #include "account/name_form.h"
+#include "contests/score_screens.h"
 #include "platform/modules/modules.h"
 #include "play/level_widgets.h"
 #include "registry/keys/play.h"
+#include "sharing/congratulations.h"
 #include "topics/host/question_keys.h"
 #include "topics/host/step_text.h"
 #include "ui/kit.h"
@@ -40,12 +42,30 @@ ScreenShowcase::ScreenShowcase() {
         layer.add<topics::ansmc_10>(key::showcase_steps()).playFrom(2);
     });
     page("counter", 5, [](Layer& layer) {
-        layer.add<ui::Backdrop>(ui::Day);
-        auto& chart = layer.add<chart_fillanim_742>(QRectF(264, 72, 272, 20));
-        chart.jumpTo("b_3_3");
-        chart.playFrom("b_3_3_go");
+        layer.add<ui::Backdrop>(ui::Night);
+        layer.addNamed<chart_fillanim_742>("chart_fill", QRectF(264, 72, 272, 20)).jumpTo("b_3_3");
         auto& counter = layer.add<questins_attmpt_corrct_mc>(key::qvc, key::curlevelScore, [] {});
         counter.setPos(190, 160);
+    });
+    page("toppers", 6, [](Layer& layer) {
+        layer.add<ui::Backdrop>(ui::Day);
+        const QStringList names{"Ravi Rao", "Asha", "Meera Iyer"};
+        for (int rank = 1; rank <= names.size(); ++rank) {
+            auto& row = layer.add<sptmc>();
+            row.setPos(120, 90 + 80 * rank);
+            row.stud_name = names[rank - 1];
+            row.stud_rank = rank;
+            row.stud_score = 480 - 25 * rank;
+            // The student's own row turns gold.
+            row.stud_me = rank == 2 ? "yes" : "no";
+            row.playFrom(2);
+        }
+    });
+    page("friend", 7, [](Layer& layer) {
+        layer.add<ui::Backdrop>(ui::Day);
+        const QStringList names{"Kabir", "Zoya Khan"};
+        for (int index = 0; index < names.size(); ++index)
+            layer.add<flobj>(QRectF(160 + 250 * index, 200, 230, 64), index, "", names[index], "").jumpTo(2);
     });
 }
 
