@@ -2,6 +2,7 @@
 #include "contracts/level_pace.h"
 #include "contracts/main_screens.h"
 #include "contracts/topic_loader.h"
+#include "drive/stage_survey.h"
 #include "platform/modules/modules.h"
 #include "play/screens/game_menu.h"
 #include "play/screens/level_message.h"
@@ -250,6 +251,25 @@ TEST_F(LevelScreens, EachRefreshmentMovieEndsTheBreakWhenItHasPlayed) {
         pause.remove();
         run(100);
     }
+}
+
+TEST_F(LevelScreens, TheRaceEndsWithTheCarUnderItsTrophyAndNoWordOverIt) {
+    auto& pause = host->add<BreakHost>();
+    key::refreshbase = &pause;
+    modules::load<RefreshmentMovie>(pause.life(), "refreshments/car_race.so", pause,
+                                    [&pause](RefreshmentMovie* loaded) { loaded->setvars(pause); });
+    run(1000);
+    tap("startbtn");
+    // The race is won 7.6 seconds in, and the break ends 0.8 seconds later.
+    run(6900);
+    ASSERT_EQ(pause.ended, 0);
+    const std::vector<Node*> car = drive::nodesAt(driver().stage().root(), "racer");
+    ASSERT_EQ(car.size(), 1u);
+    EXPECT_NEAR(car[0]->sceneBoundingRect().center().x(), 400, 10);
+    for (const drive::Sighting& words : driver().texts())
+        EXPECT_NE(words.text, "Go!");
+    pause.remove();
+    run(100);
 }
 
 TEST_F(LevelScreens, EachOpeningFetchesItsModuleAnewAndHoldsOnlyThatOne) {
