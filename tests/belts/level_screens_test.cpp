@@ -253,18 +253,25 @@ TEST_F(LevelScreens, EachRefreshmentMovieEndsTheBreakWhenItHasPlayed) {
     }
 }
 
-TEST_F(LevelScreens, TheRaceEndsWithTheCarUnderItsTrophyAndNoWordOverIt) {
+TEST_F(LevelScreens, TheCarRunsLapAfterLapAndEndsUnderItsTrophyWithNoWordOverIt) {
     auto& pause = host->add<BreakHost>();
     key::refreshbase = &pause;
     modules::load<RefreshmentMovie>(pause.life(), "refreshments/car_race.so", pause,
                                     [&pause](RefreshmentMovie* loaded) { loaded->setvars(pause); });
     run(1000);
     tap("startbtn");
-    // The race is won 7.6 seconds in, and the break ends 0.8 seconds later.
-    run(6900);
-    ASSERT_EQ(pause.ended, 0);
     const std::vector<Node*> car = drive::nodesAt(driver().stage().root(), "racer");
     ASSERT_EQ(car.size(), 1u);
+    // The race is won 7.6 seconds in, and the break ends 0.8 seconds later. Till then the car runs lap after lap.
+    QSet<int> secondsOnTheRoad;
+    for (int at = 100; at <= 6900; at += 100) {
+        run(100);
+        if (const double x = car[0]->sceneBoundingRect().center().x(); x > 0 && x < 800)
+            secondsOnTheRoad << at / 1000;
+    }
+    for (int second = 0; second <= 6; ++second)
+        EXPECT_TRUE(secondsOnTheRoad.contains(second)) << "the car is off the road in second " << second;
+    ASSERT_EQ(pause.ended, 0);
     EXPECT_NEAR(car[0]->sceneBoundingRect().center().x(), 400, 10);
     for (const drive::Sighting& words : driver().texts())
         EXPECT_NE(words.text, "Go!");

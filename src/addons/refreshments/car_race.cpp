@@ -78,6 +78,8 @@ public:
         label("rep", 3);
         label("end", 240);
         at("rep", [this, &car] {
+            // The lap before may still have a step to take, which would put the car back at its end.
+            lap_.cancel();
             car.setX(-170);
             lap_ = life().tween(car, {.x = 860, .ms = 72 * 1000 / statesPerSecond, .ease = ease::linear});
         });
