@@ -41,24 +41,26 @@ public:
     Picture* car;
 };
 
-/// The lap board: "1" to "10", in its two fields by turns.
+/// The lap board: "1" to "10", in its two fields by turns. The fields lie on one spot, so each new lap pops in
+/// where the last one stood.
 class Board : public Clip {
 public:
     Board() : Clip(QRectF(560, 20, 220, 90)) {
         auto& panel = add<ui::Panel>(rect(), ui::paper, 20, 5);
         panel.add<Text>("Lap", QRectF(12, 8, 70, 74), ui::title(26));
-        auto& num = panel.addNamed<Node>("num", QRectF(84, 10, 60, 70));
-        auto& num1 = panel.addNamed<Node>("num1", QRectF(148, 10, 60, 70));
+        auto& num = panel.addNamed<Node>("num", QRectF(84, 10, 124, 70));
+        auto& num1 = panel.addNamed<Node>("num1", QRectF(84, 10, 124, 70));
         for (Node* field : {&num, &num1})
             field->addNamed<Text>("txt", "", field->rect(), ui::title(40, ui::violet));
-        const auto show = [](Node& field, int lap) {
+        const auto show = [](Node& field, Node& other, int lap) {
+            static_cast<Text&>(*other.find("txt")).setText({});
             auto& txt = static_cast<Text&>(*field.find("txt"));
             txt.setText(QString::number(lap));
             ui::popIn(txt);
         };
-        at(2, [&num, show] { show(num, 1); });
+        at(2, [&num, &num1, show] { show(num, num1, 1); });
         for (int lap = 2, state = 63; lap <= 10; ++lap, state += 23)
-            at(state, [&num, &num1, show, lap] { show(lap % 2 ? num : num1, lap); });
+            at(state, [&num, &num1, show, lap] { lap % 2 ? show(num, num1, lap) : show(num1, num, lap); });
         at(1, [this] { play(); });
         stopAt(351);
     }
