@@ -192,9 +192,10 @@ countdownstart_clip::countdownstart_clip(Start start, Action done) : Clip(stageR
         at(1, [this] { play(); });
     during(2, 104, [this](Layer& layer) {
         layer.add<ui::Scrim>();
-        auto& disc = layer.add<ui::Panel>(around({400, 230}, 200, 200), ui::gold, 100, 8);
+        // The disc and its words stand above the game-on screen's word of cheer, which lies from 378 down.
+        auto& disc = layer.add<ui::Panel>(around({400, 215}, 200, 200), ui::gold, 100, 8);
         auto& number = disc.addNamed<Text>("count_txt", "", disc.rect(), ui::title(96));
-        layer.add<Text>("Get ready!", QRectF(200, 350, 400, 50), ui::title(32, ui::white));
+        layer.add<Text>("Get ready!", QRectF(200, 318, 400, 50), ui::title(32, ui::white));
         const auto show = [&disc, &number](const QString& words, const char* sound) {
             number.setText(words);
             number.setStyle(ui::title(words.size() > 1 ? 64 : 96));
