@@ -14,7 +14,8 @@ constexpr int firstMapState = 21;
 /// The bar is laid out in units of its own, each this many on the stage.
 constexpr double unit = 2.4;
 constexpr double cw = 25 * unit;
-constexpr double spacer = 2 * unit;
+/// Wider than the bar's own two units, so that a finger tells the segments apart.
+constexpr double spacer = 8;
 constexpr QRectF plate{24, 78, 752, 130};
 constexpr double barTop = 138;
 /// The current belt's title stands this far above the bar.

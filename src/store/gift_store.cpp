@@ -102,9 +102,11 @@ public:
 
 private:
     void addTile(Layer& layer, int counter) {
-        const double width = (size().width() - 12 - 9) / 4;
+        // Further apart than the artwork's 3 px, so that a finger tells the buyers apart.
+        constexpr double gap = 8;
+        const double width = (size().width() - 12 - 3 * gap) / 4;
         auto& tile = layer.add<ui::Slab>(QString("giftbuyerbtnmc_%1").arg(counter + 1),
-                                         QRectF(6 + counter * (width + 3), 6, width, 84), ui::paper, 14);
+                                         QRectF(6 + counter * (width + gap), 6, width, 84), ui::paper, 14);
         auto& pdmc = tile.face.addNamed<Picture>("pdmc", "bust-in-silhouette", QRectF(7, 17, 50, 50));
         const QString picture = store::withAmpersands(key::gbuyerimageArr[counter]);
         if (picture != "none" && !picture.isEmpty()) {
