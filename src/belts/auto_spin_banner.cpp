@@ -48,7 +48,8 @@ void as_autospinenjoy_mc_872::announce(Layer& layer) {
 }
 
 void as_autospinenjoy_mc_872::showCount(Layer& layer) {
-    auto& card = layer.add<ui::Panel>(QRectF(16, 128, 120, 104), ui::paper, 20, 5);
+    // At the left edge, below the question's words and beside the machine.
+    auto& card = layer.add<ui::Panel>(QRectF(12, 190, 120, 104), ui::paper, 20, 5);
     card.add<Text>("Free spin", QRectF(4, 10, 112, 28), ui::title(20, ui::muted));
     auto& sctxt = card.addNamed<Text>("sctxt", QString::number(curc), QRectF(6, 42, 42, 46), ui::title(34, ui::violet));
     card.add<Text>("of", QRectF(48, 42, 24, 46), ui::title(18, ui::muted));

@@ -126,15 +126,15 @@ private:
     }
 };
 
-/// The categories, three to a row, that the finger scrolls and taps. While the strip of the latest purchases is
-/// shown, the list ends above it and its tiles are lower, so that two whole rows stand clear of it.
+/// The categories, three to a row, that the finger scrolls and taps. Three whole rows fill the list; while the strip
+/// of the latest purchases is shown, the list ends above it with two whole rows, and the third lies wholly beneath.
 class scthumbsmc_215 : public ui::ScrollList {
 public:
     scthumbsmc_215(std::function<void(int counter)> chosen, bool aboveBuyers)
         : ScrollList(QRectF(34, 80, 732, aboveBuyers ? 290 : 392)) {
         const int total = key::storecattot();
         for (int counter = 0; counter < total; ++counter) {
-            const QRectF cell = ui::gridCell(counter, 3, QRectF(6, 6, 232, aboveBuyers ? 136 : 150), 10);
+            const QRectF cell = ui::gridCell(counter, 3, QRectF(6, 6, 232, aboveBuyers ? 136 : 120), 10);
             auto& sccatobj = content.add<ui::Tile>(QString("sccatobj_%1").arg(counter + 1), "wrapped-gift",
                                                    key::storecatArr[counter], cell, ui::accent(counter));
             sccatobj.picture.load(key::storecatimgArr[counter]);
