@@ -3,8 +3,10 @@
 #include "contests/score_play_entry.h"
 
 #include "contracts/main_screens.h"
+#include "platform/net/request.h"
 #include "registry/keys/contests.h"
 #include "registry/keys/shell.h"
+#include "support/signing_in.h"
 
 namespace velmora {
 namespace {
@@ -48,6 +50,34 @@ TEST_F(ScorePlayRoad, TwoLevelsOpenScorePlayWhereFiftyRightEarnBronzeAndASlipEnd
     shot("score-play-first-question");
 
     playToBronzeAndReplay(*this, topicId, [this] { shot("score-play-bronze"); });
+}
+
+using NewStudent = Journey;
+
+TEST_F(NewStudent, TheClassPickedAtSignUpIsHerOwnAndOpensScorePlayInTheSameSession) {
+    signUp(*this);
+    EXPECT_EQ(Key("stud_class").text(), "none") << "a new student has no class of her own yet";
+    tap("c2");
+    waitFor("chapterbtnmc0");
+    EXPECT_EQ(Key("stud_class").text(), "2");
+    tap("chapterbtnmc0");
+    waitFor("topicbtnmc0");
+    tap("topicbtnmc0");
+    waitForText("Clear 2 levels to open");
+    EXPECT_FALSE(shows("Only in your own class"));
+
+    // Two levels cleared, as two played levels would store them.
+    askServer(net::Form("update_streaks.php", {{"stud_id", Key("stud_id").text()},
+                                               {"content_id", key::topicIdArray[0]},
+                                               {"clevel", 2}}));
+    back();
+    waitFor("topicbtnmc0");
+    tap("topicbtnmc0");
+    waitFor("nonstopplay_btnmc");
+    EXPECT_FALSE(shows("Clear 2 levels to open"));
+    tap("nonstopplay_btnmc");
+    waitUntil([this] { return canAnswer(*this); }, "score play's first question");
+    EXPECT_EQ(Key("scplay_medal").text(), "Bronze") << "a medal to win";
 }
 
 } // namespace
