@@ -30,6 +30,14 @@ constexpr FieldRow infoFields[] = {
     {10, key::wcscore},
 };
 
+net::Form scoreSave() {
+    return net::Form("save_wc_scores.php", {{"stud_id", key::stud_id},
+                                            {"wc_score", key::wcscore},
+                                            {"wc_id", key::wc_id},
+                                            {"wc_class", key::wc_class_id},
+                                            {"wc_save", "yes"}});
+}
+
 template <class T>
 T& child(Node& parent, const char* name) {
     return *dynamic_cast<T*>(parent.find(name));
@@ -138,6 +146,9 @@ w_contest_mc_435::w_contest_mc_435()
 void w_contest_mc_435::retire() {
     if (key::base.node() == this && key::main_base)
         key::main_base->setbaseFn();
+    // An attempt left half-way keeps its points, as a slip would have saved them.
+    if (attemptOpen_)
+        net::save(scoreSave());
     Clip::retire();
 }
 
@@ -189,6 +200,7 @@ void w_contest_mc_435::fetchTopic(Layer& layer) {
 }
 
 void w_contest_mc_435::startgame() {
+    attemptOpen_ = true;
     askNext();
 }
 
@@ -240,15 +252,12 @@ void w_contest_mc_435::updateCoins(const QString& result) {
 
 void w_contest_mc_435::saveScore(const QString& type) {
     key::wc_sc_type = type;
-    const net::Form request("save_wc_scores.php", {{"stud_id", key::stud_id},
-                                                   {"wc_score", key::wcscore},
-                                                   {"wc_id", key::wc_id},
-                                                   {"wc_class", key::wc_class_id},
-                                                   {"wc_save", "yes"}});
+    if (type != "qualify")
+        attemptOpen_ = false;
     // Only the latest save's reply moves the screen; the rank of every reply is kept.
     const int save = ++lastSave_;
     net::save(
-        life(), request,
+        life(), scoreSave(),
         [this, save, type](const net::Reply& reply) {
             if (save != lastSave_ || !reply.fields().success() || type == "qualify")
                 return;

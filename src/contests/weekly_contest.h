@@ -52,6 +52,8 @@ private:
     Ref<Node> loading_;
     Owner saves_;
     int lastSave_ = 0;
+    /// From an attempt's first question until a slip or the Finish has saved it.
+    bool attemptOpen_ = false;
 };
 
 } // namespace velmora
