@@ -12,7 +12,7 @@
 namespace velmora {
 
 void assembleContests(Clip& mainRoot) {
-    mainRoot.addNamed<ScoreRunner>("score_run");
+    mainRoot.addNamed<ScoreRunner>("score_run", mainRoot);
     placeScreen<scoreplaygameon_725>(mainRoot, Screen::scoreplaygameon);
     placeScreen<popmsgmc_927>(mainRoot, Screen::popmsg_mc);
     placeScreen<popcong_mc_929>(mainRoot, Screen::popcong_mc);

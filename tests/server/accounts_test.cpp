@@ -10,9 +10,9 @@ TEST_F(ServerAccounts, ANewNumberMakesOneAccountWhichALaterSignInFinds) {
     EXPECT_FALSE(accepts("userlogin_multiple.php", {{"paytmphone", "987654321"}}));
     const auto first = signIn(phone, "home", {{"cert_name", "none"}, {"cert_gender", "female"}});
     ASSERT_EQ(first.size(), 58);
-    EXPECT_THAT(at(first, {0, 1, 5, 24, 28, 35, 36, 37, 44, 45, 50, 51, 57}),
-                ElementsAre("success", "1", "true", phone, "Student", "no", "none", "female", "none", "50", "3", "no",
-                            "no"))
+    EXPECT_THAT(
+        at(first, {0, 1, 5, 24, 28, 35, 36, 37, 44, 45, 50, 51, 57}),
+        ElementsAre("success", "1", "true", phone, "Student", "no", "none", "female", "none", "50", "3", "no", "no"))
         << "no class yet, so the class the student picks becomes her own";
     EXPECT_EQ(ask("getstudentdetails.php", {{"stud_id", first[2]}})[9], "none");
 
