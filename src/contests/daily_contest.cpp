@@ -142,10 +142,13 @@ contest_msgmc_305::contest_msgmc_305() {
                        QRectF(30, 56, 520, 200), ui::body(22).left());
         ui::popIn(card);
     });
-    during(rulesEnd, rulesEnd, [](Layer& layer) {
+    during(rulesEnd, rulesEnd, [this](Layer& layer) {
         auto& play = layer.add<ui::Button>("pro_btn", "Play now", QRectF(280, 390, 240, 70), ui::Primary, "rocket");
         ui::popIn(play);
-        play.onFirstTap([] { moveMainRoot(root::gettopics); });
+        play.onFirstTap([this] {
+            jumpTo(1);
+            moveMainRoot(root::gettopics);
+        });
     });
     stopAt(rulesEnd);
     addNamed<ywinnersmc_326>("ywinnersmc");

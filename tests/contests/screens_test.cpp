@@ -251,6 +251,37 @@ TEST_F(ContestScreens, TheCompletedContestAsksForAFullNumberOnce) {
     ASSERT_EQ(requests("update_paytmphone.php").size(), 1u);
     EXPECT_EQ(requests("update_paytmphone.php")[0]["phonevar"], "9876543210");
     EXPECT_EQ(get("paytmphone"), "9876543210");
+    run(1500);
+    EXPECT_EQ(screen("dccompleted_mc").state(), 1);
+    EXPECT_FALSE(shows("Where shall we send your voucher?"));
+}
+
+TEST_F(ContestScreens, TheFinishedContestGoesWhenTheAppMovesOn) {
+    start();
+    for (const bool byKey : {false, true}) {
+        set("paytmphone=9876543210 dc_play=yes");
+        screen("dccompleted_mc").playFrom(2);
+        waitFor("proceed_btnmc");
+        EXPECT_EQ(get("backkeypos"), "contest_complete");
+        byKey ? pressBack() : tap("proceed_btnmc");
+        run(1500);
+        EXPECT_EQ(screen("dccompleted_mc").state(), 1) << byKey;
+        EXPECT_FALSE(shows("You cleared today's contest!")) << byKey;
+    }
+}
+
+TEST_F(ContestScreens, PlayNowLeavesTheSponsorBehind) {
+    start();
+    key::dc_vocher = "mango_juice";
+    screen("contestmc").playFrom(2);
+    waitFor("par_btn");
+    tap("par_btn");
+    waitFor("pro_btn");
+    tap("pro_btn");
+    run(1500);
+    EXPECT_EQ(screen("contestmc").state(), 1);
+    EXPECT_FALSE(shows("Mango Juice Co."));
+    EXPECT_FALSE(shows("How to win"));
 }
 
 } // namespace
