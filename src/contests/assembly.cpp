@@ -30,7 +30,6 @@ void assembleContests(Clip& mainRoot) {
     auto& completed = placeScreen<dccompleted_mc_934>(mainRoot, Screen::dccompleted_mc);
     // Every way on from the finished contest leads to the routing point, and the screen goes with it.
     mainRoot.at(root::chc, [&completed] { completed.jumpTo(1); });
-    placeScreen<recentclevelbeltslist_mc_621>(mainRoot, {"recentclevelbeltslist_mc", Screen::chlbthumbsmc.depth});
     mainRoot.during(root::wcontest, root::wcontest,
                     [](Layer& layer) { placeScreen<w_contest_mc_435>(layer, Screen::w_contest_mc); });
 }

@@ -174,6 +174,26 @@ TEST_F(ContestScreens, TheTopicWallShowsEveryAchieverOnceAndLeadsToProfiles) {
     EXPECT_THAT(shell->events, testing::Contains("topic_wall_achieves_clicked"));
 }
 
+TEST_F(ContestScreens, TheTickerComesOnTheChaptersWithTheAchieversAndShowsEachInTurn) {
+    openTopicList();
+    hold("getclasslevelbelts_fb.php");
+    replyWith("getclasslevelbelts_fb.php", achievers(3, "1"));
+    moveMainRoot(root::showchapters);
+    run(1000);
+    EXPECT_FALSE(key::main_base.clip()->find("recentclevelbeltslist_mc")) << "nothing to show before the list";
+    release("getclasslevelbelts_fb.php");
+    // One achiever a pass of 170 states, from the first, and the first again after the last.
+    for (const char* name : {"Kid 0", "Kid 1", "Kid 2", "Kid 0"}) {
+        waitForText(name, 6000);
+        EXPECT_TRUE(shows("Has achieved green Belt just now")) << name;
+        run(2500);
+    }
+    tap("chapterbtnmc0");
+    waitFor("topicbtnmc0");
+    run(6000);
+    EXPECT_FALSE(shows("Has achieved green Belt just now")) << "the ticker stays with the chapters";
+}
+
 TEST_F(ContestScreens, AShortWallRests) {
     openTopicList();
     replyWith("getclasslevelbelts_fb.php", achievers(4, "1"));
