@@ -52,6 +52,10 @@ ScoreRunner::ScoreRunner(Clip& mainRoot) {
         play.onEnd(life().guard([this] {
             if (runOpen_)
                 endRun();
+            // The screens of a run go with it, whichever way the student left.
+            for (const MainScreen screen : {Screen::scoreplaygameon, Screen::spscores, Screen::popmsg_mc,
+                                            Screen::popcong_mc, Screen::scoreplayscreen, Screen::changetopic_1000})
+                mainScreen(screen).close();
         }));
     });
 }

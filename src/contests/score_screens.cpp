@@ -215,6 +215,11 @@ spscores_690::spscores_690()
     at(1, [this] {
         for (Node* child : childNodes())
             child->setVisible(false);
+        // A certificate left open goes with the board, so that the next run does not start under it.
+        if (achieved_medalsmc.state() > 1) {
+            achieved_medalsmc.jumpTo(1);
+            placeCertificateButtons(false);
+        }
     });
     at(2, [this] {
         for (Node* child : childNodes())
@@ -271,12 +276,13 @@ void spscores_690::createfbimage() {
 }
 
 void spscores_690::placeCertificateButtons(bool shown) {
+    buttonMoves_.restart();
     for (const CertificateButton& look : certificateButtons) {
         Node& holder = *find(look.name);
-        life().tween(holder, {.y = shown ? look.shownY : look.restingY, .ms = shown ? look.ms : 0});
+        buttonMoves_.tween(holder, {.y = shown ? look.shownY : look.restingY, .ms = shown ? look.ms : 0});
         holder.setEnabled(shown);
     }
-    life().tween(close_btnmc, {.y = shown ? 76.0 : -160.0, .ms = shown ? 900 : 0});
+    buttonMoves_.tween(close_btnmc, {.y = shown ? 76.0 : -160.0, .ms = shown ? 900 : 0});
     close_btnmc.setEnabled(shown);
 }
 

@@ -94,6 +94,8 @@ TEST_F(ScorePlayRoad, LeavingHalfWayByTheMenuOrTheBackKeySavesTheRunOnce) {
     EXPECT_EQ(saves()[0]["score"], "3");
     EXPECT_EQ(saves()[0]["targetvar"], "Bronze");
     EXPECT_EQ(get("stud_myscore"), "3");
+    EXPECT_FALSE(mainScreen(Screen::spscores).isOpen()) << "the scoreboard goes with the run";
+    shot("score-play-left-half-way");
 
     // The back key is the run's again once the milestone's praise has gone.
     openScorePlay();
@@ -148,6 +150,8 @@ TEST_F(ScorePlayRoad, TheBadgeShowsTheMedalAimedAtAfterEachWinAndOnReplay) {
     waitFor("spscores/close_btnmc/btn");
     tap("spscores/close_btnmc/btn");
     EXPECT_EQ(badgeMedal(), "1st-place-medal");
+    run(1500);
+    EXPECT_FALSE(shows("Share")) << "a certificate closed as soon as it could be keeps its buttons away";
     shot("score-play-aiming-at-gold");
 }
 
