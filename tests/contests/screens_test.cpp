@@ -276,6 +276,27 @@ TEST_F(ContestScreens, TheCompletedContestAsksForAFullNumberOnce) {
     EXPECT_FALSE(shows("Where shall we send your voucher?"));
 }
 
+TEST_F(ContestScreens, AVoucherNumberRefusedOrNeverAnsweredCanBeSentAgainOrLeftForLater) {
+    start("paytmphone=none dc_play=yes");
+    screen("dccompleted_mc").playFrom(2);
+    tap("proceed_btnmc");
+    fill("ppnum", "9876543210");
+    failRequest("update_paytmphone.php");
+    tap("submit_btn");
+    waitForText("Please try again!");
+
+    hold("update_paytmphone.php");
+    tap("submit_btn");
+    run(500);
+    EXPECT_FALSE(canTap("submit_btn")) << "waiting";
+    waitFor("submit_btn", 10'000);
+    EXPECT_TRUE(shows("Please try again!"));
+    tap("later_btn");
+    run(1500);
+    EXPECT_EQ(screen("dccompleted_mc").state(), 1);
+    EXPECT_EQ(get("paytmphone"), "none");
+}
+
 TEST_F(ContestScreens, TheFinishedContestGoesWhenTheAppMovesOn) {
     start();
     for (const bool byKey : {false, true}) {
