@@ -53,11 +53,12 @@ w_contest_mc_435::w_contest_mc_435()
       targettxt(bar_.addNamed<Text>("targettxt", "", QRectF(282, 6, 76, 50), ui::title(30, ui::gold))),
       tb(bar_.addNamed<Text>("tb", "", QRectF(358, 10, 72, 44), ui::body(18, ui::white))),
       nametxt(bar_.addNamed<Text>("nametxt", "", QRectF(430, 8, 124, 46), ui::title(22, ui::white))),
-      waitingForInfo_(during(info, info, [](Layer& layer) {
+      waitingForInfo_(during(info, info, [this](Layer& layer) {
           layer.add<ui::Backdrop>(ui::Night);
           layer.add<ui::Ribbon>("Weekly contest", ui::blue);
           layer.add<ui::Spinner>(around({400, 250}, 64, 64));
           layer.add<Text>("Opening the weekly contest..", QRectF(200, 300, 400, 40), ui::body(22, ui::white));
+          addWayBack(layer);
       })) {
     label("start", nameCheck);
     label("p", resumed);
@@ -184,6 +185,7 @@ void w_contest_mc_435::fetchTopic(Layer& layer) {
     auto& loading = layer.add<Node>(stageRect);
     loading.add<ui::Spinner>(around({400, 250}, 64, 64));
     loading.add<Text>("Getting the questions ready..", QRectF(200, 300, 400, 40), ui::body(22, ui::white));
+    addWayBack(loading);
     loading_ = loading;
     if (!key::wcfile().startsWith(settings().basePath()))
         return;
@@ -207,6 +209,11 @@ void w_contest_mc_435::startgame() {
 void w_contest_mc_435::askNext() {
     if (key::wcstreaks)
         key::wcstreaks->gq();
+}
+
+void w_contest_mc_435::addWayBack(Node& waiting) {
+    // Whatever the wait is for, it need not be waited out.
+    waiting.add<ui::RoundButton>("wait_back_btn", ui::Glyph::Back).onFirstTap([this] { leave(); });
 }
 
 void w_contest_mc_435::leave() {

@@ -34,6 +34,8 @@ protected:
     void retire() override;
 
 private:
+    /// A back button over a wait, to the zone chooser.
+    void addWayBack(Node& waiting);
     void getInfo();
     void storeInfo(const QString& reply);
     void fetchTopic(Layer& layer);

@@ -141,6 +141,18 @@ TEST_F(WeeklyContest, TopicFoldersThatAreNotPlainNamesAreRefused) {
     EXPECT_EQ(key::base.node(), key::main_base.node());
 }
 
+TEST_F(WeeklyContest, AContestThatCannotOpenHasAWayBack) {
+    start();
+    failRequest("get_wcontest_info.php");
+    moveMainRoot(root::wcontest);
+    run(3000);
+    EXPECT_TRUE(shows("Opening the weekly contest.."));
+    tap("wait_back_btn");
+    waitFor("wcontest_btnmc");
+    EXPECT_EQ(key::base.node(), key::main_base.node());
+    EXPECT_FALSE(mainScreen(Screen::w_contest_mc).clip());
+}
+
 TEST_F(WeeklyContest, QualifyingAtFiftyWaitsForTheProceedAndASlipThenShowsTheRank) {
     int year = 0;
     const int week = setup.startTime.date().weekNumber(&year);
