@@ -3,6 +3,7 @@
 #include "account/profile_record.h"
 #include "account/profile_showcase.h"
 #include "contracts/back_key.h"
+#include "contracts/student.h"
 #include "platform/net/net.h"
 #include "platform/random.h"
 #include "registry/keys/account.h"
@@ -33,9 +34,9 @@ profilemc_244::profilemc_244(QRectF box)
     const auto row = [this](int index, const char* picture, const char* name, const QString& value) {
         const QRectF line(214, 70 + index * 44, size().width() - 230, 40);
         add<Picture>(picture, QRectF(line.x(), line.y() + 2, 36, 36));
-        const bool given = !value.isEmpty() && value != "none";
-        addNamed<Text>(name, given ? value : "Not told yet", line.adjusted(44, 0, 0, 0),
-                       ui::body(20, given ? ui::ink : ui::muted).left());
+        const DetailInWords shown = detailInWords(value);
+        addNamed<Text>(name, shown.words, line.adjusted(44, 0, 0, 0),
+                       ui::body(20, shown.told ? ui::ink : ui::muted).left());
     };
     row(0, "school", "sname_txt", key::pschool());
     row(1, "cityscape", "city_txt", key::pcity());
