@@ -14,18 +14,26 @@ namespace {
 
 constexpr int waiting = 3, card = 10, belts = 20, noBelts = 30, gifts = 40, giftsShown = 41, noGifts = 50;
 constexpr QRectF cardBox{100, 84, 600, 380};
-constexpr QRectF photoBox{24, 70, 170, 170};
+constexpr QRectF photoFrame{24, 70, 170, 170};
+/// A photo is fitted into this box, proportions kept, and centred in the round frame, which clips its corners.
+constexpr double photoSide = 142;
 
 ui::Ribbon& pageTitle(Layer& layer, const QString& words) {
     return layer.add<ui::Ribbon>(words, ui::violet, QRectF(90, 10, 620, 56));
+}
+
+/// The photo holder, in a round frame that clips what it holds.
+Picture& framedPhoto(ui::Panel& frame) {
+    frame.maskToBox(photoFrame.width() / 2);
+    return frame.addNamed<Picture>("imgclip", "bust-in-silhouette",
+                                   around(frame.rect().center(), photoSide, photoSide));
 }
 
 } // namespace
 
 profilemc_244::profilemc_244(QRectF box)
     : ui::Panel(box, ui::paper, 24, 6),
-      imgclip(add<ui::Panel>(photoBox, ui::tint, 85)
-                  .addNamed<Picture>("imgclip", "bust-in-silhouette", QRectF(0, 0, 170, 170))) {
+      imgclip(framedPhoto(add<ui::Panel>(photoFrame, ui::tint, photoFrame.width() / 2))) {
     // One of five looks, so that profiles do not all seem the same.
     const int look = int(chance().fraction() * 5) + 1;
     auto& probgmc = addNamed<ui::Panel>("probgmc", QRectF(0, 0, box.width(), 54), ui::accent(look), 24);
@@ -44,12 +52,8 @@ profilemc_244::profilemc_244(QRectF box)
     row(3, "coin", "bars_txt", key::pcoins() + " Gold Bars");
     row(4, "eye", "views_txt", "Profile views: " + key::pviews());
 
-    imgclip.maskToBox(85);
     if (const QString address = serverPictureAddress(key::pimage()); !address.isEmpty())
-        imgclip.load(address, [this](bool loaded) {
-            if (loaded)
-                imgclip.setCovering();
-        });
+        imgclip.load(address);
 }
 
 studprofilemc_242::studprofilemc_242() : Clip(stageRect) {
@@ -136,10 +140,13 @@ void studprofilemc_242::buildGifts(Layer& layer) {
     pageTitle(layer, "Gifts of " + key::pname());
     layer.add<ui::RoundButton>("back_btn2", ui::Glyph::Back).onTap([this] { back(); });
     layer.add<ui::RoundButton>("close_btnmc2", ui::Glyph::Close, ui::RoundButton::topRight).onTap([this] { close(); });
-    auto& promc = layer.addNamed<mainscrolobjs_259>("promc", ui::Page::content);
+    const QRectF bar(744, 78, 48, 394);
+    // The gifts stand clear of the scroll bar.
+    auto& promc = layer.addNamed<mainscrolobjs_259>(
+        "promc", ui::Page::content.adjusted(0, 0, bar.left() - 4 - ui::Page::content.right(), 0));
     if (promc.content.childNodes().empty())
         promc.content.add<Text>("No gifts yet.", QRectF(0, 150, 768, 60), ui::title(28));
-    layer.add<ui::ScrollBar>(QRectF(744, 78, 48, 394), promc);
+    layer.add<ui::ScrollBar>(bar, promc);
     ui::slideIn(promc, {0, 400}, 600);
 }
 
