@@ -145,7 +145,8 @@ void studprofilemc_242::buildGifts(Layer& layer) {
     auto& promc = layer.addNamed<mainscrolobjs_259>(
         "promc", ui::Page::content.adjusted(0, 0, bar.left() - 4 - ui::Page::content.right(), 0));
     if (promc.content.childNodes().empty())
-        promc.content.add<Text>("No gifts yet.", QRectF(0, 150, 768, 60), ui::title(28));
+        promc.content.add<ui::NoteCard>("wrapped-gift", "No gifts yet.",
+                                        QPointF(stageRect.center().x() - promc.x(), promc.rect().center().y()));
     layer.add<ui::ScrollBar>(bar, promc);
     ui::slideIn(promc, {0, 400}, 600);
 }

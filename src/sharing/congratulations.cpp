@@ -98,7 +98,7 @@ void congscreenmc_299::build(Layer& layer) {
         tiles_.push_back(tile);
     }
     if (shown == 0)
-        layer.add<Text>("No new belt winners yet.", QRectF(0, 200, 800, 60), ui::title(26));
+        layer.add<ui::NoteCard>("1st-place-medal", "No new belt winners yet.", QPointF(400, 230));
     checkmc = layer.add<ui::TickBox>("checkmc", "Everybody", QRectF(290, 394, 200, 66));
     checkmc->setTicked(true);
     checkmc->onChange([this](bool ticked) {

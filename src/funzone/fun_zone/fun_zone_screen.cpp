@@ -60,9 +60,9 @@ ui::Page addZonePage(Layer& layer, Action back) {
 
 /// A sentence in the middle of the stage, for a wait or for what went wrong.
 Text& addNote(Node& parent, const QString& words, const QString& picture) {
-    auto& card = parent.add<ui::Panel>(QRectF(150, 150, 500, 180), ui::paper, 24, 6);
-    card.add<Picture>(picture, QRectF(218, 14, 64, 64));
-    return card.addNamed<Text>("note_txt", words, QRectF(24, 86, 452, 80), ui::body(20));
+    auto& card = parent.add<ui::NoteCard>(picture, words, QPointF(400, 226));
+    card.message.setObjectName("note_txt");
+    return card.message;
 }
 
 } // namespace
