@@ -120,6 +120,8 @@ constexpr Row rows[] = {
     {"tricks_list", "tricksfrom=topics", root::showtopics, "showtopics", "tricksmenumc:1"},
     {"trick_clip", "", stays, "before", "closeTrick"},
     {"basis_video", "", stays, "before", "pauseVideo destroyytplayer"},
+    {"sci_basis", "", stays, "before"},
+    {"cert_details", "", stays, "before"},
     {"learnlivetopicslist", "", root::levs, "tryorbat"},
     {"learnlivetopicplay", "", stays, "learnlivetopicslist", "learnvids_mc:cats"},
     {"funzoneplay", "", stays, "funzone", "funzone_mc:cats"},
@@ -182,6 +184,18 @@ TEST_F(BackKeyRows, TheBackKeyClosesTheHelpPrompts) {
         EXPECT_FALSE(mainScreen(screen).isOpen()) << position;
         EXPECT_EQ(get("backkeypos"), "showtopics");
     }
+}
+
+TEST_F(BackKeyRows, TheBackKeyClosesTheScientificBasisAndGivesBackThePlaceBeforeIt) {
+    start();
+    set("backkeypos=game_on");
+    mainScreen(Screen::scimc).open();
+    run(500);
+    ASSERT_EQ(get("backkeypos"), "sci_basis");
+    pressBack();
+    run(500);
+    EXPECT_FALSE(mainScreen(Screen::scimc).isOpen());
+    EXPECT_EQ(get("backkeypos"), "game_on");
 }
 
 } // namespace
