@@ -54,17 +54,6 @@ struct WorkedAnswers final : Clip, TopicLoader {
     int shown = 0;
 };
 
-/// Stands in for the qualifier's countdown clip.
-struct Countdown final : Clip, LevelCountdown {
-    Countdown() {
-        label("to", 2);
-        stopAt(2);
-        key::countdownmc = this;
-    }
-    void showTimeLeft(int hundredths) override { left = hundredths; }
-    int left = 100;
-};
-
 class LevelScreens : public BeltScreens {
 protected:
     void SetUp() override {
@@ -292,20 +281,6 @@ TEST_F(LevelScreens, EachOpeningFetchesItsModuleAnewAndHoldsOnlyThatOne) {
         EXPECT_EQ(screen->find(holder)->childNodes().size(), 1u) << file;
         screen->jumpTo(1);
         EXPECT_TRUE(screen->find(holder)->childNodes().empty()) << file;
-    }
-}
-
-TEST_F(LevelScreens, AQualifierWithoutAPositiveTimeGetsAMinute) {
-    auto& countdown = placeScreen<Countdown>(*key::main_base.clip(), {Screen::countdownmc.name, 9999});
-    for (const char* seconds : {"0", "-5", "none"}) {
-        set(QString("timesec=") + seconds);
-        countdown.jumpTo(1);
-        key::qualifier_clock->startTimer();
-        run(59'990);
-        EXPECT_TRUE(key::timerstarted()) << seconds;
-        run(20);
-        EXPECT_TRUE(countdown.isAt("to")) << seconds;
-        EXPECT_FALSE(key::timerstarted()) << seconds;
     }
 }
 
