@@ -1,7 +1,6 @@
 #include "belts/belt_screens.h"
 #include "contracts/level_pace.h"
 #include "contracts/main_screens.h"
-#include "contracts/topic_loader.h"
 #include "drive/stage_survey.h"
 #include "platform/modules/modules.h"
 #include "play/screens/game_menu.h"
@@ -44,15 +43,6 @@ TEST(LevelRules, NameEachLevelOfABeltAndCountEachBeltsSpeed) {
     EXPECT_FALSE(level_rules::speedPercent("White"));
     EXPECT_FALSE(level_rules::speedPercent("Pink"));
 }
-
-/// Stands in for the topic loader.
-struct WorkedAnswers final : Clip, TopicLoader {
-    void setvars(const QString&, QuestionHost&) override {}
-    void setad() override {}
-    void gq() override {}
-    void showAnswer() override { ++shown; }
-    int shown = 0;
-};
 
 class LevelScreens : public BeltScreens {
 protected:
@@ -349,24 +339,6 @@ TEST_F(LevelScreens, TheQualifierFilmEndsInItsTargetsVerdict) {
         EXPECT_THAT(takeCalls(), ElementsAre(verdict));
         film.remove();
     }
-}
-
-TEST_F(LevelScreens, ALostLifeLeadsToTheWorkedAnswerOrTheNextQuestion) {
-    auto& answers = host->add<WorkedAnswers>();
-    key::streaks = &answers;
-    auto& screen = host->add<lose_messages_mcg_868>();
-    for (const auto& [available, shown, asked] : {std::tuple{"yes", 1, 0}, {"no", 1, 1}}) {
-        set(QString("showAnswerAvail=") + available);
-        screen.playFrom("lose_life");
-        run(1500);
-        EXPECT_TRUE(shows("Oops!"));
-        run(2500);
-        EXPECT_EQ(answers.shown, shown);
-        EXPECT_EQ(int(takeCalls().count("checkforlivesafterans")), asked);
-        EXPECT_TRUE(screen.isAt(1));
-    }
-    const QStringList played = sound::takePlayed();
-    EXPECT_EQ(played.filter(QRegularExpression("^ll[123]$")).size(), 2);
 }
 
 TEST_F(LevelScreens, AScreenClosedMidwayLeavesNothingRunning) {

@@ -4,6 +4,7 @@
 #include "play/level_play.h"
 #include "registry/keys/belts.h"
 #include "registry/keys/shell.h"
+#include "registry/keys/topics.h"
 
 namespace velmora {
 namespace {
@@ -94,6 +95,29 @@ TEST_F(AfterLevels, TheQualifiersLineTellsTheSecondsOfItsClock) {
 
 TEST_F(AfterLevels, AfterAClearedLevelTheLineTellsTheSecondsThatWhiteKeeps) {
     expectQualifierSeconds(1, 60);
+}
+
+TEST_F(AfterLevels, ALostLifeLeadsToTheWorkedAnswerOrStraightToTheNextQuestion) {
+    openTopics();
+    chooseBelts();
+    playCurrentLevel();
+    pickCard();
+    for (const bool worked : {true, false}) {
+        SCOPED_TRACE(worked);
+        waitUntil([this] { return canAnswer(*this); }, "a question");
+        answerWrongly(*this);
+        waitForText("Oops!");
+        if (!worked)
+            // As a question without a worked answer leaves it.
+            key::showAnswerAvail = "no";
+        waitUntil([this] { return canTap("gotit_btnmc") || canAnswer(*this); }, "what follows the lost life", 60'000);
+        EXPECT_EQ(canTap("gotit_btnmc"), worked);
+        if (worked) {
+            EXPECT_FALSE(canAnswer(*this)) << "the next question waits for the got-it button";
+            tap("gotit_btnmc");
+        }
+    }
+    waitUntil([this] { return canAnswer(*this); }, "the next question");
 }
 
 TEST_F(AfterLevels, TheQualifierClockRunsItsSecondsOrElseAMinuteAndThenTheTimeIsUp) {
