@@ -75,14 +75,14 @@ private:
 
 } // namespace
 
-targetsmc_691::targetsmc_691() : Clip(QRectF(0, 0, 270, 56)) {
+targetsmc_691::targetsmc_691() : Clip(QRectF(0, 0, 228, 56)) {
     label("bm", 2);
     label("sm", 3);
     label("gm", 4);
     label("csnt", 5);
     add<ui::Panel>(rect(), barColour, 16);
-    auto& medal = addNamed<Text>("target_txt", "", QRectF(60, 4, 206, 48), ui::title(22, ui::white));
-    during(2, 4, [](Layer& layer) { layer.add<Picture>(medalPicture(key::scplay_medal()), QRectF(10, 4, 48, 48)); });
+    auto& medal = addNamed<Text>("target_txt", "", QRectF(56, 4, 168, 48), ui::title(22, ui::white));
+    during(2, 4, [](Layer& layer) { layer.add<Picture>(medalPicture(key::scplay_medal()), QRectF(6, 4, 48, 48)); });
     for (const int state : {2, 3, 4})
         stopAt(state, [&medal] {
             medal.show();
@@ -96,12 +96,12 @@ targetsmc_691::targetsmc_691() : Clip(QRectF(0, 0, 270, 56)) {
     std::array<BeatenMark*, 3> beaten{};
     auto& toppers = addNamed("toppers", rect());
     for (int tier = 0; tier < 3; ++tier) {
-        const QRectF box(4 + tier * 62, 4, 58, 48);
+        const QRectF box(4 + tier * 56, 4, 52, 48);
         tiles[tier] = &toppers.addNamed<TopperTile>(names[tier], captions[tier], box);
         beaten[tier] = &toppers.addNamed<BeatenMark>(marks[tier], box);
     }
     // The count that wins the topper target, beside the tops it is measured against.
-    auto& aim = toppers.addNamed<Text>("aim_txt", "", QRectF(190, 4, 76, 48), ui::title(24, ui::gold));
+    auto& aim = toppers.addNamed<Text>("aim_txt", "", QRectF(170, 4, 54, 48), ui::title(24, ui::gold));
     at(1, [&toppers] { toppers.hide(); });
     for (const int state : {2, 3, 4})
         at(state, [&toppers] { toppers.hide(); });
@@ -151,16 +151,16 @@ rankshelpmc_696::rankshelpmc_696() {
 }
 
 spscores_690::spscores_690()
-    : bar_(add<ui::Panel>(QRectF(70, 6, 120, 62), barColour, 20)),
-      score_txt(addNamed<Text>("score_txt", "0", QRectF(122, 12, 66, 50), ui::title(30, ui::white))),
+    : bar_(add<ui::Panel>(QRectF(76, 8, 100, 58), barColour, 20)),
+      score_txt(addNamed<Text>("score_txt", "0", QRectF(118, 12, 56, 50), ui::title(30, ui::white))),
       targetsmc(addNamed<targetsmc_691>("targetsmc")), certificateCover_(add<Node>(stageRect)),
       achieved_medalsmc(addNamed<achieved_medalsmc_699>("achieved_medalsmc", [this] { createfbimage(); })),
       sendyourlovedones_btnmc(addNamed("sendyourlovedones_btnmc", QRectF(618, 700, 172, 64))),
       download_btnmc(addNamed("download_btnmc", QRectF(618, 800, 172, 64))),
       close_btnmc(addNamed("close_btnmc", QRectF(732, -160, 64, 64))), pwpctd(addNamed<Clip>("pwpctd")) {
     // The bar lets taps through to the question; the certificate, while it shows, does not.
-    bar_.add<Picture>("bullseye", QRectF(8, 8, 44, 44));
-    targetsmc.setPos(196, 8);
+    bar_.add<Picture>("bullseye", QRectF(6, 10, 38, 38));
+    targetsmc.setPos(184, 8);
 
     certificateCover_.add<ui::Scrim>();
     certificateCover_.hide();
@@ -187,8 +187,8 @@ spscores_690::spscores_690()
 
     during(2, onward, [this](Layer& layer) {
         // The board keeps left of the game menu's buttons, which stay on the top row in score play.
-        auto& nyr = layer.add<ui::RoundButton>("nyr_btn", "trophy", QRectF(472, 10, 48, 56));
-        auto& close = layer.add<ui::RoundButton>("cbtnmc", ui::Glyph::Close, QRectF(526, 10, 48, 56));
+        auto& nyr = layer.add<ui::RoundButton>("nyr_btn", "trophy", QRectF(420, 10, 48, 56));
+        auto& close = layer.add<ui::RoundButton>("cbtnmc", ui::Glyph::Close, QRectF(476, 10, 48, 56));
         ui::slideIn(nyr, {0, -90}, 400);
         toppers_ = &nyr;
         close_ = &close;
