@@ -21,8 +21,8 @@
 namespace velmora {
 namespace {
 
-/// Where the certificate shows while the run goes on beneath it.
-constexpr QRectF sheetBox{8, 28, 600, 450};
+/// The certificate covers the run, which goes on beneath it, as a belt's certificate covers the level.
+constexpr QRectF sheetBox = certificate_layout::sheet;
 /// The night sky of play, opaque so that nothing beneath shows through the bar.
 constexpr QColor barColour{0x2B, 0x25, 0x66};
 
@@ -36,9 +36,18 @@ struct CertificateButton {
 };
 
 constexpr CertificateButton certificateButtons[] = {
-    {"sendyourlovedones_btnmc", "Share", "love-letter", ui::green, 700, 260, 500},
-    {"download_btnmc", "Save", "floppy-disk", ui::blue, 800, 360, 900},
+    {"sendyourlovedones_btnmc", "Share", "love-letter", ui::green, 700, certificate_layout::button(1).y(), 500},
+    {"download_btnmc", "Save", "floppy-disk", ui::blue, 800, certificate_layout::button(2).y(), 900},
 };
+constexpr double closeRestingY = -160;
+
+constexpr QRectF atHeight(QRectF box, double y) {
+    return {box.x(), y, box.width(), box.height()};
+}
+
+constexpr QRectF resting(const CertificateButton& button) {
+    return atHeight(certificate_layout::button(1), button.restingY);
+}
 
 QString medalPicture(const QString& medal) {
     static const QStringList pictures{"3rd-place-medal", "2nd-place-medal",    "1st-place-medal",
@@ -155,14 +164,17 @@ spscores_690::spscores_690()
       score_txt(addNamed<Text>("score_txt", "0", QRectF(118, 12, 56, 50), ui::title(30, ui::white))),
       targetsmc(addNamed<targetsmc_691>("targetsmc")), certificateCover_(add<Node>(stageRect)),
       achieved_medalsmc(addNamed<achieved_medalsmc_699>("achieved_medalsmc", [this] { createfbimage(); })),
-      sendyourlovedones_btnmc(addNamed("sendyourlovedones_btnmc", QRectF(618, 700, 172, 64))),
-      download_btnmc(addNamed("download_btnmc", QRectF(618, 800, 172, 64))),
-      close_btnmc(addNamed("close_btnmc", QRectF(732, -160, 64, 64))), pwpctd(addNamed<Clip>("pwpctd")) {
+      sendyourlovedones_btnmc(addNamed("sendyourlovedones_btnmc", resting(certificateButtons[0]))),
+      download_btnmc(addNamed("download_btnmc", resting(certificateButtons[1]))),
+      close_btnmc(addNamed("close_btnmc", atHeight(ui::RoundButton::topRight, closeRestingY))),
+      pwpctd(addNamed<Clip>("pwpctd")) {
     // The bar lets taps through to the question; the certificate, while it shows, does not.
     bar_.add<Picture>("bullseye", QRectF(6, 10, 38, 38));
     targetsmc.setPos(184, 8);
 
-    certificateCover_.add<ui::Scrim>();
+    certificateCover_.add<ui::Backdrop>(ui::Night);
+    certificateCover_.add<ui::Ribbon>("Congratulations!", ui::violet, certificate_layout::ribbon);
+    certificateCover_.add<Picture>("trophy", certificate_layout::trophy);
     certificateCover_.hide();
     achieved_medalsmc.setScale(sheetBox.width() / certmc_786::sheet.width());
     achieved_medalsmc.setPos(sheetBox.topLeft());
@@ -171,7 +183,7 @@ spscores_690::spscores_690()
         Node& holder = *find(look.name);
         holder.add<ui::Button>("btn", look.words, holder.rect(), look.colour, look.picture);
     }
-    close_btnmc.add<ui::RoundButton>("btn", ui::Glyph::Close, QRectF(0, 0, 58, 60));
+    close_btnmc.add<ui::RoundButton>("btn", ui::Glyph::Close, QRectF(QPointF(), ui::RoundButton::topRight.size()));
     find("sendyourlovedones_btnmc/btn")->onTap([] {
         key::tarvin->attrack("share_cert");
         key::tarvin->onClick_ShareMedal(key::sbd());
@@ -269,7 +281,7 @@ void spscores_690::placeCertificateButtons(bool shown) {
         life().tween(holder, {.y = shown ? look.shownY : look.restingY, .ms = shown ? look.ms : 0});
         holder.setEnabled(shown);
     }
-    life().tween(close_btnmc, {.y = shown ? 76.0 : -160.0, .ms = shown ? 900 : 0});
+    life().tween(close_btnmc, {.y = shown ? ui::RoundButton::topRight.y() : closeRestingY, .ms = shown ? 900 : 0});
     close_btnmc.setEnabled(shown);
 }
 
