@@ -1,7 +1,9 @@
+#include "belts/slot_cabinet.h"
 #include "contracts/main_root.h"
 #include "contracts/main_screens.h"
 #include "play/level_play.h"
 #include "registry/keys/shell.h"
+#include "registry/keys/topics.h"
 
 #include <QUrl>
 
@@ -33,6 +35,26 @@ protected:
     QString held_;
 };
 
+QRectF onStage(const Node& node) {
+    return node.mapRectToScene(node.boundingRect() | node.childrenBoundingRect());
+}
+
+/// The tapped option's mark, when it has one of that name and shows it.
+bool marked(const QString& mark) {
+    const Node* option = key::chosen_option.node();
+    const Node* found = option ? option->find(mark) : nullptr;
+    return found && found->isVisible();
+}
+
+/// Whether the spinning machine covers the question's words or the tapped option.
+bool reelsHideTheQuestion() {
+    const Clip* machine = mainScreen(Screen::mainmc).clip();
+    EXPECT_TRUE(machine && machine->isVisible()) << "the reels spin";
+    const QRectF reels = machine->mapRectToScene(SlotCabinet::outline);
+    return reels.intersects(onStage(*key::question_words.node())) ||
+           reels.intersects(onStage(*key::chosen_option.node()));
+}
+
 TEST_F(PlayBar, TheLoadingScreensOwnBackButtonLeadsBackToTheTopics) {
     openTopics();
     holdTheTopicLoading();
@@ -47,6 +69,26 @@ TEST_F(PlayBar, InTaskPlayTheLoadingScreensBackButtonLeadsToTheTaskScreen) {
     leaveTheLoading();
     EXPECT_EQ(rootState(), root::ts);
     EXPECT_EQ(mainScreen(Screen::teacherviews_mc).clip()->state(), 3);
+}
+
+TEST_F(PlayBar, ATappedOptionShowsAtOnceWhetherItWasRightAndTheReelsLeaveTheQuestionInView) {
+    openTopics();
+    chooseBelts();
+    playCurrentLevel();
+    pickCard();
+    answerWrong();
+    // The worked answer has been left: the next question comes.
+    waitUntil([this] { return canAnswer(*this); }, "the second question");
+    answerWrongly(*this);
+    EXPECT_TRUE(marked("wrong_mark"));
+    EXPECT_FALSE(marked("right_mark"));
+    run(1500);
+    EXPECT_FALSE(reelsHideTheQuestion());
+    finishWorkedAnswer(*this);
+    answerRightly(*this);
+    EXPECT_TRUE(marked("right_mark")) << "at once, before the reels stop";
+    run(1500);
+    EXPECT_FALSE(reelsHideTheQuestion());
 }
 
 TEST_F(PlayBar, WhileTheGameMenuIsOpenTheQuestionBeneathItTakesNoTap) {
