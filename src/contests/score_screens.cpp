@@ -164,6 +164,7 @@ spscores_690::spscores_690()
       score_txt(addNamed<Text>("score_txt", "0", QRectF(118, 12, 56, 50), ui::title(30, ui::white))),
       targetsmc(addNamed<targetsmc_691>("targetsmc")), certificateCover_(add<Node>(stageRect)),
       achieved_medalsmc(addNamed<achieved_medalsmc_699>("achieved_medalsmc", [this] { createfbimage(); })),
+      certificateTitle_(add<Node>(stageRect)),
       sendyourlovedones_btnmc(addNamed("sendyourlovedones_btnmc", resting(certificateButtons[0]))),
       download_btnmc(addNamed("download_btnmc", resting(certificateButtons[1]))),
       close_btnmc(addNamed("close_btnmc", atHeight(ui::RoundButton::topRight, closeRestingY))),
@@ -173,9 +174,10 @@ spscores_690::spscores_690()
     targetsmc.setPos(184, 8);
 
     certificateCover_.add<ui::Backdrop>(ui::Night);
-    certificateCover_.add<ui::Ribbon>("Congratulations!", ui::violet, certificate_layout::ribbon);
-    certificateCover_.add<Picture>("trophy", certificate_layout::trophy);
     certificateCover_.hide();
+    // Over the sheet, as on a belt's certificate.
+    certificateTitle_.add<ui::Ribbon>("Congratulations!", ui::violet, certificate_layout::ribbon);
+    certificateTitle_.add<Picture>("trophy", certificate_layout::trophy);
     achieved_medalsmc.setScale(sheetBox.width() / certmc_786::sheet.width());
     achieved_medalsmc.setPos(sheetBox.topLeft());
 
@@ -223,7 +225,8 @@ spscores_690::spscores_690()
     });
     at(2, [this] {
         for (Node* child : childNodes())
-            child->setVisible(child != &certificateCover_ || achieved_medalsmc.state() > 1);
+            child->setVisible((child != &certificateCover_ && child != &certificateTitle_) ||
+                              achieved_medalsmc.state() > 1);
     });
     achieved_medalsmc.at(1, [this] { showCertificate(false); });
     key::spscores = this;
@@ -276,17 +279,21 @@ void spscores_690::createfbimage() {
 }
 
 void spscores_690::placeCertificateButtons(bool shown) {
-    for (const CertificateButton& look : certificateButtons) {
-        Node& holder = *find(look.name);
-        life().tween(holder, {.y = shown ? look.shownY : look.restingY, .ms = shown ? look.ms : 0});
-        holder.setEnabled(shown);
-    }
-    life().tween(close_btnmc, {.y = shown ? ui::RoundButton::topRight.y() : closeRestingY, .ms = shown ? 900 : 0});
-    close_btnmc.setEnabled(shown);
+    // A button is armed once it has come in, and not while it is still beyond the stage's edge.
+    const auto slide = [this, shown](Node& holder, double shownY, double restingY, int ms) {
+        holder.setEnabled(false);
+        life().tween(holder, {.y = shown ? shownY : restingY, .ms = shown ? ms : 0, .done = [&holder, shown] {
+                                  holder.setEnabled(shown);
+                              }});
+    };
+    for (const CertificateButton& look : certificateButtons)
+        slide(*find(look.name), look.shownY, look.restingY, look.ms);
+    slide(close_btnmc, ui::RoundButton::topRight.y(), closeRestingY, 900);
 }
 
 void spscores_690::showCertificate(bool shown) {
     certificateCover_.setVisible(shown);
+    certificateTitle_.setVisible(shown);
     for (const Ref<Node>& button : {toppers_, close_})
         if (button)
             button->setVisible(!shown);

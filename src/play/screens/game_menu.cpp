@@ -20,7 +20,7 @@ constexpr double menuOpenX = 558, menuClosedX = 820, offStage = 800;
 // The message panels fill the stage and centre their cards, so they rest at its origin and slide from beyond its edges.
 constexpr double advisorX = 0, advisorY = 0, helpX = 0, helpY = 0, feedbackY = 0, slideFromY = -480;
 
-constexpr QRectF menuBox{menuClosedX, 76, 230, 330};
+constexpr QRectF menuBox{menuClosedX, 76, 230, 340};
 
 /// The bar's controls. The back button and the menu keep the corners that they have on every screen; the buttons that
 /// leave play for another screen stand together, apart from the menu and from the level's figures.
@@ -135,7 +135,7 @@ void GameMenuScreen::buildMenu(Layer& layer) {
         auto& button = mmenu->add<ui::Button>(item.name, item.words, QRectF(12, y, 206, 56), ui::tint, item.picture);
         button.label.setStyle(ui::title(20));
         button.onTap([this, handler = item.handler] { (this->*handler)(); });
-        y += 62;
+        y += 64;
     }
     auto& lives = *static_cast<ui::Button*>(mmenu->find("lives_m"));
     lives_txt = lives.addNamed<Text>("lives_txt", "∞", QRectF(160, 6, 40, 40), ui::title(22, ui::red));
