@@ -43,8 +43,8 @@ void OptionButton::onChosen(bool right) {
     showPressed(true);
     // On the corner, over the slab's edge, where it hides none of the option's words.
     const QRectF corner(rect().right() - markSide * 0.75, -markSide * 0.3, markSide, markSide);
-    auto& mark = addNamed<ui::Badge>(right ? "right_mark" : "wrong_mark", right ? "check-mark" : "cross-mark", corner,
-                                     ui::paper);
+    auto& mark = addNamed<ui::Badge>(right ? "right_mark" : "wrong_mark", right ? "check-mark-button" : "cross-mark",
+                                     corner, ui::paper);
     mark.setOutline(right ? ui::green : ui::red, 3);
     ui::popIn(mark);
 }
