@@ -57,24 +57,30 @@ scntficbasissm_mc_30::scntficbasissm_mc_30() : Clip(stageRect) {
         auto& video =
             layer.add<ui::Button>("wv_btnmc", "Watch the video", QRectF(80, 408, 300, 62), ui::violet, "clapper-board");
         at(4, [this, &proceed, &video] {
-            proceed.onTap([this] {
-                mainScreen(Screen::methodologymc).open();
-                jumpTo(1);
-            });
-            video.onTap([this] {
-                mainScreen(Screen::basisvideomc).open();
-                jumpTo(1);
-            });
+            proceed.onTap([this] { handOver(Screen::methodologymc); });
+            video.onTap([this] { handOver(Screen::basisvideomc); });
         });
     });
     stopAt(4);
+}
+
+void scntficbasissm_mc_30::handOver(MainScreen next) {
+    // This page closes, so the next one's way back is the place this page was opened over.
+    if (key::backkeypos() == "sci_basis")
+        restoreBackPosition();
+    mainScreen(next).open();
+    jumpTo(1);
 }
 
 methodologymc_39::methodologymc_39() : Clip(stageRect) {
     during(2, 2, [this](Layer& layer) {
         enterBackPosition("methodology");
         addTextPage(layer, "How Velmora works", methodologyText);
-        layer.add<ui::Button>("proceed_btnmc", "Got it", QRectF(250, 408, 300, 62)).onTap([this] { jumpTo(1); });
+        layer.add<ui::Button>("proceed_btnmc", "Got it", QRectF(250, 408, 300, 62)).onTap([this] {
+            if (key::backkeypos() == "methodology")
+                restoreBackPosition();
+            jumpTo(1);
+        });
     });
     stopAt(2);
 }

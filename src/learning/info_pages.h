@@ -1,6 +1,7 @@
 #pragma once
 
 #include "contracts/learning.h"
+#include "contracts/main_screens.h"
 #include "ui/kit.h"
 
 namespace velmora {
@@ -11,6 +12,10 @@ class Video;
 class scntficbasissm_mc_30 final : public Clip {
 public:
     scntficbasissm_mc_30();
+
+private:
+    /// Opens the page or film that the student asked for, in this page's place.
+    void handOver(MainScreen next);
 };
 
 /// How a topic is practised, belt by belt.

@@ -396,16 +396,19 @@ TEST_F(Tricks, AModuleThatArrivesAfterThePlayerClosedDoesNotRun) {
 
 TEST_F(AddOns, TheBasisPagesLeadOnAndTheVideoClosesAtItsEnd) {
     start();
+    const QString before = get("backkeypos");
     mainScreen(Screen::scimc).open();
     tap("scimc/proceed_btnmc");
     EXPECT_EQ(get("backkeypos"), "methodology");
-    EXPECT_EQ(get("prevbackkeypos"), "sci_basis");
+    // The basis page has closed, so the methodology page leads back to what lay beneath it.
+    EXPECT_EQ(get("prevbackkeypos"), before);
     tap("methodologymc/proceed_btnmc");
     EXPECT_FALSE(mainScreen(Screen::methodologymc).isOpen());
+    EXPECT_EQ(get("backkeypos"), before);
 
     mainScreen(Screen::scimc).open();
     tap("scimc/wv_btnmc");
-    EXPECT_EQ(get("prevbackkeypos"), "sci_basis");
+    EXPECT_EQ(get("prevbackkeypos"), before);
     waitUntil([this] { return driver().clip("loadermc").isAt(2); }, "the video playing");
     sound::takePlayed();
     waitUntil([] { return !mainScreen(Screen::basisvideomc).isOpen(); }, "the end of the video", 60'000);

@@ -216,5 +216,34 @@ TEST_F(AfterLevels, TheScientificBasisClosesWithTheBackKeyAndWithPlay) {
     }
 }
 
+TEST_F(AfterLevels, TheBackKeyLeavesThePagesThatTheScientificBasisOpensForTheLevelBeneath) {
+    openTopics();
+    chooseBelts();
+    playCurrentLevel();
+    pickCard();
+    waitUntil([this] { return canAnswer(*this); }, "the first question");
+    const QString inPlay = get("backkeypos");
+    for (const auto& [button, page] :
+         {std::pair{"scimc/proceed_btnmc", Screen::methodologymc}, std::pair{"scimc/wv_btnmc", Screen::basisvideomc}}) {
+        tap("game_menu/mmore_btnmc/btn");
+        tap("basis_btn");
+        tap(button);
+        run(500);
+        ASSERT_TRUE(mainScreen(page).isOpen()) << button;
+        pressBack();
+        run(500);
+        EXPECT_FALSE(mainScreen(page).isOpen()) << button;
+        EXPECT_EQ(get("backkeypos"), inPlay) << button;
+        EXPECT_TRUE(canAnswer(*this)) << "the level is still there after " << button;
+    }
+    tap("game_menu/mmore_btnmc/btn");
+    tap("basis_btn");
+    tap("scimc/proceed_btnmc");
+    tap("methodologymc/proceed_btnmc");
+    EXPECT_EQ(get("backkeypos"), inPlay) << "after Got it";
+    pressBack();
+    waitFor("chapterbtnmc0");
+}
+
 } // namespace
 } // namespace velmora

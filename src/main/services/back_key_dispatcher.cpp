@@ -132,8 +132,8 @@ void BackKeyDispatcher::addLearningRows() {
         key::basisvideomc->pauseVideo();
         key::basisvideomc->destroyytplayer();
     };
-    rows_["methodology"] = restoreBackPosition;
-    // The page closes with its position, so that a second press acts on what the student sees.
+    // Each page closes with its position, so that a second press acts on what the student sees.
+    rows_["methodology"] = closes(Screen::methodologymc, restoreBackPosition);
     rows_["sci_basis"] = closes(Screen::scimc, restoreBackPosition);
 
     struct Zone {
