@@ -1,92 +1,71 @@
-#include "contracts/level_play.h"
-#include "contracts/score_screens.h"
+#include "contests/score_play_entry.h"
+#include "contracts/main_screens.h"
 #include "registry/keys/navigation.h"
 #include "registry/keys/play.h"
 #include "registry/keys/shell.h"
 #include "registry/keys/store.h"
 #include "store/diamonds.h"
-#include "support/journey.h"
 
 namespace velmora {
 namespace {
 
 using testing::ElementsAre;
 
-/// Takes the place of level play and score play, adds an award as they do, and notes what it is asked.
-struct ListeningPlay final : Node, LevelSaves, LevelEnd, GameMenu, Scoreboard {
-    ListeningPlay() {
-        key::level_saves = this;
-        key::level_end = this;
-        key::game_menu = this;
-        key::spscores = this;
-    }
-
-    void updateDiamonds(const QString& achtype) override {
-        key::totaldiamonds += key::curdiamonds.number();
-        calls << "updateDiamonds " + achtype;
-    }
-    void uplevel() override { calls << __func__; }
-    void showwalletforredeem() override { calls << __func__; }
-    void updateylevel() override { calls << __func__; }
-    void savecoins() override {}
-    void beltcomplete() override {}
-    void levelgained() override {}
-    void levelfailed() override {}
-    void startAutoSpin() override {}
-    void startnextLevel() override {}
-    void autospin() override {}
-    void startspinforauto() override {}
-    void addbonuscoins() override {}
-    void sixbeltscomplete() override {}
-    void exitadvisor() override {}
-    void exithelp() override {}
-    void showfeedback() override {}
-    void hidefeedback() override {}
-    void ratethisappFn() override {}
-    void updatelives() override {}
-    void showScore(int) override {}
-
-    QStringList calls;
-};
-
-class Diamonds : public Journey {
+/// The main root's own diamond award and its ticker, on the real server.
+class Diamonds : public MainModule {
 protected:
-    void SetUp() override {
-        Node& stage = launchBare();
-        play = stage.add<ListeningPlay>();
-        animation = stage.add<dimonds_earn_mc_127>();
-        ticker = stage.add<recentDmndslist_mc_626>();
+    void SetUp() override { open(); }
+
+    void open() {
+        start();
+        animation = mainScreen(Screen::earndiamondsmc).clip();
+        ticker = mainScreen(Screen::earndiamondsmc).child("recentDmndslist_mc").clip();
+        ASSERT_TRUE(animation);
+        ASSERT_TRUE(ticker);
+        forgetRequests();
     }
 
-    Ref<ListeningPlay> play;
-    Ref<dimonds_earn_mc_127> animation;
-    Ref<recentDmndslist_mc_626> ticker;
+    Ref<Clip> animation;
+    Ref<Clip> ticker;
 };
 
 TEST_F(Diamonds, EachDiamondFliesIntoTheBalanceAndOnlyAPastHundredOffersTheWallet) {
     struct Award {
         const char* belt;
         int diamonds, before;
-        bool scorePlay;
-        QStringList calls;
+        bool scorePlay, walletOffered;
     };
     for (const Award& award :
-         {Award{"White", 1, 99, false, {"updateDiamonds White", "uplevel"}},
-          Award{"Black", 9, 92, false, {"updateDiamonds Black", "uplevel", "showwalletforredeem"}},
-          Award{"Green", 4, 97, true, {"updateDiamonds scoreplay", "updateylevel", "showwalletforredeem"}}}) {
+         {Award{"White", 1, 99, false, false}, Award{"Black", 9, 92, false, true}, Award{"Green", 4, 97, true, true}}) {
+        open();
+        if (award.scorePlay)
+            enterScorePlay(*this);
         key::curbelt = award.belt;
         key::curdiamonds = award.diamonds;
         key::totaldiamonds = QString::number(award.before);
         key::scoreplay = award.scorePlay;
         key::backkeypos = "showtopics";
         animation->playFrom(2);
-        run(3600);
+        run(100);
         EXPECT_EQ(key::backkeypos(), "earndiamonds");
+        run(3500);
         EXPECT_EQ(textAt("urdimonds"), QString::number(award.before + 1)) << award.belt;
         run(award.diamonds * 1000 + 3000);
         EXPECT_EQ(key::diamondcounter(), award.diamonds);
         EXPECT_EQ(key::totaldiamonds(), award.before + award.diamonds);
-        EXPECT_EQ(std::exchange(play->calls, {}), award.calls) << award.belt;
+        const auto saved = requests("update_diamonds.php");
+        ASSERT_EQ(saved.size(), 1U) << award.belt;
+        EXPECT_EQ(saved[0]["diamonds"], QString::number(award.diamonds));
+        EXPECT_EQ(saved[0]["achtype"], award.scorePlay ? "scoreplay" : award.belt);
+        if (award.scorePlay) {
+            // The score board saves the run so far and sets the next target, counting again from nothing.
+            EXPECT_EQ(requests("update_scoreplay.php").size(), 1U);
+            EXPECT_EQ(get("cQ"), "0");
+        } else {
+            // The level message follows, as after any cleared level.
+            EXPECT_TRUE(mainScreen(Screen::msgmc).child("genmsg_mc").isOpen()) << award.belt;
+        }
+        EXPECT_EQ(mainScreen(Screen::walletmc).isOpen(), award.walletOffered) << award.belt;
         EXPECT_TRUE(animation->isAt(1));
     }
 }
