@@ -50,6 +50,10 @@ w_contest_mc_435::w_contest_mc_435()
           layer.add<ui::Ribbon>("Weekly contest", ui::blue);
           layer.add<ui::Spinner>(around({400, 250}, 64, 64));
           layer.add<Text>("Opening the weekly contest..", QRectF(200, 300, 400, 40), ui::body(22, ui::white));
+          // The contest's information may never come: its own back leads out as the back key does.
+          layer.add<ui::RoundButton>("back_btn", ui::Glyph::Back, ui::RoundButton::topLeft).onTap([] {
+              key::back_key->phoneBackClicked();
+          });
       })) {
     label("start", nameCheck);
     label("p", resumed);

@@ -88,6 +88,10 @@ learnvids_mc_528::learnvids_mc_528() : LessonHolderClip(key::stud_first_name, lt
     during(2, 2, [this](Layer& layer) {
         layer.add<ui::Ribbon>("Live lessons");
         layer.add<ui::WaitingCover>("Finding lessons..");
+        // The list may never come: its back button works while it is awaited.
+        layer.add<ui::RoundButton>("backbtncat", ui::Glyph::Back, ui::RoundButton::topLeft).onTap([this] {
+            leaveList();
+        });
         key::backkeypos = "learnlivetopicslist";
         key::learnbase = this;
         key::total_lltv_Cats = 0;
@@ -107,10 +111,7 @@ learnvids_mc_528::learnvids_mc_528() : LessonHolderClip(key::stud_first_name, lt
     stopAt(cats);
     during(cats, cats, [this](Layer& layer) {
         const ui::Page page = ui::addPage(layer, "Live lessons", {}, "backbtncat");
-        page.back.onTap([this] {
-            key::navigation->openbort();
-            jumpTo(1);
-        });
+        page.back.onTap([this] { leaveList(); });
         layer.add<ui::RoundButton>("requestatopic_btnmc", "speech-balloon", ui::RoundButton::topRight).onTap([this] {
             sound::play("backBtn_fx");
             static_cast<Clip*>(find("requesatopic_mc"))->playFrom(2);
@@ -136,6 +137,11 @@ learnvids_mc_528::learnvids_mc_528() : LessonHolderClip(key::stud_first_name, lt
     // Over the list and the lesson alike.
     addNamed<MessagePanel>("feedbackmc", MessagePanel::LessonFeedback);
     addNamed<MessagePanel>("requesatopic_mc", MessagePanel::LessonRequest);
+}
+
+void learnvids_mc_528::leaveList() {
+    key::navigation->openbort();
+    jumpTo(1);
 }
 
 void learnvids_mc_528::storeList(const Fields& reply) {

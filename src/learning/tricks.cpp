@@ -137,12 +137,16 @@ tricksmenumc_544::tricksmenumc_544() : Clip(stageRect) {
         auto& ribbon = layer.add<ui::Ribbon>("Maths tricks");
         ui::slideIn(ribbon, {0, -90});
     });
-    during(2, waiting, [](Layer& layer) {
+    during(2, waiting, [this](Layer& layer) {
         auto& wand = layer.add<ui::Badge>("magic-wand", around({400, 230}, 150, 150), ui::tint);
         ui::popIn(wand);
         ui::pulse(wand, 2, 600);
         layer.add<ui::Spinner>(around({400, 360}, 60, 60));
         layer.add<Text>("Finding the tricks..", QRectF(200, 400, 400, 40), ui::body(22));
+        // The list or its counts may never come: the close button works while they are awaited.
+        layer.add<ui::RoundButton>("close_btnmc", ui::Glyph::Close, ui::RoundButton::topRight).onTap([this] {
+            closeList();
+        });
     });
     during(waiting, waiting, [this](Layer& layer) { loadtricks(layer); });
     stopAt(waiting);
@@ -153,13 +157,7 @@ tricksmenumc_544::tricksmenumc_544() : Clip(stageRect) {
         layer.addNamed<tricksthumbsmc_545>(
             "tricksthumbs", [this](int index) { openTrick(index); }, [this](int index) { rateTrick(index); });
         auto& close = layer.add<ui::RoundButton>("close_btnmc", ui::Glyph::Close, ui::RoundButton::topRight);
-        at(shown, [this, &close] {
-            close.onTap([this] {
-                sound::stopAll();
-                key::navigation->backtochapOrtop();
-                jumpTo(1);
-            });
-        });
+        at(shown, [this, &close] { close.onTap([this] { closeList(); }); });
     });
     // The notice and the panel open over the grid, and end with the list whichever way it is left.
     auto& lockedmc = addNamed<tricklockmcn_550>("lockedmc");
@@ -168,6 +166,12 @@ tricksmenumc_544::tricksmenumc_544() : Clip(stageRect) {
         lockedmc.jumpTo(1);
         trickratingmc.jumpTo(1);
     });
+}
+
+void tricksmenumc_544::closeList() {
+    sound::stopAll();
+    key::navigation->backtochapOrtop();
+    jumpTo(1);
 }
 
 void tricksmenumc_544::loadtricks(Layer& layer) {
