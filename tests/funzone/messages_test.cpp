@@ -1,6 +1,5 @@
 // The forms that send a message, the chat offer, the reactions and the rating prompts, on the real main module.
 #include "contracts/learning.h"
-#include "funzone/star_ratings.h"
 #include "navigation/main_module.h"
 #include "platform/settings.h"
 #include "registry/keys/funzone.h"
