@@ -546,7 +546,7 @@ const Row rows[] = {
     {"buyvelmoragifts.php", BadReplies::toSweets, BadReplies::buyGift, BadReplies::pressEscape, {"buysuccessmsg", "buysuccessmsg/close_btnmc"}, "-$-", Trait::spends},
     {"ptlist.xml", BadReplies::toGameMenu, BadReplies::openPayTable, BadReplies::pressBackKey, {"ptmc", "ptmc/close_btnmc"}, "xml"},
     {"savestudentnamengender.php", BadReplies::toNameForm, BadReplies::saveName, BadReplies::pressBackKey, {"namengendermc", nullptr}, ", "},
-    {"get_wcontest_info.php", BadReplies::toSubjects, BadReplies::openWeeklyContest, BadReplies::pressBackKey, {"w_contest_mc", "w_contest_mc/back_btn"}, "-$^$-"},
+    {"get_wcontest_info.php", BadReplies::toSubjects, BadReplies::openWeeklyContest, BadReplies::pressBackKey, {"w_contest_mc", "w_contest_mc/wait_back_btn"}, "-$^$-"},
     {"save_wc_scores.php", BadReplies::toWeeklyQuestions, BadReplies::missAnswer, BadReplies::pressBackKey, {"topicmc", "w_contest_mc/finish_btnmc"}},
     {"gettopictaskdata.php", BadReplies::toTopicTask, BadReplies::tapTask, BadReplies::pressBackKey, {"taskoverviewmc", "taskoverviewmc/back_btn"}},
     {"getchaptertaskdata.php", BadReplies::toChapterTask, BadReplies::tapTask, BadReplies::pressBackKey, {"taskoverviewmc", "taskoverviewmc/back_btn"}},
@@ -603,6 +603,8 @@ TEST_P(BadReplies, LeaveTheAppRunningAndTheProgressWhole) {
 
     const auto asked = [&] { return !requests(row.file).empty(); };
     const auto inject = [&] {
+        // The huge count's list names a chapter folder that has no picture on the server.
+        driver().network().allowUnanswered("app_999999999.png");
         kind == Kind::afterLeaving ? hold(row.file) : driver().network().replace(row.file, {true, badReply(row, kind)});
     };
     if (!row.startsApp())
