@@ -1,10 +1,9 @@
 #include "account/sign_up_prompt.h"
-#include "belts/belt_screens.h"
+#include "contracts/main_screens.h"
+#include "navigation/main_module.h"
 
 namespace velmora {
 namespace {
-
-using testing::ElementsAre;
 
 /// A page that keeps the answer function, to answer when the test says.
 struct HeldPage final : PageBridge {
@@ -23,17 +22,17 @@ struct HeldPage final : PageBridge {
     std::function<void(const QString&)> answer_;
 };
 
-class SignUpPrompt : public BeltScreens {
+class SignUpPrompt : public MainModule {
 protected:
     void SetUp() override {
-        begin();
-        set("loggedin=no class_id=3 curtopicid=642 clives=∞ totalcoins=1500 stud_id=0 userimg=none");
+        start();
+        set("loggedin=no class_id=3 curtopicid=642 clives=3 totalcoins=1500 stud_id=0 userimg=none");
         driver().play("signupmc", 2);
         waitFor("signup_btnmc");
     }
     void TearDown() override {
         PageBridge::replace(nullptr);
-        BeltScreens::TearDown();
+        MainModule::TearDown();
     }
 };
 
@@ -57,13 +56,13 @@ TEST_F(SignUpPrompt, OnlyANumericIdWhileWaitingSignsTheStudentIn) {
         waitFor("signup_btnmc");
         EXPECT_EQ(get("loggedin") + get("stud_id"), "no0") << refused;
     }
-    EXPECT_EQ(page.calls.first(), "FBloginscreen(3,642,∞,1500)->FBloginscreencb");
+    EXPECT_EQ(page.calls.first(), "FBloginscreen(3,642,3,1500)->FBloginscreencb");
 
     tap("signup_btnmc");
     page.answer("4711,javascript:alert(1)");
     run(100);
     EXPECT_EQ(get("loggedin") + get("stud_id") + get("userimg"), "yes4711none");
-    EXPECT_THAT(takeCalls(), ElementsAre("updatelives"));
+    EXPECT_EQ(get("clives"), "∞") << "a signed-in student's lives never run out";
     EXPECT_FALSE(mainScreen({"signupmc", 0}).isOpen());
 
     set("loggedin=no stud_id=0");

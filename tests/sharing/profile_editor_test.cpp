@@ -1,6 +1,6 @@
-#include "belts/belt_screens.h"
 #include "contracts/back_key.h"
 #include "contracts/student.h"
+#include "navigation/main_module.h"
 #include "registry/keys/navigation.h"
 #include "registry/keys/sharing.h"
 #include "sharing/belt_certificate.h"
@@ -10,10 +10,10 @@ namespace {
 
 using testing::ElementsAre;
 
-class ProfileEditor : public BeltScreens {
+class ProfileEditor : public MainModule {
 protected:
     void SetUp() override {
-        begin("cert_school=none cert_state=none cert_city=none");
+        start("cert_school=none cert_state=none cert_city=none");
         set("curbelt=Yellow curtopicid=642 show_whats_broadcast=no ratethisapp=yes tstaskplay=no");
     }
 
