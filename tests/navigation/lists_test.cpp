@@ -178,34 +178,23 @@ TEST_F(Lists, TheListFilesLeadToTheSameScreens) {
     EXPECT_EQ(get("ctopicfromclass") + get("curtopicfile") + get("selectedTopicStudLevel"), "class5c5_6_2.so0");
 }
 
-/// Stands in for level play, and notes what had gone to the server when the scores were asked for.
-struct ScoreRequestSpy final : Node, LevelSetup {
-    explicit ScoreRequestSpy(std::function<void()> asked) : asked(std::move(asked)) { key::level_setup = this; }
-    void getScoresFromPhp(Owner&) override { asked(); }
-    void getLevels() override {}
-    std::function<void()> asked;
-};
-
 TEST_F(Lists, ATopicStartCountsTheOpeningThenAsksForTheAdAndThenTheScores) {
     openTopicList();
-    QStringList sent;
-    const auto note = [&] {
-        for (const drive::Exchange& exchange : requests())
-            sent << exchange.file();
-    };
-    shell->add<ScoreRequestSpy>([&] {
-        note();
-        sent << "scores";
-    });
     forgetRequests();
+    hold("getscores_mobile.php");
     tap("topicbtnmc0");
     run(500);
+    QStringList sent;
+    for (const drive::Exchange& exchange : requests())
+        sent << exchange.file();
     sent.removeIf([](const QString& file) {
-        return file != "update_topicopens.php" && file != "getadid.php" && file != "scores";
+        return file != "update_topicopens.php" && file != "getadid.php" && file != "getscores_mobile.php";
     });
-    EXPECT_EQ(sent, (QStringList{"update_topicopens.php", "getadid.php", "scores"}));
+    EXPECT_EQ(sent, (QStringList{"update_topicopens.php", "getadid.php", "getscores_mobile.php"}));
     EXPECT_EQ(rootState(), root::ci);
     EXPECT_EQ(get("backkeypos") + ' ' + get("prevbackkeypos"), "getscores showtopics");
+    release("getscores_mobile.php");
+    waitUntil([] { return rootState() != root::ci; }, "the topic's scores");
 }
 
 TEST_F(Lists, TheDailyContestAndATaskStartTheirTopicWithoutATap) {
