@@ -5,17 +5,10 @@
 
 namespace velmora {
 
-/// Stands in for the level loop's ways out of a topic.
-struct RecordingExits final : Node, TopicExits {
-    void back_mClickedFn() override { calls << __func__; }
-    void clearcurrenttopicngototopics() override { calls << __func__; }
-    void taskreached() override { calls << __func__; }
-    QStringList calls;
-};
-
 /// Loads the dice topic under the main root and starts score play on it, as the belts-or-score choice does once the
-/// topic has loaded. Waits for the first question. `keys` are set first, as in "stud_myscore=0".
-RecordingExits& enterScorePlay(MainModule& journey, const QString& keys = {});
+/// topic has loaded. Waits for the first question. The level loop's ways out of the topic stay the app's own. `keys`
+/// are set first, as in "stud_myscore=0".
+void enterScorePlay(MainModule& journey, const QString& keys = {});
 
 /// From a run's first question at a Bronze target of 50: fifty right earn the certificate, uploaded for the topic,
 /// whose share button asks the shell; twenty more and a slip end the run at 20 aiming at Silver, and a replay starts

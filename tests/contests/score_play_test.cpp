@@ -1,5 +1,7 @@
 #include "contests/score_play_entry.h"
 #include "contests/score_run.h"
+#include "contracts/main_screens.h"
+#include "contracts/main_states.h"
 #include "contracts/topic_loader.h"
 #include "navigation/main_module.h"
 #include "platform/modules/modules.h"
@@ -18,7 +20,8 @@ class ScorePlay : public MainModule {
 protected:
     void enter(const QString& keys = {}) {
         start();
-        exits = &enterScorePlay(*this, keys);
+        enterScorePlay(*this, keys);
+        inPlay = rootState();
     }
 
     void answerRight(int times) {
@@ -28,7 +31,8 @@ protected:
 
     std::vector<drive::Exchange> saves() { return requests("update_scoreplay.php"); }
 
-    Ref<RecordingExits> exits;
+    /// The main root's state during the run, which it leaves only by a way out of the topic.
+    int inPlay = 0;
 };
 
 TEST_F(ScorePlay, FiftyRightEarnBronzeThenTheRunGoesOnToSilverUntilASlip) {
@@ -39,7 +43,7 @@ TEST_F(ScorePlay, FiftyRightEarnBronzeThenTheRunGoesOnToSilverUntilASlip) {
         EXPECT_EQ(get("cQ"), "0");
         EXPECT_FALSE(canAnswer(*this)) << "the certificate lies over the question";
     });
-    EXPECT_TRUE(exits->calls.isEmpty()) << "no task was played";
+    EXPECT_EQ(rootState(), inPlay) << "no task was played";
 }
 
 TEST_F(ScorePlay, TheScoreboardShowsTheTopperTargetWithoutChangingIt) {
@@ -68,7 +72,9 @@ TEST_F(ScorePlay, OnlyATaskMedalLeadsToTheTaskScreen) {
         answerRight(3);
         waitFor("close_btnmc/btn");
         tap("close_btnmc/btn");
-        EXPECT_EQ(exits->calls, task == "yes" ? QStringList{"taskreached"} : QStringList{}) << task.toStdString();
+        run(500);
+        EXPECT_EQ(rootState(), task == "yes" ? int(root::ts) : inPlay) << task.toStdString();
+        EXPECT_EQ(mainScreen(Screen::taskcompmc).isOpen(), task == "yes") << task.toStdString();
         EXPECT_EQ(get("taskmedalachieved"), task);
     }
 }
@@ -81,7 +87,7 @@ TEST_F(ScorePlay, TheScoreboardsCloseSavesTheRunAndLeaves) {
     ASSERT_EQ(saves().size(), 1u);
     EXPECT_EQ(saves()[0]["score"], "4");
     EXPECT_EQ(get("stud_myscore"), "4");
-    EXPECT_EQ(exits->calls, QStringList{"back_mClickedFn"});
+    waitUntil([] { return rootState() == root::showtopics; }, "the topic list");
 }
 
 } // namespace
