@@ -51,6 +51,15 @@ double roomBetween(QRectF one, QRectF other) {
     return std::hypot(across, down);
 }
 
+/// The node's box, cut to the masks it lies in but the stage's own: a scrolling list shows part of a row at its edge.
+QRectF maskedBox(const Node& node) {
+    QRectF box = boxOf(node);
+    for (const Node* outer = node.parentNode(); outer && outer->parentNode(); outer = outer->parentNode())
+        if (outer->flags().testFlag(Node::ItemClipsChildrenToShape))
+            box &= boxOf(*outer);
+    return box;
+}
+
 bool overlap(QRectF one, QRectF other) {
     const QRectF shared = one & other;
     return shared.width() > slack && shared.height() > slack;
@@ -78,10 +87,12 @@ bool isDialog(const Node& node) {
     return dynamic_cast<const ui::Dialog*>(&node) || dynamic_cast<const certmc_786*>(&node);
 }
 
-/// Whether nothing beneath the node can be seen plainly, nor tapped.
+/// Whether nothing beneath the node can be seen plainly, nor tapped: a scrim, a backdrop, or another cover that
+/// blocks the whole stage and is painted. A blocking box that paints nothing leaves what is beneath in plain sight.
 bool coversTheStage(const Node& node) {
     return dynamic_cast<const ui::Scrim*>(&node) || dynamic_cast<const ui::Backdrop*>(&node) ||
-           (node.isBlocking() && boxOf(node).adjusted(-slack, -slack, slack, slack).contains(stageRect));
+           (node.isBlocking() && !node.flags().testFlag(Node::ItemHasNoContents) &&
+            boxOf(node).adjusted(-slack, -slack, slack, slack).contains(stageRect));
 }
 
 } // namespace
@@ -154,15 +165,15 @@ std::vector<Remark> overlappingTexts(const std::vector<Sighting>& texts, const s
 std::vector<Remark> controlsOffStage(const std::vector<Sighting>& controls) {
     std::vector<Remark> remarks;
     for (const Sighting& control : controls)
-        if (!stageRect.adjusted(-slack, -slack, slack, slack).contains(boxOf(*control.node)))
+        if (!stageRect.adjusted(-slack, -slack, slack, slack).contains(maskedBox(*control.node)))
             remarks.push_back(remarkOn(control, "control partly off the stage"));
     return remarks;
 }
 
 std::vector<Remark> undimmedDialogs(Stage& stage) {
     std::vector<Remark> remarks;
-    // What was last shown plainly beneath: words or a control that no cover of the whole stage has dimmed since.
-    QString plain;
+    // Words and controls shown plainly: no cover of the whole stage has dimmed them since.
+    std::vector<std::pair<QString, QRectF>> plain;
     Node* dialog = nullptr;
     visitShown(stage.root(), stageRect, [&](Node& node, QRectF window) {
         if (coversTheStage(node)) {
@@ -173,15 +184,20 @@ std::vector<Remark> undimmedDialogs(Stage& stage) {
             dialog = &node;
             return;
         }
-        if ((node.readableText().isEmpty() && !node.takesTaps()) || (boxOf(node) & window).isEmpty())
+        const QRectF area = boxOf(node) & window;
+        if ((node.readableText().isEmpty() && !node.takesTaps()) || area.isEmpty())
             return;
         if (!dialog || !dialog->isAncestorOf(&node)) {
-            plain = node.path();
+            plain.emplace_back(node.path(), area);
             return;
         }
-        // The dialog's first words or control: what lies plainly beneath them shows through.
-        if (!plain.isEmpty())
-            remarks.push_back({"dialog over the undimmed " + plain + " at", dialog->path(), {}});
+        // The dialog's first words or control: what it lies over shows through around its edges.
+        const auto* card = dynamic_cast<ui::Dialog*>(dialog);
+        const QRectF over = boxOf(card ? card->card : *dialog);
+        if (const auto beneath =
+                std::ranges::find_if(plain, [&](const auto& seen) { return overlap(seen.second, over); });
+            beneath != plain.end())
+            remarks.push_back({"dialog over the undimmed " + beneath->first + " at", dialog->path(), {}});
         dialog = nullptr;
     });
     return remarks;

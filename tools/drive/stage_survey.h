@@ -35,8 +35,8 @@ std::vector<Remark> crowdedControls(const std::vector<Sighting>& controls);
 std::vector<Remark> overlappingTexts(const std::vector<Sighting>& texts, const std::vector<Sighting>& controls);
 /// A control that stands partly off the stage.
 std::vector<Remark> controlsOffStage(const std::vector<Sighting>& controls);
-/// A dialog or certificate with words or controls showing beneath it since the last cover of the whole stage: a
-/// `Scrim`, a `Backdrop` or anything else that blocks all of it.
+/// A dialog or certificate that lies over words or controls that no cover of the whole stage dims: a `Scrim`, a
+/// `Backdrop`, or anything else painted that blocks all of it.
 std::vector<Remark> undimmedDialogs(Stage& stage);
 
 /// All the remarks on what the stage shows now.
