@@ -88,7 +88,7 @@ void congscreenmc_299::build(Layer& layer) {
         const int index = start + j;
         auto& tile = layer.add<ui::TickBox>("cong" + QString::number(j),
                                             key::cong_nameArr[index] + "\n" + key::cong_beltArr[index] + " Belt",
-                                            ui::gridCell(j, 3, first, 5), "1st-place-medal");
+                                            ui::gridCell(j, 3, first, ui::controlGap), "1st-place-medal");
         tile.setTicked(true);
         tile.onChange([this](bool ticked) {
             key::tarvin->attrack(ticked ? "reselect_the_belt_achiever" : "deselect_the_belt_achiever");
