@@ -80,7 +80,8 @@ TEST_F(StageSurvey, PointsOutTextThatRunsIntoTextOrAnotherControl) {
     } cases[] = {
         {"on the other text", {120, 210, 200, 30}, "text over the text lower"},
         {"on the button", {420, 110, 200, 30}, "text over the control button"},
-        {"just below the other text", {100, 260, 200, 30}, ""},
+        {"a line set close beneath the other text", {100, 222, 200, 30}, ""},
+        {"well below the other text", {100, 260, 200, 30}, ""},
         {"on the empty stage", {500, 400, 200, 30}, ""},
     };
     for (const auto& [name, words, over] : cases) {

@@ -69,6 +69,16 @@ bool isWithin(const Sighting& inner, const Sighting& outer) {
     return outer.node->isAncestorOf(inner.node.get());
 }
 
+/// Where the letters of a text stand: the line's spacing above and below them is left out, so two lines set close
+/// do not count as running into each other.
+QRectF inkOf(const Sighting& words) {
+    const auto* text = dynamic_cast<const Text*>(words.node.get());
+    if (!text)
+        return words.area;
+    const double spacing = text->sceneTransform().map(QLineF(0, 0, 0, text->fittedSize())).length() * 0.15;
+    return words.area.adjusted(0, spacing, 0, -spacing);
+}
+
 /// Whether the words are those of the control: the field itself, words within it, or words of the same item that
 /// lie wholly on it.
 bool isLabelOf(const Sighting& words, const Sighting& control) {
@@ -153,11 +163,11 @@ std::vector<Remark> overlappingTexts(const std::vector<Sighting>& texts, const s
     std::vector<Remark> remarks;
     for (auto upper = texts.begin(); upper != texts.end(); ++upper)
         for (auto lower = texts.begin(); lower != upper; ++lower)
-            if (overlap(upper->area, lower->area))
+            if (overlap(inkOf(*upper), inkOf(*lower)))
                 remarks.push_back(remarkOn(*upper, "text over the text " + lower->path + " at"));
     for (const Sighting& words : texts)
         for (const Sighting& control : controls)
-            if (!isLabelOf(words, control) && overlap(words.area, control.area))
+            if (!isLabelOf(words, control) && overlap(inkOf(words), control.area))
                 remarks.push_back(remarkOn(words, "text over the control " + control.path + " at"));
     return remarks;
 }
