@@ -52,7 +52,7 @@ void QuickSumsGame::ask() {
         },
         [this] { timeUp(); });
 
-    auto& words = question_->addNamed<Text>("question_txt", sum_.question() + " = ?", QRectF(100, 170, 600, 110),
+    auto& words = question_->addNamed<Text>("question_txt", sum_.question() + " = ?", QRectF(100, 160, 600, 110),
                                             ui::title(72, ui::white));
     ui::popIn(words);
     const QStringList options = sum_.options(chance());
