@@ -112,6 +112,22 @@ TEST_F(StageSurvey, TakesAControlsOwnLabelForNoOverlap) {
     EXPECT_THAT(pathsOf(overlappingTexts(textsOn(screen), controlsOn(screen))), QStringList{"stray"});
 }
 
+TEST_F(StageSurvey, TakesWordsOnAPlateThatHidesAControlForNoOverlap) {
+    for (const bool blocking : {false, true}) {
+        root().clear();
+        addButton("button", {100, 100, 200, 60});
+        auto& plate = root().add<ui::Panel>(QRectF(80, 80, 300, 200));
+        plate.setBlocking(blocking);
+        plate.addNamed<Text>("log", "volume : 100", QRectF(10, 30, 280, 40), ui::body(16));
+        EXPECT_THAT(pathsOf(overlappingTexts(textsOn(screen), controlsOn(screen))),
+                    blocking ? QStringList{} : QStringList{"log"})
+            << blocking;
+    }
+    // A control above the plate is in the way of its words.
+    addButton("above", {260, 100, 120, 60});
+    EXPECT_THAT(pathsOf(overlappingTexts(textsOn(screen), controlsOn(screen))), QStringList{"log"});
+}
+
 TEST_F(StageSurvey, PointsOutAControlPartlyOffTheStage) {
     const struct {
         QRectF box;

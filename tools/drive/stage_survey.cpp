@@ -79,6 +79,34 @@ QRectF inkOf(const Sighting& words) {
     return words.area.adjusted(0, spacing, 0, -spacing);
 }
 
+/// Whether one node lies on top of another that is not its ancestor nor its descendant.
+bool isAbove(const Node& upper, const Node& lower) {
+    const QGraphicsItem* common = upper.commonAncestorItem(&lower);
+    if (!common || common == &upper || common == &lower)
+        return false;
+    // The children of the common ancestor that lead to each: the higher, or else the later, lies on top.
+    const auto branchTo = [common](const QGraphicsItem* item) {
+        while (item->parentItem() != common)
+            item = item->parentItem();
+        return item;
+    };
+    const QGraphicsItem* above = branchTo(&upper);
+    const QGraphicsItem* below = branchTo(&lower);
+    if (above->zValue() != below->zValue())
+        return above->zValue() > below->zValue();
+    const QList<QGraphicsItem*> siblings = common->childItems();
+    return siblings.indexOf(above) > siblings.indexOf(below);
+}
+
+/// Whether the words lie on a plate that blocks and hides the control where they meet it.
+bool isOnCoverOf(const Sighting& words, const Sighting& control) {
+    const QRectF meeting = inkOf(words) & control.area;
+    for (const Node* plate = words.node->parentNode(); plate; plate = plate->parentNode())
+        if (plate->isBlocking() && !plate->isAncestorOf(control.node.get()))
+            return boxOf(*plate).contains(meeting) && isAbove(*plate, *control.node);
+    return false;
+}
+
 /// Whether the words are those of the control: the field itself, words within it, or words of the same item that
 /// lie wholly on it.
 bool isLabelOf(const Sighting& words, const Sighting& control) {
@@ -167,7 +195,7 @@ std::vector<Remark> overlappingTexts(const std::vector<Sighting>& texts, const s
                 remarks.push_back(remarkOn(*upper, "text over the text " + lower->path + " at"));
     for (const Sighting& words : texts)
         for (const Sighting& control : controls)
-            if (!isLabelOf(words, control) && overlap(inkOf(words), control.area))
+            if (!isLabelOf(words, control) && !isOnCoverOf(words, control) && overlap(inkOf(words), control.area))
                 remarks.push_back(remarkOn(words, "text over the control " + control.path + " at"));
     return remarks;
 }

@@ -31,7 +31,8 @@ struct Remark {
 std::vector<Remark> smallThings(const std::vector<Sighting>& controls, const std::vector<Sighting>& texts);
 /// Two controls closer than `ui::controlGap`, one remark a pair, about the upper one.
 std::vector<Remark> crowdedControls(const std::vector<Sighting>& controls);
-/// A text that runs into another text, or into a control that it is not the label of.
+/// A text that runs into another text, or into a control that it is not the label of nor lies on a blocking plate
+/// over.
 std::vector<Remark> overlappingTexts(const std::vector<Sighting>& texts, const std::vector<Sighting>& controls);
 /// A control that stands partly off the stage.
 std::vector<Remark> controlsOffStage(const std::vector<Sighting>& controls);
