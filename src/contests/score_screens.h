@@ -46,12 +46,15 @@ private:
     targetsmc_691& targetsmc;
     Node& certificateCover_;
     achieved_medalsmc_699& achieved_medalsmc;
+    Node& certificateTitle_;
     Node& sendyourlovedones_btnmc;
     Node& download_btnmc;
     Node& close_btnmc;
     Clip& pwpctd;
     Ref<Node> toppers_;
     Ref<Node> close_;
+    /// The certificate's buttons coming or going: a new move stops the one before.
+    Owner buttonMoves_;
 };
 
 /// The start of every run: a short count-in, then the first question.
