@@ -108,8 +108,10 @@ void SignIn::getVariablesPhonePhp() {
 void SignIn::updateVariables(const net::Reply& reply) {
     shell_.loading.setStatus("Updating info..");
     const Fields record = reply.fields(wideSeparator);
-    if (!isSoundUserRecord(record))
-        return shell_.vxtrack("inside_fail");
+    if (!isSoundUserRecord(record)) {
+        shell_.vxtrack("inside_fail");
+        return shell_.loading.offerRetry("The server did not answer this time.", [this] { getVariablesPhonePhp(); });
+    }
 
     shell_.vxtrack("inside_success");
     storeUserRecord(record);
@@ -188,7 +190,10 @@ void SignIn::checkversion() {
 void SignIn::updateCv(const net::Reply& reply) {
     const Fields answer = reply.fields(",");
     if (!answer.success())
-        return;
+        return shell_.loading.offerRetry("The server did not answer this time.", [this] {
+            shell_.loading.setBusy(true);
+            checkversion();
+        });
     key::version_update = answer[1];
     key::showchatwindow = answer[2];
     key::numofusers() > 1 ? shell_.playFrom("gp") : shell_.playFrom(2);
