@@ -94,6 +94,7 @@ void congscreenmc_299::build(Layer& layer) {
             key::tarvin->attrack(ticked ? "reselect_the_belt_achiever" : "deselect_the_belt_achiever");
             if (!ticked)
                 checkmc->setTicked(false);
+            offerCongratulate();
         });
         tiles_.push_back(tile);
     }
@@ -108,13 +109,23 @@ void congscreenmc_299::build(Layer& layer) {
         if (ticked) {
             key::tarvin->attrack("reselect_all_the_belt_achiever");
             setAllTicked(true);
+            offerCongratulate();
         }
     });
-    layer.add<ui::Button>("proceedmc", "Congratulate", QRectF(520, 394, 264, 66), ui::Primary, "party-popper")
-        .onTap([this] {
-            key::tarvin->attrack("congratulate_clicked");
-            playFrom("co");
-        });
+    proceedmc =
+        layer.add<ui::Button>("proceedmc", "Congratulate", QRectF(520, 394, 264, 66), ui::Primary, "party-popper");
+    proceedmc->onTap([this] {
+        key::tarvin->attrack("congratulate_clicked");
+        playFrom("co");
+    });
+}
+
+/// With nobody ticked there are no wishes to send, so Congratulate waits for a tick.
+void congscreenmc_299::offerCongratulate() {
+    const bool anyTicked =
+        std::ranges::any_of(tiles_, [](const Ref<ui::TickBox>& tile) { return tile && tile->isTicked(); });
+    if (proceedmc)
+        proceedmc->setAvailable(anyTicked);
 }
 
 void congscreenmc_299::setAllTicked(bool ticked) {

@@ -19,9 +19,11 @@ public:
 private:
     void build(Layer& layer);
     void setAllTicked(bool ticked);
+    void offerCongratulate();
 
     Ref<Layer> waiting_;
     Ref<ui::TickBox> checkmc;
+    Ref<ui::Button> proceedmc;
     std::vector<Ref<ui::TickBox>> tiles_;
 };
 

@@ -57,6 +57,24 @@ TEST_F(Congratulations, TheGridShowsTheAchieversThereAreFromTheLevelsCleared) {
     EXPECT_EQ(firstAchieverShown("none"), 0);
 }
 
+TEST_F(Congratulations, CongratulateWaitsForSomebodyToBeTicked) {
+    replyWith("getcongratslist.php", "success-$-Ravi,Meera-$-Yellow,Green-$-21,22");
+    driver().play("congscreenmc", 2);
+    waitFor("proceedmc");
+    tap("cong0");
+    tap("cong1");
+    EXPECT_FALSE(canTap("proceedmc")) << "no wishes to send";
+    EXPECT_TRUE(shows("Congratulate"));
+    shot("congratulate nobody ticked");
+    tap("cong1");
+    EXPECT_TRUE(canTap("proceedmc"));
+    tap("cong1");
+    tap("checkmc");
+    ASSERT_TRUE(canTap("proceedmc")) << "everybody ticked again";
+    tap("proceedmc");
+    waitForText("Your wishes are on their way!");
+}
+
 /// A new student in the whole app, with no belt winners on the server but the ones a test makes up.
 class NoBeltWinners : public Journey, public testing::WithParamInterface<const char*> {};
 
