@@ -67,6 +67,9 @@ dimonds_earn_mc_127::dimonds_earn_mc_127() : Clip(stageRect) {
     label("exit", exitState);
     during(exitState, endState, [](Layer& layer) { layer.add<ui::Rays>(badgeCentre); });
     at(endState, [] {
+        // The back key is play's again, unless a screen that opened meanwhile holds it.
+        if (key::backkeypos == "earndiamonds")
+            restoreBackPosition();
         if (key::scoreplay() && key::spscores)
             key::spscores->updateylevel();
         if (key::totaldiamonds.number() > redeemOfferAbove) {
@@ -96,9 +99,9 @@ void dimonds_earn_mc_127::addDiamond() {
     // redeem offer at the end sees the new balance.
     if (key::level_saves)
         key::level_saves->updateDiamonds(key::scoreplay() ? QString("scoreplay") : key::curbelt());
-    if (key::scoreplay())
-        mainScreen(Screen::gameonmc).playFrom("start");
-    else if (key::level_end)
+    // A run has no levels: its question stays under the scoreboard, and the belt game-on screen, which would start a
+    // level and its clock, stays away.
+    if (!key::scoreplay() && key::level_end)
         key::level_end->uplevel();
     playFrom("exit");
 }
