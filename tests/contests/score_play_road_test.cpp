@@ -113,6 +113,27 @@ TEST_F(ScorePlayRoad, LeavingHalfWayByTheMenuOrTheBackKeySavesTheRunOnce) {
     EXPECT_EQ(saves()[0]["score"], "10");
 }
 
+TEST_F(ScorePlayRoad, TheScoreboardsCloseSavesTheRunAndLeavesTheTopicListBare) {
+    openScorePlay();
+    answerRight(10);
+    waitForText("10 in a row!");
+    forgetRequests();
+    tap("spscores/cbtnmc");
+    waitFor("topicbtnmc0");
+    run(2000);
+    ASSERT_EQ(saves().size(), 1u);
+    EXPECT_EQ(saves()[0]["score"], "10");
+    // Nothing of the run stays over the list: no question, scoreboard or praise.
+    EXPECT_EQ(key::main_base.clip()->find("topicmc"), nullptr);
+    EXPECT_FALSE(canAnswer(*this));
+    for (const MainScreen screen : {Screen::spscores, Screen::popmsg_mc, Screen::scoreplaygameon})
+        EXPECT_FALSE(mainScreen(screen).isOpen()) << screen.name;
+    EXPECT_FALSE(shows("10 in a row!"));
+    EXPECT_FALSE(shows("for Bronze"));
+    EXPECT_EQ(get("backkeypos"), "showtopics");
+    shot("score-play-closed-by-the-scoreboard");
+}
+
 TEST_F(ScorePlayRoad, ASlipSavesTheRunAndNeitherWayOutOfTheEndSavesItAgain) {
     for (const bool byKey : {false, true}) {
         openScorePlay();
