@@ -1,4 +1,5 @@
 #include "ane/AirQZShare/qz_share.h"
+#include "contracts/student.h"
 #include "platform/clock/clock.h"
 #include "platform/storage/storage.h"
 #include "registry/keys/sharing.h"
@@ -129,6 +130,30 @@ TEST_F(StartUp, AReturningStudentWithoutAPictureGetsAFunnyHeadOnTheirCard) {
     EXPECT_EQ(key::certificatelink(), "https://example.invalid/certificate");
     waitUntil([] { return qAlpha(key::wappimgBitmapData().pixel(5, 5)) == 255; }, "the card drawn");
     EXPECT_EQ(key::wappimgBitmapData().size(), QSize(480, 800));
+}
+
+TEST_F(StartUp, TheFunnyHeadOfTheWelcomeOutlastsTheHandOver) {
+    returnAsStudent(*this);
+    launch();
+    waitUntil([] { return key::player_1_img_happy().startsWith("funny_heads/"); }, "a funny head");
+    const QString picked = key::player_1_img_happy();
+    waitFor("student_panel/practice_btn");
+    // The details asked at the hand-over come back with "none" for the picture, as the server keeps none.
+    waitUntil([&] { return requests("getstudentdetails.php").size() == 2; }, "the details asked again");
+    run(2000);
+    EXPECT_EQ(key::player_1_img_happy(), picked);
+
+    // A picture that the server does keep takes the head's place, and goes when the server has none.
+    const auto details = [](const QString& picture) {
+        return net::Reply{true, QString("success-$-Asha Rao-$-girl-$-Green Valley School-$-Maharashtra-$-none-$-5-$-no-"
+                                        "$-yes-$-5-$-%1-$--$-no-$-none-$-none")
+                                    .arg(picture)
+                                    .toUtf8()};
+    };
+    EXPECT_TRUE(storeStudentDetails(details("https://example.invalid/asha.png")));
+    EXPECT_EQ(key::player_1_img_happy(), "https://example.invalid/asha.png");
+    EXPECT_TRUE(storeStudentDetails(details("none")));
+    EXPECT_EQ(key::player_1_img_happy(), "none");
 }
 
 TEST_F(StartUp, TheReminderComesAtSixInTheEvening) {
