@@ -8,6 +8,10 @@
 #include "shell/shell_keys.h"
 #include "support/signing_in.h"
 
+#include <QDirIterator>
+
+#include <sys/stat.h>
+
 namespace velmora {
 namespace {
 
@@ -18,6 +22,35 @@ QStringList filesOf(const std::vector<drive::Exchange>& exchanges) {
     for (const drive::Exchange& exchange : exchanges)
         files << exchange.file();
     return files;
+}
+
+/// What in the data folder another user of the computer could read: folders must be 0700 and files 0600.
+QStringList openToOthers(const QString& folder) {
+    QStringList open;
+    const auto check = [&](const QString& path) {
+        struct stat status {};
+        if (lstat(path.toLocal8Bit().constData(), &status) != 0 || S_ISLNK(status.st_mode))
+            return;
+        const mode_t mode = status.st_mode & 07777;
+        if (mode != (S_ISDIR(status.st_mode) ? 0700 : 0600))
+            open << QString("%1 %2").arg(path.mid(folder.size())).arg(mode, 0, 8);
+    };
+    check(folder);
+    for (QDirIterator each(folder, QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot,
+                           QDirIterator::Subdirectories);
+         each.hasNext();)
+        check(each.next());
+    return open;
+}
+
+void openToEveryone(const QString& folder) {
+    chmod(folder.toLocal8Bit().constData(), 0755);
+    for (QDirIterator each(folder, QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot,
+                           QDirIterator::Subdirectories);
+         each.hasNext();) {
+        const QFileInfo entry = each.nextFileInfo();
+        chmod(entry.filePath().toLocal8Bit().constData(), entry.isDir() ? 0755 : 0644);
+    }
 }
 
 QString storedNumber(Journey& journey) {
@@ -130,6 +163,24 @@ TEST_F(StartUp, AReturningStudentWithoutAPictureGetsAFunnyHeadOnTheirCard) {
     EXPECT_EQ(key::certificatelink(), "https://example.invalid/certificate");
     waitUntil([] { return qAlpha(key::wappimgBitmapData().pixel(5, 5)) == 255; }, "the card drawn");
     EXPECT_EQ(key::wappimgBitmapData().size(), QSize(480, 800));
+}
+
+TEST_F(StartUp, TheDataFolderIsItsOwnersAlone) {
+    const QString data = QDir::cleanPath(dataPath(""));
+    chmod(data.toLocal8Bit().constData(), 0755);
+    launch();
+    typeNumber(*this);
+    waitFor("board_form/save_btn");
+    ASSERT_FALSE(storedNumber(*this).isEmpty());
+    EXPECT_EQ(openToOthers(data), QStringList());
+
+    // A folder that an older version left open to everyone is mended as the app starts.
+    quit();
+    openToEveryone(data);
+    ASSERT_THAT(openToOthers(data), testing::Contains("/app/initinfo.txt 644"));
+    launch();
+    waitForText("Where do you go to school?");
+    EXPECT_EQ(openToOthers(data), QStringList());
 }
 
 TEST_F(StartUp, TheFunnyHeadOfTheWelcomeOutlastsTheHandOver) {
