@@ -101,15 +101,36 @@ void SignIn::getVariablesPhonePhp() {
     shell_.otpcheckmc.jumpTo(1);
     shell_.loading.setBusy(true);
     shell_.loading.setStatus("Getting Game Play info..");
+    askStep(
+        signInRequest(), [this](const net::Reply& reply) { updateVariables(reply); },
+        [this] { getVariablesPhonePhp(); });
+}
+
+void SignIn::askStep(const net::Request& request, net::Handler handler, Action again) {
     step_.restart();
-    net::ask(step_, signInRequest(), [this](const net::Reply& reply) { updateVariables(reply); });
+    retry_ = std::move(again);
+    Job patience = step_.after(stepPatienceMs, [this] { offerRetry(); });
+    net::ask(step_, request, [patience, handler = std::move(handler)](const net::Reply& reply) mutable {
+        patience.cancel();
+        handler(reply);
+    });
+}
+
+void SignIn::offerRetry() {
+    shell_.loading.setStatus("Please connect to the internet to continue.");
+    shell_.loading.offerRetry("Retry after connecting!", [this] {
+        shell_.loading.setBusy(true);
+        retry_();
+    });
 }
 
 void SignIn::updateVariables(const net::Reply& reply) {
     shell_.loading.setStatus("Updating info..");
     const Fields record = reply.fields(wideSeparator);
-    if (!isSoundUserRecord(record))
-        return shell_.vxtrack("inside_fail");
+    if (!isSoundUserRecord(record)) {
+        shell_.vxtrack("inside_fail");
+        return offerRetry();
+    }
 
     shell_.vxtrack("inside_success");
     storeUserRecord(record);
@@ -181,14 +202,15 @@ void SignIn::confirmed() {
 }
 
 void SignIn::checkversion() {
-    step_.restart();
-    net::ask(step_, versionRequest("checkversion.php"), [this](const net::Reply& reply) { updateCv(reply); });
+    askStep(
+        versionRequest("checkversion.php"), [this](const net::Reply& reply) { updateCv(reply); },
+        [this] { checkversion(); });
 }
 
 void SignIn::updateCv(const net::Reply& reply) {
     const Fields answer = reply.fields(",");
     if (!answer.success())
-        return;
+        return offerRetry();
     key::version_update = answer[1];
     key::showchatwindow = answer[2];
     key::numofusers() > 1 ? shell_.playFrom("gp") : shell_.playFrom(2);

@@ -183,6 +183,22 @@ TEST_F(StartUp, TheDataFolderIsItsOwnersAlone) {
     EXPECT_EQ(openToOthers(data), QStringList());
 }
 
+TEST_F(StartUp, ASignInStepThatIsRefusedOrNeverAnsweredOffersToRetry) {
+    returnAsStudent(*this);
+    for (const char* file : {"userlogin_multiple.php", "checkversion.php"})
+        for (const bool answered : {true, false}) {
+            SCOPED_TRACE(std::string(file) + (answered ? " refused" : " never answered"));
+            launch();
+            answered ? replyWith(file, "failed-$-no") : hold(file);
+            waitFor("loading/retry_btn", 11'000);
+            EXPECT_TRUE(shows("Retry after connecting!"));
+            run(1000);
+            shot("sign-in retry");
+            tap("loading/retry_btn");
+            waitFor("student_panel/practice_btn");
+        }
+}
+
 TEST_F(StartUp, TheFunnyHeadOfTheWelcomeOutlastsTheHandOver) {
     returnAsStudent(*this);
     launch();
