@@ -37,7 +37,7 @@ void assembleAccount(Clip& mainRoot) {
                       [] { mainScreen(Screen::w_contest_mc).playFrom("p"); });
     placeScreen<studprofilemc_242>(mainRoot, Screen::studprofilemc);
     // Over the belt certificate, whose details it asks.
-    placeScreen<pdmcz_789>(mainRoot, {"dfc", Screen::msgmc.depth + 5});
+    placeScreen<pdmcz_789>(mainRoot, Screen::dfc);
     placeScreen<signupmc_834>(mainRoot, {"signupmc", Screen::msgmc.depth + 6});
 }
 

@@ -52,6 +52,8 @@ inline constexpr MainScreen changetopic_1000{"changetopic_1000", 530};
 inline constexpr MainScreen brainmc{"brainmc", 535};
 inline constexpr MainScreen timeupmc{"timeupmc", 537};
 inline constexpr MainScreen msgmc{"msgmc", 540};
+/// The details form, over the belt certificate of the level message.
+inline constexpr MainScreen dfc{"dfc", 545};
 inline constexpr MainScreen levels3overontopic{"levels3overontopic", 545};
 inline constexpr MainScreen signupmc{"signupmc", 547};
 inline constexpr MainScreen belts6overmc{"belts6overmc", 550};

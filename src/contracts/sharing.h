@@ -13,6 +13,8 @@ public:
     virtual void getStudInfo() = 0;
     /// Goes on after a sign-up, by way of the details form if something is missing.
     virtual void checkvars() = 0;
+    /// Closes the details form unsaved, and goes on with the details as they are.
+    virtual void leaveDetails() = 0;
 };
 
 /// The screen on which the student's details are changed.

@@ -34,6 +34,8 @@ public:
         catthumb = key::lltv_CatThumbArr[counter];
         catfile = key::lltv_CatFileArr[counter];
 
+        // State 2 once its picture is in.
+        extendTo(2);
         btn = add<ui::Slab>("btn", rect(), ui::paper, 22);
         auto& disc = add<ui::Panel>(QRectF(14, 15, 120, 120), ui::tint, 60);
         imgclip = disc.addNamed<Picture>("imgclip", "open-book", QRectF(12, 12, 96, 96));

@@ -38,6 +38,8 @@ public:
         totreactions = key::totTreactionsArr[counter];
         trickviews = key::trickopencountArr[counter];
 
+        // State 2 once its picture is in.
+        extendTo(2);
         btn = add<ui::Slab>("btn", rect().adjusted(4, 4, -4, -4), ui::paper, 20);
         imgclip = addNamed<Picture>("imgclip", "magic-wand", QRectF(62, 14, 120, 96));
         addNamed<Text>("title_txt", key::trickTitleArray[counter], QRectF(14, 110, 216, 36), ui::title(20));

@@ -40,7 +40,8 @@ public:
             ui::fadeIn(plate);
         });
         stopAt(3, [&plate, &words] {
-            const int seconds = play::qualifierSeconds(key::topictime.number(), key::beltcounter());
+            const int seconds = play::qualifierClockSeconds(key::topictime.number(), key::beltcounter(), key::reloads(),
+                                                            key::timesec.number());
             // White has no target yet: its score becomes the target of the belts after it.
             const QString aim = key::beltcounter() == 0 ? "Get 6 of every 10 right to win your White Belt."
                                                         : "Your target : " + key::beltleveltarget.text();
@@ -250,23 +251,17 @@ void gameon_mc_75::adCompleted() {
 void gameon_mc_75::startLevel() {
     setBackPositions("showtopics", "showtopics");
     const bool qualifier = !key::slotsrun();
-    const auto qualifierTime = [] {
-        key::timesec = play::qualifierSeconds(key::topictime.number(), key::beltcounter());
-    };
     loop_.prepareFigures();
     if (qualifier) {
-        if (key::beltcounter() > 1)
-            qualifierTime();
-        if (!(key::timesec.number() > 0))
-            key::timesec = 60;
+        // The same rule as the level's line, which told the student these seconds.
+        key::timesec = play::qualifierClockSeconds(key::topictime.number(), key::beltcounter(), key::reloads(),
+                                                   key::timesec.number());
         loop_.showcountdown();
     }
     if (key::reloads()) {
         loop_.startnextLevel();
     } else {
         key::tryagaincount = 0;
-        if (qualifier)
-            qualifierTime();
         key::beltleveltotq = 0;
         key::beltlevelansq = 0;
         if (Node* loader = key::streaks.node())

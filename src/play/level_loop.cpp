@@ -29,13 +29,14 @@ namespace {
 constexpr int clearedLevelsInARound = 5;
 constexpr int qualifierPauseMs = 300;
 
-/// Plays another folder's screen from a label, if the screen is there and has it.
+/// Plays another folder's screen from a label, if the screen is there. A screen without the label is a fault, which
+/// the clip reports; play then goes on as without the screen.
 bool playLabel(MainScreen screen, const QString& label) {
     const ScreenHandle handle = mainScreen(screen);
-    if (!handle.clip() || !handle.clip()->hasState(label))
+    if (!handle.clip())
         return false;
     handle.playFrom(label);
-    return true;
+    return handle.clip()->hasState(label);
 }
 
 void writeTextOf(MainScreen screen, const QString& path, const QString& words) {
@@ -444,8 +445,10 @@ void LevelLoop::endPlay() {
     if (key::qualifier_clock)
         key::qualifier_clock->stopTimer();
     slothide();
-    for (const MainScreen screen : {Screen::win_msgs, Screen::lose_msgs, Screen::brainmc, Screen::timeupmc,
-                                    Screen::autospinscreen, Screen::adshowmc, Screen::game_menu})
+    // With the game menu go the pages that it opened.
+    for (const MainScreen screen :
+         {Screen::win_msgs, Screen::lose_msgs, Screen::brainmc, Screen::timeupmc, Screen::autospinscreen,
+          Screen::adshowmc, Screen::game_menu, Screen::scimc, Screen::methodologymc})
         mainScreen(screen).close();
     // The level message holder takes its message and the lives panel back to rest.
     mainScreen(Screen::msgmc).close();

@@ -30,6 +30,13 @@ int qualifierSeconds(double topicSeconds, int belt) {
     return std::isnan(seconds) || seconds < 1 ? usualSeconds : toWhole(seconds);
 }
 
+int qualifierClockSeconds(double topicSeconds, int belt, bool wentOn, double heldSeconds) {
+    constexpr int firstBeltAlwaysTimed = 2;
+    if (belt >= firstBeltAlwaysTimed || !wentOn)
+        return qualifierSeconds(topicSeconds, belt);
+    return heldSeconds > 0 ? toWhole(heldSeconds) : usualSeconds;
+}
+
 int accuracyPercent(int right, int answered) {
     if (answered <= 0)
         return 0;

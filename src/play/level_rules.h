@@ -19,6 +19,10 @@ int questionCount(int level, const std::function<int()>& draw);
 /// the usual minute, so that a clock can always run.
 int qualifierSeconds(double topicSeconds, int belt);
 
+/// The seconds that a qualifier's clock runs: `qualifierSeconds`, except that White and Yellow keep the seconds they
+/// had (`heldSeconds`, or the usual minute when that is no time) once the student went on from a cleared level.
+int qualifierClockSeconds(double topicSeconds, int belt, bool wentOn, double heldSeconds);
+
 /// Right answers as a percent of all answers, to the nearest whole number, a half going up. 0 without answers.
 int accuracyPercent(int right, int answered);
 

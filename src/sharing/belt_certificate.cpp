@@ -1,6 +1,7 @@
 #include "sharing/belt_certificate.h"
 
 #include "account/name_form.h"
+#include "contracts/back_key.h"
 #include "contracts/belts.h"
 #include "contracts/level_play.h"
 #include "contracts/level_screens.h"
@@ -79,7 +80,8 @@ certificate_mc_785::certificate_mc_785() {
     at(1, [this] { showedit = false; });
     at(sinfo - 1, [this] { playFrom(con); });
     stopAt(sinfo);
-    stopAt(gd);
+    stopAt(gd, [this] { openDetails(); });
+    at(dfcex, [this] { closeDetails(); });
     at(cer, [this] { play(); });
     stopAt(captured);
     at(ex, [this] { clearAway(); });
@@ -101,6 +103,32 @@ void certificate_mc_785::checkvars() {
     const std::array details{key::stud_name, key::cert_gender, key::cert_school, key::cert_state, key::cert_city};
     showedit = std::ranges::any_of(details, &TextKey::isUnset);
     playFrom(showedit ? gd : cer);
+}
+
+void certificate_mc_785::leaveDetails() {
+    mainScreen(Screen::dfc).close();
+    playFrom(dfcex);
+}
+
+/// The details form slides down over the certificate; its save, or the back key, brings the certificate back.
+void certificate_mc_785::openDetails() {
+    const ScreenHandle form = mainScreen(Screen::dfc);
+    if (!form.clip())
+        return playFrom(cer);
+    enterBackPosition("cert_details");
+    form.open();
+    form.clip()->setY(-stageRect.height());
+    form.clip()->life().tween(*form.clip(), {.y = 0, .ms = 600});
+}
+
+void certificate_mc_785::closeDetails() {
+    if (key::backkeypos == "cert_details")
+        restoreBackPosition();
+    const ScreenHandle form = mainScreen(Screen::dfc);
+    if (!form.clip())
+        return;
+    form.clip()->life().restart();
+    form.clip()->setY(0);
 }
 
 void certificate_mc_785::showname() {

@@ -13,6 +13,7 @@ public:
 
     void getStudInfo() override;
     void checkvars() override;
+    void leaveDetails() override;
     void showname();
 
     /// Whether the edit button leaves with the other buttons.
@@ -27,6 +28,8 @@ private:
     void clearAway();
     void checkTask();
     void finish();
+    void openDetails();
+    void closeDetails();
 
     Ref<Layer> waitingForDetails_;
     Ref<Layer> presenting_;

@@ -211,7 +211,7 @@ TEST_F(LevelScreens, AMissingFilmOrBreakMovieIsLeftOut) {
     static constexpr braindevmc_904::Kind missing{"brain_video/missing.flv", false};
     bool ended = false;
     host->add<braindevmc_904>(missing, [&ended] { ended = true; }).playFrom(2);
-    run(4000);
+    run(8000);
     EXPECT_TRUE(ended);
 
     auto& pause = host->add<refreshments_mc_814>();

@@ -76,7 +76,6 @@ TEST_F(LeavingPlay, LeavingAfterAPassKeepsTheLevelAndTheBelt) {
     openTopics(2);
     chooseBelts();
     playCurrentLevel();
-    standIn(Screen::brainmc, "rd");
     tap("play_btn");
     answerQualifier({true, true, true});
     runOutTheClock();
@@ -133,7 +132,6 @@ TEST_F(LeavingPlay, ALateTargetIsKeptOffTheNextTopic) {
     openTopics(2);
     chooseBelts();
     playCurrentLevel();
-    standIn(Screen::brainmc, "rd");
     hold("save_beltlevelinfo.php");
     tap("play_btn");
     answerQualifier({true, true, true});

@@ -48,13 +48,6 @@ void LevelPlay::storeWhiteScore(int score) {
                        {{"stud_id", key::stud_id()}, {"topic_id", topicId}, {"beltleveltarget", score}}));
 }
 
-Clip& LevelPlay::standIn(MainScreen screen, const QString& label) {
-    Clip& clip = placeScreen<Clip>(*key::main_base.clip(), screen, stageRect);
-    clip.label(label, 2);
-    clip.stopAt(2);
-    return clip;
-}
-
 QString LevelPlay::storedCoins() {
     const net::Form signIn("userlogin_multiple.php", {{"paytmphone", someNumber}, {"device_id", "test"}});
     return askServer(signIn).fields("-$^$-")[8];

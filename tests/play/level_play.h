@@ -31,8 +31,6 @@ public:
     void answerQualifier(std::initializer_list<bool> answers);
     /// Stores the qualifier target on the server, as a passed White qualifier with this score would.
     void storeWhiteScore(int score);
-    /// Puts a screen of another folder on the main root, resting where play hands over to it.
-    Clip& standIn(MainScreen screen, const QString& label);
     /// The coins that the server holds for the student.
     QString storedCoins();
 

@@ -1,6 +1,10 @@
 #include "drive/stage_survey.h"
 
 #include "platform/display/text.h"
+#include "sharing/certificate_body.h"
+#include "ui/backdrop.h"
+#include "ui/dialog.h"
+#include "ui/theme.h"
 
 namespace velmora::drive {
 namespace {
@@ -33,6 +37,53 @@ std::optional<QPointF> spotOf(Stage& stage, const Node& control, QRectF area) {
     return std::nullopt;
 }
 
+/// Pixels that two boxes may share, or lack, before a rule counts it: the painter rounds to them.
+constexpr double slack = 0.5;
+
+QRectF boxOf(const Node& node) {
+    return node.mapRectToScene(node.rect());
+}
+
+/// The room between two boxes: 0 where they touch or overlap.
+double roomBetween(QRectF one, QRectF other) {
+    const double across = std::max({0.0, other.left() - one.right(), one.left() - other.right()});
+    const double down = std::max({0.0, other.top() - one.bottom(), one.top() - other.bottom()});
+    return std::hypot(across, down);
+}
+
+bool overlap(QRectF one, QRectF other) {
+    const QRectF shared = one & other;
+    return shared.width() > slack && shared.height() > slack;
+}
+
+bool isWithin(const Sighting& inner, const Sighting& outer) {
+    return outer.node->isAncestorOf(inner.node.get());
+}
+
+/// Whether the words are those of the control: the field itself, words within it, or words of the same item that
+/// lie wholly on it.
+bool isLabelOf(const Sighting& words, const Sighting& control) {
+    if (words.node.get() == control.node.get() || isWithin(words, control))
+        return true;
+    const Node* item = control.node->parentNode();
+    return item && item->isAncestorOf(words.node.get()) &&
+           control.area.adjusted(-slack, -slack, slack, slack).contains(words.area);
+}
+
+Remark remarkOn(const Sighting& seen, const QString& what) {
+    return {what, seen.path, seen.text.left(40)};
+}
+
+bool isDialog(const Node& node) {
+    return dynamic_cast<const ui::Dialog*>(&node) || dynamic_cast<const certmc_786*>(&node);
+}
+
+/// Whether nothing beneath the node can be seen plainly, nor tapped.
+bool coversTheStage(const Node& node) {
+    return dynamic_cast<const ui::Scrim*>(&node) || dynamic_cast<const ui::Backdrop*>(&node) ||
+           (node.isBlocking() && boxOf(node).adjusted(-slack, -slack, slack, slack).contains(stageRect));
+}
+
 } // namespace
 
 std::vector<Sighting> controlsOn(Stage& stage) {
@@ -62,6 +113,92 @@ std::vector<Sighting> textsOn(Stage& stage) {
             texts.push_back({node, node.path(), words, area, area.center()});
     });
     return texts;
+}
+
+std::vector<Remark> smallThings(const std::vector<Sighting>& controls, const std::vector<Sighting>& texts) {
+    std::vector<Remark> remarks;
+    for (const Sighting& control : controls)
+        if (const QRectF area = boxOf(*control.node); std::min(area.width(), area.height()) < ui::tapSize - slack)
+            remarks.push_back(remarkOn(control, "small control"));
+    for (const Sighting& words : texts)
+        if (const auto* text = dynamic_cast<Text*>(words.node.get()))
+            if (text->sceneTransform().map(QLineF(0, 0, 0, text->fittedSize())).length() < ui::smallestType - slack)
+                remarks.push_back(remarkOn(words, "small text"));
+    return remarks;
+}
+
+std::vector<Remark> crowdedControls(const std::vector<Sighting>& controls) {
+    std::vector<Remark> remarks;
+    for (auto upper = controls.begin(); upper != controls.end(); ++upper)
+        for (auto lower = controls.begin(); lower != upper; ++lower)
+            if (const double room = roomBetween(upper->area, lower->area);
+                room < ui::controlGap - slack && !isWithin(*upper, *lower) && !isWithin(*lower, *upper))
+                remarks.push_back(
+                    remarkOn(*upper, QString("control %1 px from %2 at").arg(qRound(room)).arg(lower->path)));
+    return remarks;
+}
+
+std::vector<Remark> overlappingTexts(const std::vector<Sighting>& texts, const std::vector<Sighting>& controls) {
+    std::vector<Remark> remarks;
+    for (auto upper = texts.begin(); upper != texts.end(); ++upper)
+        for (auto lower = texts.begin(); lower != upper; ++lower)
+            if (overlap(upper->area, lower->area))
+                remarks.push_back(remarkOn(*upper, "text over the text " + lower->path + " at"));
+    for (const Sighting& words : texts)
+        for (const Sighting& control : controls)
+            if (!isLabelOf(words, control) && overlap(words.area, control.area))
+                remarks.push_back(remarkOn(words, "text over the control " + control.path + " at"));
+    return remarks;
+}
+
+std::vector<Remark> controlsOffStage(const std::vector<Sighting>& controls) {
+    std::vector<Remark> remarks;
+    for (const Sighting& control : controls)
+        if (!stageRect.adjusted(-slack, -slack, slack, slack).contains(boxOf(*control.node)))
+            remarks.push_back(remarkOn(control, "control partly off the stage"));
+    return remarks;
+}
+
+std::vector<Remark> undimmedDialogs(Stage& stage) {
+    std::vector<Remark> remarks;
+    // What was last shown plainly beneath: words or a control that no cover of the whole stage has dimmed since.
+    QString plain;
+    Node* dialog = nullptr;
+    visitShown(stage.root(), stageRect, [&](Node& node, QRectF window) {
+        if (coversTheStage(node)) {
+            plain.clear();
+            return;
+        }
+        if (isDialog(node) && !dialog) {
+            dialog = &node;
+            return;
+        }
+        if ((node.readableText().isEmpty() && !node.takesTaps()) || (boxOf(node) & window).isEmpty())
+            return;
+        if (!dialog || !dialog->isAncestorOf(&node)) {
+            plain = node.path();
+            return;
+        }
+        // The dialog's first words or control: what lies plainly beneath them shows through.
+        if (!plain.isEmpty())
+            remarks.push_back({"dialog over the undimmed " + plain + " at", dialog->path(), {}});
+        dialog = nullptr;
+    });
+    return remarks;
+}
+
+std::vector<Remark> remarksOn(Stage& stage) {
+    const std::vector<Sighting> controls = controlsOn(stage);
+    const std::vector<Sighting> texts = textsOn(stage);
+    std::vector<Remark> remarks = smallThings(controls, texts);
+    for (std::vector<Remark> more : {crowdedControls(controls), overlappingTexts(texts, controls),
+                                     controlsOffStage(controls), undimmedDialogs(stage)})
+        std::ranges::move(more, std::back_inserter(remarks));
+    return remarks;
+}
+
+bool isAllowed(const Remark& remark) {
+    return remark.path == "shell/bmc/hit_btn";
 }
 
 bool pathMatches(const QString& path, const QString& wanted) {

@@ -18,6 +18,33 @@ struct Sighting {
 std::vector<Sighting> controlsOn(Stage& stage);
 std::vector<Sighting> textsOn(Stage& stage);
 
+/// Something on the stage that a person would stumble over: `what` it is, about the node at `path`.
+struct Remark {
+    QString what;
+    QString path;
+    QString text;
+};
+
+// The rules a tour checks each shot by. Each takes what the stage shows, from the bottom to the top.
+
+/// Controls smaller than a fingertip, and text smaller than the smallest type.
+std::vector<Remark> smallThings(const std::vector<Sighting>& controls, const std::vector<Sighting>& texts);
+/// Two controls closer than `ui::controlGap`, one remark a pair, about the upper one.
+std::vector<Remark> crowdedControls(const std::vector<Sighting>& controls);
+/// A text that runs into another text, or into a control that it is not the label of.
+std::vector<Remark> overlappingTexts(const std::vector<Sighting>& texts, const std::vector<Sighting>& controls);
+/// A control that stands partly off the stage.
+std::vector<Remark> controlsOffStage(const std::vector<Sighting>& controls);
+/// A dialog or certificate with words or controls showing beneath it since the last cover of the whole stage: a
+/// `Scrim`, a `Backdrop` or anything else that blocks all of it.
+std::vector<Remark> undimmedDialogs(Stage& stage);
+
+/// All the remarks on what the stage shows now.
+std::vector<Remark> remarksOn(Stage& stage);
+/// Whether a remark is about the one node that may have it: the debug button, a tap area in a corner that is hidden
+/// by design.
+bool isAllowed(const Remark& remark);
+
 /// Whether `wanted` names the node at `path`: it may leave out any names but the last.
 bool pathMatches(const QString& path, const QString& wanted);
 

@@ -56,20 +56,15 @@ drive::Driver::Setup takeSetup(QStringList& lines, const QString& data) {
     return setup;
 }
 
-/// Points out what is too small to read or to tap.
-void remarkOnSizes(drive::Driver& driver, const QString& shot) {
-    const auto remark = [&](const drive::Sighting& seen, const char* what) {
-        std::cout << "look at " << shot.toStdString() << ": " << what << ' ' << seen.path.toStdString() << " \""
-                  << seen.text.left(40).toStdString() << "\"\n";
-    };
-    for (const drive::Sighting& control : driver.controls())
-        if (const QRectF area = control.node->mapRectToScene(control.node->rect());
-            std::min(area.width(), area.height()) < ui::tapSize - 0.5)
-            remark(control, "small control");
-    for (const drive::Sighting& words : driver.texts())
-        if (const auto* text = dynamic_cast<Text*>(words.node.get()))
-            if (text->sceneTransform().map(QLineF(0, 0, 0, text->fittedSize())).length() < ui::smallestType - 0.5)
-                remark(words, "small text");
+/// Points out what a person would stumble over on the stage; answers whether all of it is allowed.
+bool remarkOn(drive::Driver& driver, const QString& shot) {
+    bool allowed = true;
+    for (const drive::Remark& remark : drive::remarksOn(driver.stage())) {
+        std::cout << "look at " << shot.toStdString() << ": " << remark.what.toStdString() << ' '
+                  << remark.path.toStdString() << " \"" << remark.text.toStdString() << "\"\n";
+        allowed &= drive::isAllowed(remark);
+    }
+    return allowed;
 }
 
 void writeSheets(const QStringList& shots, const QString& prefix) {
@@ -111,7 +106,7 @@ int main(int count, char** arguments) try {
         QString line = lines[index];
         if (line.startsWith("shot ")) {
             const QString name = QFileInfo(line.section(' ', 1, 1)).baseName();
-            remarkOnSizes(driver, name);
+            remarkOn(driver, name);
             shots += folder + '/' + name + ".png";
             const QString bitmap = line.section(' ', 2);
             line = "shot " + shots.last() + (bitmap.isEmpty() ? QString() : ' ' + bitmap);

@@ -4,6 +4,7 @@
 #include "contracts/level_play.h"
 #include "contracts/main_root.h"
 #include "contracts/main_screens.h"
+#include "contracts/sharing.h"
 #include "contracts/student.h"
 #include "main/services/voice_back_steps.h"
 #include "registry/keys/funzone.h"
@@ -101,6 +102,7 @@ void BackKeyDispatcher::addPlayRows() {
         key::main_base->setbaseFn();
         openZoneChooser();
     };
+    rows_["cert_details"] = [] { key::certificatemc->leaveDetails(); };
     rows_["contestsponcer"] = setsPosition("none");
     rows_["contest_complete"] = [] {
         moveMainRoot(root::chc);
@@ -126,7 +128,8 @@ void BackKeyDispatcher::addLearningRows() {
         key::basisvideomc->destroyytplayer();
     };
     rows_["methodology"] = restoreBackPosition;
-    rows_["sci_basis"] = restoreBackPosition;
+    // The page closes with its position, so that a second press acts on what the student sees.
+    rows_["sci_basis"] = closes(Screen::scimc, restoreBackPosition);
 
     struct Zone {
         MainScreen screen;

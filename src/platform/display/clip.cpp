@@ -69,8 +69,10 @@ int Clip::numberOf(const State& state) const {
 }
 
 void Clip::request(const State& state, bool playing) {
-    const int number = std::min(numberOf(state), length_);
-    if (number < 1 || !isAlive())
+    const int number = numberOf(state);
+    if (state.label.isEmpty() && !hasState(state))
+        qCritical() << path() << "has no state" << number;
+    if (!hasState(state) || !isAlive())
         return;
     // State 1 is a resting state, unless its action plays on.
     pending_ = Jump{number, playing && number > 1};

@@ -55,6 +55,7 @@ public:
             ui::popIn(tick);
         });
         add<Text>("Share my win", QRectF(58, 4, 170, 40), ui::title(20));
+        extendTo(2);
     }
 };
 
@@ -325,11 +326,13 @@ void genmsgclip_n_741::acceptClicked() {
 }
 
 void genmsgclip_n_741::goOn(bool endOfTopic) {
+    // After a break the message lies hidden behind it, and goes at once rather than show again as it leaves.
+    const bool afterBreak = static_cast<Clip*>(find("refreshments_mc"))->state() > 1;
     key::clevel += 1;
     key::level_setup->getLevels();
     key::reloads = true;
     endOfTopic ? message_.holder.changetopicscreen() : message_.holder.getplay();
-    message_.playFrom("play");
+    afterBreak ? message_.jumpTo(1) : message_.playFrom("play");
 }
 
 } // namespace velmora

@@ -45,8 +45,9 @@ void refreshments_mc_814::loadMovie(Layer& layer) {
 void refreshments_mc_814::gotonextLevel() {
     if (state() == 1)
         return;
-    jumpTo(1);
+    // Still open, the break tells the panel that the message behind it is out of sight.
     key::level_cleared_panel->nextClickedFn();
+    jumpTo(1);
 }
 
 refresh_brktime_mc_815::refresh_brktime_mc_815(Clip& host) : Clip(stageRect) {

@@ -6,6 +6,7 @@
 #include "contracts/sound_library.h"
 #include "platform/media/sound.h"
 #include "platform/media/video.h"
+#include "play/level_widgets.h"
 #include "play/screens/level_rules.h"
 #include "registry/keys/navigation.h"
 #include "registry/keys/play.h"
@@ -29,6 +30,7 @@ QColor colourOfBelt() {
 
 braindevmc_904::braindevmc_904(const Kind& kind, Action ended)
     : Clip(stageRect), kind_(kind), ended_(std::move(ended)) {
+    label("rd", 2);
     label("vid", counting + 2);
     label("result", resultState);
     during(2, resultEnd, [](Layer& layer) { ui::fadeIn(layer.add<ui::Backdrop>(ui::Night), 300); });
@@ -45,16 +47,12 @@ braindevmc_904::braindevmc_904(const Kind& kind, Action ended)
 }
 
 void braindevmc_904::countAnswers(Layer& layer) {
-    const int right = kind_.qualifier ? key::beltlevelansq() : key::curlevelScore();
-    const int asked = kind_.qualifier ? key::beltleveltotq() : key::cltotq();
-    auto& card = layer.addNamed<ui::Panel>("answers", around({400, 240}, 420, 220), ui::paper, 28, 6);
-    card.add<ui::Badge>(kind_.qualifier ? "bullseye" : "check-mark-button", around({210, 0}, 96, 96));
-    card.add<Text>("Right answers", QRectF(20, 56, 380, 40), ui::title(26));
-    auto& count = card.addNamed<Text>("answered_txt", "0", QRectF(20, 100, 380, 80), ui::title(60, ui::green));
-    card.add<Text>(QString("of %1").arg(asked), QRectF(20, 170, 380, 36), ui::body(20, ui::muted));
-    ui::popIn(card);
-    ui::countUp(count, 0, right, 900);
-    layer.after(1800, [this] { playFrom("vid"); });
+    auto& counter = kind_.qualifier
+                        ? layer.addNamed<questins_attmpt_corrct_mc>("counter", key::beltleveltotq, key::beltlevelansq,
+                                                                    [this] { playFrom("vid"); })
+                        : layer.addNamed<questins_attmpt_corrct_mc>("counter", key::qvc, key::curlevelScore,
+                                                                    [this] { playFrom("vid"); });
+    counter.setPos(QPointF(400, 240) - counter.rect().center());
 }
 
 void braindevmc_904::playFilm(Layer& layer) {

@@ -1,0 +1,176 @@
+// The tour's rules, each on a tiny stage that shows the fault and on one that barely does not.
+#include "drive/stage_survey.h"
+#include "platform/platform_fixture.h"
+#include "sharing/certificate_body.h"
+#include "support/printing.h"
+#include "ui/backdrop.h"
+#include "ui/dialog.h"
+#include "ui/theme.h"
+
+#include <gmock/gmock.h>
+
+namespace velmora::drive {
+namespace {
+
+using testing::ElementsAreArray;
+using testing::IsEmpty;
+using testing::SizeIs;
+
+class StageSurvey : public PlatformTest {
+protected:
+    Node& root() { return screen.root(); }
+
+    ui::Button& addButton(const QString& name, QRectF box) { return armed(root().add<ui::Button>(name, "Go", box)); }
+
+    static ui::Button& armed(ui::Button& button) {
+        button.onTap([] {});
+        return button;
+    }
+
+    Text& addText(const QString& name, const QString& words, QRectF box) {
+        return root().addNamed<Text>(name, words, box, ui::body(20));
+    }
+
+    /// The paths that a rule's remarks are about.
+    static QStringList pathsOf(const std::vector<Remark>& remarks) {
+        QStringList paths;
+        for (const Remark& remark : remarks)
+            paths += remark.path;
+        return paths;
+    }
+
+    Stage screen;
+};
+
+TEST_F(StageSurvey, PointsOutControlsCloserThanAFingerCanTellApart) {
+    const struct {
+        const char* name;
+        QRectF second;
+        bool crowded;
+    } cases[] = {
+        {"side by side, 4 px apart", {164, 100, 60, 60}, true},
+        {"side by side, 8 px apart", {168, 100, 60, 60}, false},
+        {"one beneath the other, 2 px apart", {100, 162, 60, 60}, true},
+        {"corner to corner, 5 px each way", {165, 165, 60, 60}, true},
+        {"corner to corner, 6 px each way", {166, 166, 60, 60}, false},
+        {"overlapping", {130, 130, 60, 60}, true},
+    };
+    for (const auto& [name, second, crowded] : cases) {
+        root().clear();
+        addButton("first", {100, 100, 60, 60});
+        addButton("second", second);
+        const std::vector<Remark> remarks = crowdedControls(controlsOn(screen));
+        EXPECT_THAT(pathsOf(remarks), crowded ? QStringList{"second"} : QStringList{}) << name;
+    }
+}
+
+TEST_F(StageSurvey, LetsAControlStandWithinAnother) {
+    ui::Button& panel = addButton("panel", {100, 100, 300, 200});
+    armed(panel.add<ui::Button>("inner", "Go", QRectF(10, 10, 60, 60)));
+    EXPECT_THAT(controlsOn(screen), SizeIs(2));
+    EXPECT_THAT(crowdedControls(controlsOn(screen)), IsEmpty());
+}
+
+TEST_F(StageSurvey, PointsOutTextThatRunsIntoTextOrAnotherControl) {
+    const struct {
+        const char* name;
+        QRectF words;
+        QString over;
+    } cases[] = {
+        {"on the other text", {120, 210, 200, 30}, "text over the text lower"},
+        {"on the button", {420, 110, 200, 30}, "text over the control button"},
+        {"just below the other text", {100, 260, 200, 30}, ""},
+        {"on the empty stage", {500, 400, 200, 30}, ""},
+    };
+    for (const auto& [name, words, over] : cases) {
+        root().clear();
+        addText("lower", "Seven", {100, 200, 200, 30});
+        addButton("button", {400, 100, 120, 60});
+        addText("upper", "Eight", words);
+        std::vector<Remark> remarks = overlappingTexts(textsOn(screen), controlsOn(screen));
+        ASSERT_THAT(remarks, SizeIs(over.isEmpty() ? 0 : 1)) << name;
+        if (!over.isEmpty()) {
+            EXPECT_EQ(remarks[0].what + ' ' + remarks[0].path, over + " at upper") << name;
+        }
+    }
+}
+
+TEST_F(StageSurvey, TakesAControlsOwnLabelForNoOverlap) {
+    // A button's label; a field that is its own control; a row's words under the tap area that the row lays over them.
+    addButton("button", {400, 100, 200, 60});
+    addText("field", "Asha", {100, 100, 200, 60}).onTap([] {});
+    Node& row = root().addNamed("row", QRectF(100, 300, 400, 80));
+    row.addNamed<Text>("name", "Asha", QRectF(10, 10, 200, 40), ui::body(20));
+    row.addNamed("btn", row.rect()).onTap([] {});
+    EXPECT_THAT(textsOn(screen), SizeIs(3));
+    EXPECT_THAT(overlappingTexts(textsOn(screen), controlsOn(screen)), IsEmpty());
+
+    // The same words, from beneath the row, are in the way of its tap area.
+    addText("stray", "Asha", {300, 330, 200, 40}).stackBefore(&row);
+    EXPECT_THAT(pathsOf(overlappingTexts(textsOn(screen), controlsOn(screen))), QStringList{"stray"});
+}
+
+TEST_F(StageSurvey, PointsOutAControlPartlyOffTheStage) {
+    const struct {
+        QRectF box;
+        bool off;
+    } cases[] = {
+        {{740, 10, 60, 60}, false},  {{741, 10, 60, 60}, true},  {{-2, 200, 60, 60}, true},
+        {{300, 420, 60, 60}, false}, {{300, 430, 60, 60}, true},
+    };
+    for (const auto& [box, off] : cases) {
+        root().clear();
+        addButton("button", box);
+        EXPECT_THAT(controlsOffStage(controlsOn(screen)), SizeIs(off ? 1 : 0)) << box.x() << ',' << box.y();
+    }
+}
+
+TEST_F(StageSurvey, PointsOutACertificateOverAScreenThatShowsThrough) {
+    enum Beneath { Nothing, Words, DimmedWords, WordsOverTheDimmer, WordsBehindABackdrop, WordsUnderACover };
+    const struct {
+        Beneath beneath;
+        bool undimmed;
+    } cases[] = {{Nothing, false},
+                 {Words, true},
+                 {DimmedWords, false},
+                 {WordsOverTheDimmer, true},
+                 {WordsBehindABackdrop, false},
+                 {WordsUnderACover, false}};
+    for (const auto& [beneath, undimmed] : cases) {
+        root().clear();
+        if (beneath != Nothing)
+            addText("question", "What is 3 + 4?", {100, 60, 600, 40});
+        if (beneath == WordsBehindABackdrop)
+            root().add<ui::Backdrop>(ui::Day);
+        if (beneath == DimmedWords)
+            root().add<ui::Scrim>();
+        if (beneath == WordsUnderACover)
+            root().add(stageRect).setBlocking();
+        if (beneath == WordsOverTheDimmer) {
+            root().add<ui::Scrim>();
+            addButton("share", {600, 400, 150, 60});
+        }
+        root().addNamed<certmc_786>("certificate", "Certificate of Achievement", ui::gold).fitInto({150, 40, 500, 375});
+        EXPECT_THAT(pathsOf(undimmedDialogs(screen)), undimmed ? QStringList{"certificate"} : QStringList{}) << beneath;
+    }
+}
+
+TEST_F(StageSurvey, TakesADialogForDimmedByItsOwnScrim) {
+    addText("question", "What is 3 + 4?", {100, 60, 600, 40});
+    root().addNamed<ui::Dialog>("dialog", "tiger-face", "Well done").addButton("ok", "OK");
+    EXPECT_THAT(undimmedDialogs(screen), IsEmpty());
+}
+
+TEST_F(StageSurvey, AllowsTheDebugButtonAlone) {
+    Node& shell = root().addNamed("shell");
+    Node& bmc = shell.addNamed("bmc");
+    bmc.addNamed("hit_btn", QRectF(0, 476, 4, 4)).onTap([] {});
+    bmc.addNamed("other_btn", QRectF(20, 476, 4, 4)).onTap([] {});
+    const std::vector<Remark> remarks = smallThings(controlsOn(screen), textsOn(screen));
+    ASSERT_THAT(pathsOf(remarks), ElementsAreArray({"shell/bmc/hit_btn", "shell/bmc/other_btn"}));
+    EXPECT_TRUE(isAllowed(remarks[0]));
+    EXPECT_FALSE(isAllowed(remarks[1]));
+}
+
+} // namespace
+} // namespace velmora::drive

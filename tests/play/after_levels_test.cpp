@@ -1,0 +1,171 @@
+#include "contracts/level_play.h"
+#include "contracts/main_screens.h"
+#include "contracts/sharing.h"
+#include "play/level_play.h"
+#include "registry/keys/belts.h"
+#include "registry/keys/shell.h"
+
+namespace velmora {
+namespace {
+
+/// What follows a level: the films and their counts, the qualifier's line and clock, the break, the certificate.
+class AfterLevels : public LevelPlay {
+protected:
+    Clip* clipAt(const QString& path) { return dynamic_cast<Clip*>(key::main_base.node()->find(path)); }
+
+    /// A passed White qualifier of three right answers, up to its time-up screen.
+    void passWhiteQualifier() {
+        openTopics(2);
+        chooseBelts();
+        playCurrentLevel();
+        tap("play_btn");
+        answerQualifier({true, true, true});
+        runOutTheClock();
+    }
+
+    /// Plays up to the White qualifier, through the level before it when `finished` is 1, and checks that its line
+    /// tells the seconds that its clock then runs.
+    void expectQualifierSeconds(int finished, int seconds) {
+        openTopics(finished);
+        chooseBelts();
+        if (finished == 1) {
+            playCurrentLevel();
+            pickCard();
+            while (!canTap("msgmc/genmsg_mc/clip/next_btn")) {
+                waitUntil([this] { return canAnswer(*this) || canTap("msgmc/genmsg_mc/clip/next_btn"); },
+                          "a question or the level message", 30'000);
+                if (canAnswer(*this))
+                    answerRight();
+            }
+            nextFromLevelMessage();
+            ASSERT_TRUE(key::reloads());
+        }
+        playCurrentLevel();
+        waitForText(QString("in %1 seconds").arg(seconds));
+        tap("play_btn");
+        waitUntil([] { return key::timerstarted(); }, "the clock to start");
+        EXPECT_EQ(key::timesec(), seconds);
+    }
+};
+
+TEST_F(AfterLevels, ThePracticeFilmCountsEveryAnswerAndTheRightOnes) {
+    openTopics();
+    chooseBelts();
+    playCurrentLevel();
+    pickCard();
+    for (const bool right : {true, false, true, true}) {
+        waitUntil([this] { return canAnswer(*this); }, "a question");
+        right ? answerRight() : answerWrong();
+    }
+    const QString counter = "msgmc/genmsg_mc/brainmc/counter/";
+    waitUntil([&] { return textAt(counter + "total_txt") == "4"; }, "all four answers counted");
+    waitUntil([&] { return textAt(counter + "answered_txt") == "3"; }, "the three right ones counted");
+    waitFor("msgmc/genmsg_mc/clip/next_btn", 30'000);
+}
+
+TEST_F(AfterLevels, TheQualifierFilmCountsItsAnswersAndTheBackKeyKeepsTheCertificate) {
+    openTopics(2);
+    chooseBelts();
+    playCurrentLevel();
+    tap("play_btn");
+    answerQualifier({true, false, true, true});
+    runOutTheClock();
+    waitUntil([this] { return !textAt("brainmc/counter/total_txt").isEmpty(); }, "the qualifier's counter");
+    EXPECT_EQ(key::backkeypos(), "brain_anim");
+    waitUntil([this] { return textAt("brainmc/counter/total_txt") == "4"; }, "the qualifier's four answers");
+    waitUntil([this] { return textAt("brainmc/counter/answered_txt") == "3"; }, "its three right ones");
+    waitForText("Did you reach the target?", 30'000);
+    waitForText("Target reached!");
+
+    waitFor("proceedbtn1");
+    EXPECT_EQ(key::backkeypos(), "timeup");
+    for (int press = 0; press < 2; ++press) {
+        pressBack();
+        run(500);
+    }
+    EXPECT_TRUE(canTap("proceedbtn1")) << "the back key leaves the time-up screen as it is";
+    proceedToLevelMessage();
+    EXPECT_EQ(requests("update_beltcomplete.php").size(), 1U);
+}
+
+TEST_F(AfterLevels, TheQualifiersLineTellsTheSecondsOfItsClock) {
+    expectQualifierSeconds(2, 59);
+}
+
+TEST_F(AfterLevels, AfterAClearedLevelTheLineTellsTheSecondsThatWhiteKeeps) {
+    expectQualifierSeconds(1, 60);
+}
+
+TEST_F(AfterLevels, AfterTheBreakTheLevelMessageDoesNotShowAgain) {
+    passWhiteQualifier();
+    proceedToLevelMessage();
+    tap("msgmc/genmsg_mc/clip/next_btn");
+    Clip* pause = clipAt("msgmc/genmsg_mc/clip/refreshments_mc");
+    ASSERT_TRUE(pause);
+    waitUntil([&] { return pause->state() > 1; }, "the break");
+    const Ref<Clip> message = clipAt("msgmc/genmsg_mc");
+    const Ref<Clip> held = pause;
+    waitUntil(
+        [&] {
+            run(20);
+            return !held || held->state() == 1;
+        },
+        "the end of the break", 60'000);
+    EXPECT_TRUE(message->isAt(1)) << "the message went with the break";
+    EXPECT_FALSE(shows("Qualifier Level Cleared!"));
+    waitFor("stgplay_msg");
+}
+
+TEST_F(AfterLevels, MissingDetailsOpenTheDetailsFormOverTheCertificate) {
+    passWhiteQualifier();
+    waitUntil([this] { return canTap("proceedbtn1"); }, "the time-up screen");
+    tap("proceedbtn1");
+    waitFor("certificatemc/nextlevel_btnmc");
+
+    // What the sign-up prompt calls once the student has signed up.
+    key::cert_city = "none";
+    key::certificatemc->checkvars();
+    waitFor("dfc/next_btnmc");
+    pressBack();
+    waitFor("certificatemc/nextlevel_btnmc");
+    EXPECT_FALSE(canTap("dfc/next_btnmc"));
+    EXPECT_EQ(key::backkeypos(), "genmsgclip");
+
+    key::certificatemc->checkvars();
+    waitFor("dfc/next_btnmc");
+    fill("dfc/school_txt", "Hill School");
+    tap("dfc/next_btnmc");
+    tap("dfc/savedetails_btnmc1");
+    waitFor("certificatemc/nextlevel_btnmc");
+    ASSERT_EQ(requests("savestudentdetails.php").size(), 1U);
+    EXPECT_EQ(requests("savestudentdetails.php")[0]["cert_school"], "Hill School");
+    tap("certificatemc/nextlevel_btnmc");
+    waitFor("msgmc/genmsg_mc/clip/next_btn");
+}
+
+TEST_F(AfterLevels, TheScientificBasisClosesWithTheBackKeyAndWithPlay) {
+    openTopics();
+    chooseBelts();
+    playCurrentLevel();
+    pickCard();
+    waitUntil([this] { return canAnswer(*this); }, "the first question");
+    for (const bool byBackKey : {true, false}) {
+        tap("game_menu/mmore_btnmc/btn");
+        tap("basis_btn");
+        waitFor("scimc/proceed_btnmc");
+        if (byBackKey) {
+            pressBack();
+            run(500);
+            EXPECT_FALSE(mainScreen(Screen::scimc).isOpen());
+            EXPECT_TRUE(canAnswer(*this)) << "the level is still there";
+        } else {
+            // Whichever way play ends, as the game menu's back arrow would.
+            key::topic_exits->back_mClickedFn();
+            waitFor("topicbtnmc0");
+            EXPECT_FALSE(mainScreen(Screen::scimc).isOpen());
+        }
+    }
+}
+
+} // namespace
+} // namespace velmora
