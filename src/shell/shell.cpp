@@ -198,16 +198,24 @@ void Shell::loadmain(const QString& file) {
     attrack("loadmain_called");
     dropMainModule();
     loading.showQuiz(std::make_unique<WarmUpQuiz>([this] { addscore(); }));
-    modules::load<MainRoot>(account_, file, mainHolder, [this](MainRoot* main) {
+    modules::load<MainRoot>(account_, file, mainHolder, [this, file](MainRoot* main) {
         stopwatch.stopWatch();
         if (!main)
-            return;
+            return offerToLoadAgain(file);
         vxtrack("main_loaded");
         attrack("main_loaded");
         main->init(*this);
         key::base = dynamic_cast<QuestionHost*>(main);
         playFrom("fo");
     });
+}
+
+void Shell::offerToLoadAgain(const QString& file) {
+    // Without the main module the warm-up would go on for ever: the loading screen comes back with a way on.
+    loading.jumpTo(1);
+    loading.jumpTo(2);
+    loading.setStatus("Please connect to the internet to continue.");
+    loading.offerRetry("Retry after connecting!", [this, file] { loadmain(file); });
 }
 
 void Shell::addscore() {

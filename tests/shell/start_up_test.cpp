@@ -199,6 +199,19 @@ TEST_F(StartUp, ASignInStepThatIsRefusedOrNeverAnsweredOffersToRetry) {
         }
 }
 
+TEST_F(StartUp, AMainModuleThatDoesNotComeOffersToRetry) {
+    returnAsStudent(*this);
+    for (const QByteArray& reply : {QByteArray(), QByteArray("failed-$-no")}) {
+        launch();
+        replyWith("velmora_main.so", reply);
+        waitFor("loading/retry_btn");
+        EXPECT_TRUE(shows("Please connect to the internet to continue."));
+        EXPECT_FALSE(shows("Warm up while we load!"));
+        tap("loading/retry_btn");
+        waitFor("student_panel/practice_btn");
+    }
+}
+
 TEST_F(StartUp, TheFunnyHeadOfTheWelcomeOutlastsTheHandOver) {
     returnAsStudent(*this);
     launch();
