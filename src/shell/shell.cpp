@@ -160,9 +160,8 @@ void Shell::internetconnection() {
     blog("connection : " + events[code]);
 
     if (code == 0) {
-        loading.setStatus("Please connect to the internet to continue.");
         loading.setMessage("NO INTERNET CONNECTION");
-        return loading.offerRetry("Retry after connecting!", [this] { internetconnection(); });
+        return loading.offerRetryAfterConnecting([this] { internetconnection(); });
     }
     if (code == slow)
         loading.setStatus("You have slow internet connection.");
@@ -214,8 +213,7 @@ void Shell::offerToLoadAgain(const QString& file) {
     // Without the main module the warm-up would go on for ever: the loading screen comes back with a way on.
     loading.jumpTo(1);
     loading.jumpTo(2);
-    loading.setStatus("Please connect to the internet to continue.");
-    loading.offerRetry("Retry after connecting!", [this, file] { loadmain(file); });
+    loading.offerRetryAfterConnecting([this, file] { loadmain(file); });
 }
 
 void Shell::addscore() {

@@ -117,8 +117,7 @@ void SignIn::askStep(const net::Request& request, net::Handler handler, Action a
 }
 
 void SignIn::offerRetry() {
-    shell_.loading.setStatus("Please connect to the internet to continue.");
-    shell_.loading.offerRetry("Retry after connecting!", [this] {
+    shell_.loading.offerRetryAfterConnecting([this] {
         shell_.loading.setBusy(true);
         retry_();
     });
