@@ -14,14 +14,15 @@ constexpr int firstMapState = 21;
 /// The bar is laid out in units of its own, each this many on the stage.
 constexpr double unit = 2.4;
 constexpr double cw = 25 * unit;
-constexpr double spacer = 2 * unit;
+/// Wider than the bar's own two units, so that a finger tells the segments apart.
+constexpr double spacer = 8;
 constexpr QRectF plate{24, 78, 752, 130};
 constexpr double barTop = 138;
 /// The current belt's title stands this far above the bar.
 constexpr double titleRise = 28;
 constexpr QSizeF titleSize{130, 36};
 /// The touch tag stands in the band of the plate above the bar, where it meets no more than the title.
-constexpr QSizeF tagSize{224, 52};
+constexpr QSizeF tagSize{236, 56};
 constexpr double gap = 6;
 
 QRectF titleBox(double middle, double top) {
@@ -45,26 +46,33 @@ QRectF tagBox(double middle, std::optional<QRectF> title) {
     return (middle >= title->center().x() && rightFits) || !leftFits ? right : left;
 }
 
-/// One belt's segment. The current belt's has a cell for each level and a title above it.
+/// One belt's segment: a drawn belt on a plate, with a cell and a belt for each level where the belt is current.
+/// A cleared belt and a done level wear a star in their corner.
 class bobj : public ui::Panel {
 public:
     bobj(int belt, belt_bar::Progress progress, double x)
-        : Panel({x, barTop, cw * (belt == progress.beltcounter ? levelsOf(belt) : 1), 56}, QColor(beltAt(belt).colour),
-                12) {
-        setOutline(ui::ink, 2);
+        : Panel({x, barTop, cw * (belt == progress.beltcounter ? levelsOf(belt) : 1), 56},
+                belt == progress.beltcounter ? ui::white : ui::tint, 12) {
+        const QColor colour(beltAt(belt).colour);
+        if (belt == progress.beltcounter)
+            setOutline(ui::gold, 4);
+        else
+            setOutline(ui::ink, 2);
+        const int cells = static_cast<int>(size().width() / cw);
+        for (int cell = 0; cell < cells; ++cell)
+            add<ui::Belt>(colour, around({cw * (cell + 0.5), size().height() / 2}, cw - 8, 40));
         if (belt < progress.beltcounter)
             markCell(0, "smc");
         if (belt != progress.beltcounter)
             return;
 
-        const QColor colour(beltAt(belt).colour);
         auto& arrmc = addNamed<ui::Panel>("arrmc", titleBox(size().width() / 2, 0), colour, 18);
         arrmc.setOutline(ui::ink, 2);
         arrmc.addNamed<Text>("btitle", QString(beltAt(belt).name) + " Belt", arrmc.rect(),
                              ui::title(18, ui::textOn(colour)));
         ui::popIn(arrmc, 250);
         for (int line = 1; line < levelsOf(belt); ++line)
-            life().after(100 * line, [this, line, colour] { addLine(line, ui::textOn(colour)); });
+            life().after(100 * line, [this, line] { addLine(line); });
         life().after(100 * (levelsOf(belt) - 1) + 600, [this, done = progress.beltlevel] {
             for (int cell = 0; cell < done; ++cell)
                 markCell(cell, QString("c%1").arg(cell + 1));
@@ -72,13 +80,13 @@ public:
     }
 
 private:
-    void addLine(int line, QColor colour) {
-        life().tween(addNamed<ui::Panel>("bbl", QRectF(size().width(), 6, 3, 44), colour, 1),
+    void addLine(int line) {
+        life().tween(addNamed<ui::Panel>("bbl", QRectF(size().width(), 6, 3, 44), ui::ink, 1),
                      {.x = cw * line, .ms = 600});
     }
 
     void markCell(int cell, const QString& name) {
-        ui::popIn(addNamed<ui::Badge>(name, "star", around({cw * (cell + 0.5), 28}, 40, 40), ui::ink));
+        ui::popIn(addNamed<ui::Badge>(name, "star", around({cw * (cell + 1) - 8, 6}, 28, 28), ui::ink));
     }
 };
 
@@ -149,10 +157,10 @@ void topic_belts_mc_643::bOver(Layer& layer, int belt, double x) {
                         : belt > progress_.beltcounter ? " Levels\nlocked"
                                                        : " Levels";
     belt_msg = layer.addNamed<ui::Panel>("belt_msg", tagBox(x, title_), ui::ink, 16);
-    belt_msg->addNamed<Text>("beltname", QString(beltAt(belt).name) + " Belt", QRectF(8, 4, 118, 44),
+    belt_msg->addNamed<Text>("beltname", QString(beltAt(belt).name) + " Belt", QRectF(8, 4, 124, 48),
                              ui::title(19, ui::gold));
-    belt_msg->addNamed<Text>("levels", QString::number(levelsOf(belt)) + words, QRectF(126, 3, 92, 46),
-                             ui::body(15, ui::white));
+    belt_msg->addNamed<Text>("levels", QString::number(levelsOf(belt)) + words, QRectF(134, 2, 96, 52),
+                             ui::body(16, ui::white));
     ui::popIn(*belt_msg);
 }
 

@@ -20,6 +20,10 @@ Timing timingOf(int belt) {
     return {61, {84, 112, 142, 181, 226}};
 }
 
+constexpr double trailEnds = 80;
+constexpr int stepMs = 260;
+constexpr QColor trailColour{0xFB, 0xE9, 0xBE};
+
 } // namespace
 
 whitebelt_levels_647::whitebelt_levels_647(QRectF box, int belt, std::optional<int> cleared,
@@ -51,19 +55,31 @@ whitebelt_levels_647::whitebelt_levels_647(QRectF box, int belt, std::optional<i
 }
 
 void whitebelt_levels_647::addTrail(int belt, int marks) {
+    // The trail runs from the first level to the belt it wins, and grows a stretch as each level comes up on it.
+    const double stretch = (size().width() - 2 * trailEnds) / marks;
     for (int mark = 0; mark < marks; ++mark)
-        places_.emplace_back(size().width() * (mark + 0.5) / marks, mark % 2 ? 62 : 118);
-    add<Drawing>(rect(), [this](QPainter& painter, QRectF) {
-        painter.setPen(ui::roundPen(QColor(0xFBE9BE), 28));
-        painter.drawPolyline(places_.data(), static_cast<int>(places_.size()));
-    });
+        places_.emplace_back(trailEnds + stretch * mark, mark % 2 ? 62 : 118);
+    const QPointF goal(size().width() - trailEnds, 90);
     const QColor colour(beltAt(belt).colour);
+    for (int mark = 0; mark < marks; ++mark) {
+        const QPointF from = places_[mark];
+        const QPointF to = mark + 1 < marks ? places_[mark + 1] : goal;
+        auto& piece = add<Drawing>(rect(), [from, to](QPainter& painter, QRectF) {
+            painter.setPen(ui::roundPen(trailColour, 28));
+            painter.drawLine(from, to);
+        });
+        ui::fadeIn(piece, 250, stepMs * mark + 120);
+    }
     for (int mark = 0; mark < marks; ++mark) {
         auto& disc = add<ui::Panel>(around(places_[mark], 68, 68), colour, 34);
         disc.setOutline(ui::ink, 3);
         disc.add<Text>(QString::number(mark + 1), disc.rect(), ui::title(28, ui::textOn(colour)));
-        ui::popIn(disc, 330 * mark);
+        ui::popIn(disc, stepMs * mark);
     }
+    auto& prize = add<ui::Panel>(around(goal, 104, 104), ui::tint, 52);
+    prize.setOutline(ui::gold, 6);
+    prize.add<ui::Belt>(colour, around(prize.rect().center(), 84, 56));
+    ui::popIn(prize, stepMs * marks);
 }
 
 void whitebelt_levels_647::addStars(int count) {

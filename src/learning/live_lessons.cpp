@@ -58,7 +58,7 @@ public:
 /// The grid of lessons, two to a row.
 class lltv_categories_dynamic_mc_529 final : public ui::ScrollList {
 public:
-    explicit lltv_categories_dynamic_mc_529(learnvids_mc_528& screen) : ScrollList({36, 84, 740, 388}) {
+    explicit lltv_categories_dynamic_mc_529(learnvids_mc_528& screen) : ScrollList({36, 84, 740, 312}) {
         const int total =
             shownEntries(key::total_lltv_Cats(),
                          {key::lltv_CatArr.size(), key::lltv_CatIdArr.size(), key::lltv_CatViewCountArr.size(),
@@ -113,10 +113,13 @@ learnvids_mc_528::learnvids_mc_528() : LessonHolderClip(key::stud_first_name, lt
             key::navigation->openbort();
             jumpTo(1);
         });
-        layer.add<ui::RoundButton>("requestatopic_btnmc", "speech-balloon", ui::RoundButton::topRight).onTap([this] {
+        auto& request = layer.add<ui::Button>("requestatopic_btnmc", "Ask for a lesson", QRectF(250, 406, 300, 64),
+                                              ui::Primary, "light-bulb");
+        request.onTap([this] {
             sound::play("backBtn_fx");
             static_cast<Clip*>(find("requesatopic_mc"))->playFrom(2);
         });
+        ui::popIn(request, 300);
         auto& grid = layer.addNamed<lltv_categories_dynamic_mc_529>("lltv_categories_dynamic_mc", *this);
         if (key::total_lltv_Cats() == 0)
             grid.content.addNamed<Text>("empty_txt", "No lessons yet. Come back soon!", QRectF(0, 120, 740, 60),

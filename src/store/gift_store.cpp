@@ -102,9 +102,11 @@ public:
 
 private:
     void addTile(Layer& layer, int counter) {
-        const double width = (size().width() - 12 - 9) / 4;
+        // Further apart than the artwork's 3 px, so that a finger tells the buyers apart.
+        constexpr double gap = 8;
+        const double width = (size().width() - 12 - 3 * gap) / 4;
         auto& tile = layer.add<ui::Slab>(QString("giftbuyerbtnmc_%1").arg(counter + 1),
-                                         QRectF(6 + counter * (width + 3), 6, width, 84), ui::paper, 14);
+                                         QRectF(6 + counter * (width + gap), 6, width, 84), ui::paper, 14);
         auto& pdmc = tile.face.addNamed<Picture>("pdmc", "bust-in-silhouette", QRectF(7, 17, 50, 50));
         const QString picture = store::withAmpersands(key::gbuyerimageArr[counter]);
         if (picture != "none" && !picture.isEmpty()) {
@@ -124,15 +126,15 @@ private:
     }
 };
 
-/// The categories, three to a row, that the finger scrolls and taps. It ends above the strip of the latest
-/// purchases while that is shown.
+/// The categories, three to a row, that the finger scrolls and taps. Three whole rows fill the list; while the strip
+/// of the latest purchases is shown, the list ends above it with two whole rows, and the third lies wholly beneath.
 class scthumbsmc_215 : public ui::ScrollList {
 public:
     scthumbsmc_215(std::function<void(int counter)> chosen, bool aboveBuyers)
         : ScrollList(QRectF(34, 80, 732, aboveBuyers ? 290 : 392)) {
         const int total = key::storecattot();
         for (int counter = 0; counter < total; ++counter) {
-            const QRectF cell = ui::gridCell(counter, 3, QRectF(6, 6, 232, 150), 10);
+            const QRectF cell = ui::gridCell(counter, 3, QRectF(6, 6, 232, aboveBuyers ? 136 : 120), 10);
             auto& sccatobj = content.add<ui::Tile>(QString("sccatobj_%1").arg(counter + 1), "wrapped-gift",
                                                    key::storecatArr[counter], cell, ui::accent(counter));
             sccatobj.picture.load(key::storecatimgArr[counter]);

@@ -146,7 +146,9 @@ TEST_F(Slots, TheBannerAsksForOneSpinAndCountsTheRest) {
     begin();
     set("totautospins=4");
     mainScreen(Screen::autospinscreen).open();
-    run(6000);
+    run(2900);
+    EXPECT_EQ(textAt("tstxt"), "4");
+    run(3100);
     mainScreen(Screen::autospinscreen).playFrom("cc");
     run(2000);
     EXPECT_THAT(takeCalls(), ElementsAre("startspinforauto"));

@@ -1,6 +1,8 @@
 #include "contracts/catalogue.h"
 #include "contracts/level_play.h"
 #include "navigation/main_module.h"
+#include "platform/display/images.h"
+#include "platform/display/picture.h"
 #include "platform/media/sound.h"
 #include "registry/keys/navigation.h"
 #include "registry/keys/shell.h"
@@ -226,6 +228,64 @@ TEST_F(Lists, TheDailyContestAndATaskStartTheirTopicWithoutATap) {
     moveMainRoot(root::sg);
     EXPECT_EQ(rootState(), root::ci);
     EXPECT_EQ(get("ctopicfromclass") + get("learntopic_avail"), "class2yes");
+}
+
+// A chapter wears the picture of its own wherever it stands in a class's grid: Fraction Basics is the third chapter of
+// class 5 and the first of class 3, and Even and Odd follows it in both.
+TEST_F(Lists, AChapterWearsItsOwnPictureInEveryGridThatListsIt) {
+    const auto pictureOf = [this](int tile) {
+        const std::function<Node*(Node&, const QString&)> named = [&named](Node& parent, const QString& name) {
+            for (Node* child : parent.childNodes())
+                if (Node* found = child->objectName() == name ? child : named(*child, name))
+                    return found;
+            return static_cast<Node*>(nullptr);
+        };
+        Node* chapter = named(driver().stage().root(), QString("chapterbtnmc%1").arg(tile));
+        Node* picture = chapter ? named(*chapter, "imgclip") : nullptr;
+        EXPECT_NE(picture, nullptr) << tile;
+        return picture ? capture(*picture, picture->rect()) : QImage();
+    };
+    const auto drawn = [](const QString& name, QSize size) {
+        Picture picture(name, QRectF(QPointF(), size));
+        return capture(picture, picture.rect());
+    };
+    // How far apart two pictures are, from 0 for the same to 255.
+    const auto distance = [](const QImage& one, const QImage& other) {
+        double sum = 0;
+        for (int y = 0; y < one.height(); ++y)
+            for (int x = 0; x < one.width(); ++x) {
+                const QColor a = one.pixelColor(x, y), b = other.pixelColor(x, y);
+                sum += std::abs(a.red() - b.red()) + std::abs(a.green() - b.green()) + std::abs(a.blue() - b.blue());
+            }
+        return sum / (3.0 * one.width() * one.height());
+    };
+
+    start();
+    tap("maths_pro_btnmc");
+    waitFor("chapterbtnmc3");
+    run(1500);
+    const QImage fractionsInFive = pictureOf(2);
+    const QImage evenOddInFive = pictureOf(3);
+
+    tap("back_to1");
+    scrollTo("c3");
+    tap("c3");
+    waitFor("maths_pro_btnmc");
+    tap("maths_pro_btnmc");
+    waitFor("chapterbtnmc1");
+    run(1500);
+    EXPECT_EQ(textAt("chapterbtnmc0/title_txt"), "Fraction Basics");
+    EXPECT_EQ(textAt("chapterbtnmc1/title_txt"), "Even and Odd");
+    const QImage fractionsInThree = pictureOf(0);
+    const QImage evenOddInThree = pictureOf(1);
+
+    ASSERT_FALSE(fractionsInFive.isNull());
+    const QSize size = fractionsInFive.size();
+    EXPECT_LT(distance(fractionsInFive, fractionsInThree), 1);
+    EXPECT_LT(distance(evenOddInFive, evenOddInThree), 1);
+    EXPECT_LT(distance(fractionsInFive, drawn("shortcake", size)), 4);
+    EXPECT_LT(distance(evenOddInFive, drawn("game-die", size)), 4);
+    EXPECT_GT(distance(fractionsInFive, drawn("game-die", size)), 10);
 }
 
 } // namespace

@@ -523,6 +523,8 @@ TEST_P(BadReplies, LeaveTheAppRunningAndTheProgressWhole) {
 
     const auto asked = [&] { return !requests(row.file).empty(); };
     const auto inject = [&] {
+        // The huge count's list names a chapter folder that has no picture on the server.
+        driver().network().allowUnanswered("app_999999999.png");
         kind == Kind::afterLeaving ? hold(row.file) : driver().network().replace(row.file, {true, badReply(row, kind)});
     };
     if (!row.startsApp())

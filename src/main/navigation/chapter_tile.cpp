@@ -3,16 +3,15 @@
 #include "main/keys.h"
 #include "platform/storage/storage.h"
 #include "registry/keys/shell.h"
+#include "ui/motion.h"
 
 namespace velmora {
 
 namespace {
 
-constexpr std::array looks{"abacus", "puzzle-piece", "triangular-ruler", "rocket"};
-
-int lookOf(int counter) {
-    return counter % int(looks.size());
-}
+constexpr int looks = 4;
+/// What a chapter wears when its own picture cannot be had.
+constexpr const char* anyChapter = "open-book";
 
 QString pictureAddress(const QString& folder) {
     if (!isPlainName(key::curclass()) || !isPlainName(folder))
@@ -23,12 +22,24 @@ QString pictureAddress(const QString& folder) {
 } // namespace
 
 chapterbtnmc::chapterbtnmc(int counter, QRectF box)
-    : Tile(QString("chapterbtnmc%1").arg(counter), looks[lookOf(counter)], key::chapterListArray[counter], box,
-           ui::accent(lookOf(counter) + 1)),
+    : Tile(QString("chapterbtnmc%1").arg(counter), "", key::chapterListArray[counter], box,
+           ui::accent(counter % looks + 1)),
       chapterimg(pictureAddress(key::chapterFolderArray[counter])), studlevel(key::chapterstudlevelArr[counter]),
       toplevel(key::chaptertoplevelArr[counter]) {
     label.setObjectName("title_txt");
     label.setStyle(label.style().sized(21));
+    picture.setObjectName("imgclip");
+    loadcimg();
+}
+
+void chapterbtnmc::loadcimg() {
+    if (chapterimg.isEmpty())
+        return picture.setPicture(anyChapter);
+    picture.load(chapterimg, [this](bool loaded) {
+        if (!loaded)
+            picture.setPicture(anyChapter);
+        ui::popIn(picture);
+    });
 }
 
 } // namespace velmora

@@ -42,9 +42,11 @@ questionn1_mc_1::questionn1_mc_1(const QString& question, Fraction given, Invers
     at(1, [this] { play(); });
     showGiven(given);
     stopAt(65);
-    // Only the multiplicative question keeps its words in view above the working.
-    if (kind == Inverse::Multiplicative)
-        write(95, "q_statictxt_mc_3", question, {70, 156, 334, 32}, ui::body(21, ui::white));
+    // Both keep the question's words in view on a plate above the working; only the multiplicative's is the
+    // static question text that its module is known by.
+    board(95, {150, 156, 500, 40});
+    write(95, kind == Inverse::Multiplicative ? "q_statictxt_mc_3" : "question_txt", question.trimmed(),
+          {166, 158, 468, 36}, ui::body(21, ui::white));
     buildInverse(given, kind);
     tell(explain(given, kind));
     finishAt(387);
