@@ -452,10 +452,14 @@ TEST_F(Monkey, FindsAScreenThatWaitsForEverForItsReply) {
     Node& stage = launchWatchedBare();
     badReplies_ = true;
     auto& ask = stage.add<ui::Button>("ask_btn", "Ask", QRectF(300, 200, 200, 80));
+    auto& answers = stage.add<Text>("", QRectF(300, 300, 200, 40), ui::body(20));
+    int answered = 0;
     ask.onTap([&] {
         ask.hide();
-        net::ask(stage.life(), net::Form("checkversion.php", {{"stud_id", "none"}}),
-                 [&](const net::Reply&) { ask.show(); });
+        net::ask(stage.life(), net::Form("checkversion.php", {{"stud_id", key::stud_id}}), [&](const net::Reply&) {
+            answers.setText(QString("%1 answers").arg(++answered));
+            ask.show();
+        });
     });
     // Only a reply that never comes hides the button for good; after the finding, the app starts in its place.
     const std::vector<Finding> findings = wander(1000);
