@@ -15,7 +15,7 @@ Reply detailsRecord(const Call& call) {
                    {6, student.shownClass()},
                    {7, "no"}, // googleupdate
                    {8, yesOrNo(student.hasSchoolInfo())},
-                   {9, student.ownClass},
+                   {9, student.shownClass()},
                    {10, "none"}, // no profile picture is kept here, so the app draws a face of its own
                    {12, call.address("about")},
                    {13, call.address("about")},

@@ -53,7 +53,7 @@ Fields accountFields(const Call& call, const Student& student, bool isNew, bool 
         {38, orNone(lockIsOn ? openedTopics(call, student) : QString())},
         {42, orNone(student.centre)},
         {43, orNone(student.centreLocation)},
-        {44, student.ownClass},
+        {44, student.shownClass()},
         {51, yesOrNo(student.hasSchoolInfo())},
         {52, orNone(student.parentType)},
         {56, orNone(student.firstName.isEmpty() ? student.name.section(' ', 0, 0) : student.firstName)},

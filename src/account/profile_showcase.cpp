@@ -13,8 +13,21 @@ namespace velmora {
 namespace {
 
 constexpr double gap = 10;
-constexpr double groupTitleHeight = 44;
-constexpr QSizeF giftCell{172, 150};
+
+/// The gifts page's measures, in units of a page 780 wide that is then fitted to the window's width.
+namespace gifts {
+constexpr double pageWidth = 780;
+constexpr QSizeF cell{194, 241};
+constexpr double betweenCells = 1;
+constexpr double row = 245;
+constexpr double title = 70;
+constexpr double betweenGroups = 10;
+constexpr double belowLast = 50;
+/// How far a tile's card stands in from its cell, so that neighbours do not touch.
+constexpr double tileInset = 5;
+} // namespace gifts
+
+constexpr QSizeF dormantCell{172, 150};
 
 } // namespace
 
@@ -51,8 +64,16 @@ QString mainscrolobjs1_247::beltPage(const QString& studentId, const QString& be
 
 pitembtnmc::pitembtnmc(QRectF box, const QString& itemname, const QString& itempath)
     : ui::Panel(box, ui::paper, 16, 4), itemname(itemname), itempath(itempath),
-      picture_(add<Picture>("wrapped-gift", QRectF(box.width() / 2 - 45, 8, 90, 90))) {
-    addNamed<Text>("name_txt", itemname, QRectF(6, 100, box.width() - 12, box.height() - 106), ui::body(17));
+      picture_(add<Picture>("wrapped-gift", pictureBox(box.size()))) {
+    const double nameTop = pictureBox(box.size()).bottom() + 4;
+    addNamed<Text>("name_txt", itemname, QRectF(6, nameTop, box.width() - 12, box.height() - nameTop - 8),
+                   ui::body(box.height() > 200 ? 20 : 17));
+}
+
+QRectF pitembtnmc::pictureBox(QSizeF tile) {
+    // The picture takes what the name, two lines at most, leaves of the tile.
+    const double side = std::min(tile.width() - 24, tile.height() - (tile.height() > 200 ? 72 : 60));
+    return QRectF(tile.width() / 2 - side / 2, 8, side, side);
 }
 
 void pitembtnmc::loadobjclip() {
@@ -62,15 +83,23 @@ void pitembtnmc::loadobjclip() {
 
 myselfgiftsmc_260::myselfgiftsmc_260(double width, const QString& titlestr, int total, const Fields& nameArr,
                                      const Fields& pathArr)
-    : Node(QRectF(0, 0, width, 0)) {
-    addNamed<Text>("title_txt", titlestr, QRectF(8, 4, width - 16, groupTitleHeight - 8), ui::title(22).left());
-    const QRectF first(8, groupTitleHeight, giftCell.width(), giftCell.height());
-    QRectF last = first;
+    : Node(QRectF(0, 0, width, boxHeight(width, total))) {
+    const double unit = width / gifts::pageWidth;
+    addNamed<Text>("title_txt", titlestr, QRectF(8, 10 * unit, width - 16, (gifts::title - 20) * unit),
+                   ui::title(24).left());
+    const QRectF first(0, gifts::title * unit, gifts::cell.width() * unit, gifts::cell.height() * unit);
     for (int tile = 0; tile < total; ++tile) {
-        last = ui::gridCell(tile, columns, first, gap);
-        addNamed<pitembtnmc>("pitembtnmc" + QString::number(tile), last, nameArr[tile], pathArr[tile]).loadobjclip();
+        const QRectF cell = ui::gridCell(tile, columns, first, gifts::betweenCells * unit);
+        const double inset = gifts::tileInset * unit;
+        addNamed<pitembtnmc>("pitembtnmc" + QString::number(tile), cell.adjusted(inset, inset, -inset, -inset),
+                             nameArr[tile], pathArr[tile])
+            .loadobjclip();
     }
-    setBox({0, 0, width, last.bottom()});
+}
+
+double myselfgiftsmc_260::boxHeight(double width, int total) {
+    const int rows = (total + columns - 1) / columns;
+    return total > 0 ? (gifts::row * rows + gifts::title) * width / gifts::pageWidth : 0;
 }
 
 pobjsmc_263::pobjsmc_263(QRectF box) : Node(box) {
@@ -78,24 +107,27 @@ pobjsmc_263::pobjsmc_263(QRectF box) : Node(box) {
     const Fields paths = key::pobjpathArr();
     for (int tile = 0; tile < names.size(); ++tile)
         addNamed<pitembtnmc>("pitembtnmc" + QString::number(tile),
-                             ui::gridCell(tile, 3, QRectF(QPointF(), giftCell), 0), names[tile], paths[tile])
+                             ui::gridCell(tile, 3, QRectF(QPointF(), dormantCell), 0), names[tile], paths[tile])
             .loadobjclip();
 }
 
 mainscrolobjs_259::mainscrolobjs_259(QRectF window) : ui::ScrollList(window) {
+    const double unit = window.width() / gifts::pageWidth;
     double top = 0;
     for (int index = 0; index < int(recipientGifts.size()); ++index) {
         const RecipientGifts& recipient = recipientGifts[index];
         const Fields names = recipient.names();
         const int shown = giftsToShow(key::objtotArr[index], names.size());
+        if (index > 0)
+            top += gifts::betweenGroups * unit;
         if (shown == 0)
             continue;
         auto& group = content.addNamed<myselfgiftsmc_260>(recipient.group, window.width(), giftGroupTitle(index), shown,
                                                           names, recipient.paths());
         group.setY(top);
-        top += group.size().height() + gap;
+        top += group.size().height();
     }
-    fitContent();
+    setContentLength(top + gifts::belowLast * unit);
 }
 
 } // namespace velmora

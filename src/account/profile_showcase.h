@@ -27,6 +27,8 @@ public:
     const QString itempath;
 
 private:
+    static QRectF pictureBox(QSizeF tile);
+
     Picture& picture_;
 };
 
@@ -36,6 +38,9 @@ public:
     static constexpr int columns = 4;
 
     myselfgiftsmc_260(double width, const QString& titlestr, int total, const Fields& nameArr, const Fields& pathArr);
+
+    /// A title and a row for each four gifts, none for a recipient without gifts.
+    static double boxHeight(double width, int total);
 };
 
 /// A grid of bought gifts, three to a row, from `pobjnameArr` and `pobjpathArr`.
@@ -44,7 +49,8 @@ public:
     explicit pobjsmc_263(QRectF box);
 };
 
-/// The gifts of the student shown, grouped by whom they were bought for. Empty groups take no room.
+/// The gifts of the student shown, grouped by whom they were bought for. An empty group takes only the room between
+/// groups.
 class mainscrolobjs_259 : public ui::ScrollList {
 public:
     explicit mainscrolobjs_259(QRectF window);

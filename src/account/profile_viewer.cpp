@@ -3,6 +3,7 @@
 #include "account/profile_record.h"
 #include "account/profile_showcase.h"
 #include "contracts/back_key.h"
+#include "contracts/student.h"
 #include "platform/net/net.h"
 #include "platform/random.h"
 #include "registry/keys/account.h"
@@ -13,18 +14,26 @@ namespace {
 
 constexpr int waiting = 3, card = 10, belts = 20, noBelts = 30, gifts = 40, giftsShown = 41, noGifts = 50;
 constexpr QRectF cardBox{100, 84, 600, 380};
-constexpr QRectF photoBox{24, 70, 170, 170};
+constexpr QRectF photoFrame{24, 70, 170, 170};
+/// A photo is fitted into this box, proportions kept, and centred in the round frame, which clips its corners.
+constexpr double photoSide = 142;
 
 ui::Ribbon& pageTitle(Layer& layer, const QString& words) {
     return layer.add<ui::Ribbon>(words, ui::violet, QRectF(90, 10, 620, 56));
+}
+
+/// The photo holder, in a round frame that clips what it holds.
+Picture& framedPhoto(ui::Panel& frame) {
+    frame.maskToBox(photoFrame.width() / 2);
+    return frame.addNamed<Picture>("imgclip", "bust-in-silhouette",
+                                   around(frame.rect().center(), photoSide, photoSide));
 }
 
 } // namespace
 
 profilemc_244::profilemc_244(QRectF box)
     : ui::Panel(box, ui::paper, 24, 6),
-      imgclip(add<ui::Panel>(photoBox, ui::tint, 85)
-                  .addNamed<Picture>("imgclip", "bust-in-silhouette", QRectF(0, 0, 170, 170))) {
+      imgclip(framedPhoto(add<ui::Panel>(photoFrame, ui::tint, photoFrame.width() / 2))) {
     // One of five looks, so that profiles do not all seem the same.
     const int look = int(chance().fraction() * 5) + 1;
     auto& probgmc = addNamed<ui::Panel>("probgmc", QRectF(0, 0, box.width(), 54), ui::accent(look), 24);
@@ -33,9 +42,9 @@ profilemc_244::profilemc_244(QRectF box)
     const auto row = [this](int index, const char* picture, const char* name, const QString& value) {
         const QRectF line(214, 70 + index * 44, size().width() - 230, 40);
         add<Picture>(picture, QRectF(line.x(), line.y() + 2, 36, 36));
-        const bool given = !value.isEmpty() && value != "none";
-        addNamed<Text>(name, given ? value : "Not told yet", line.adjusted(44, 0, 0, 0),
-                       ui::body(20, given ? ui::ink : ui::muted).left());
+        const DetailInWords shown = detailInWords(value);
+        addNamed<Text>(name, shown.words, line.adjusted(44, 0, 0, 0),
+                       ui::body(20, shown.told ? ui::ink : ui::muted).left());
     };
     row(0, "school", "sname_txt", key::pschool());
     row(1, "cityscape", "city_txt", key::pcity());
@@ -43,12 +52,8 @@ profilemc_244::profilemc_244(QRectF box)
     row(3, "coin", "bars_txt", key::pcoins() + " Gold Bars");
     row(4, "eye", "views_txt", "Profile views: " + key::pviews());
 
-    imgclip.maskToBox(85);
     if (const QString address = serverPictureAddress(key::pimage()); !address.isEmpty())
-        imgclip.load(address, [this](bool loaded) {
-            if (loaded)
-                imgclip.setCovering();
-        });
+        imgclip.load(address);
 }
 
 studprofilemc_242::studprofilemc_242() : Clip(stageRect) {
@@ -135,10 +140,14 @@ void studprofilemc_242::buildGifts(Layer& layer) {
     pageTitle(layer, "Gifts of " + key::pname());
     layer.add<ui::RoundButton>("back_btn2", ui::Glyph::Back).onTap([this] { back(); });
     layer.add<ui::RoundButton>("close_btnmc2", ui::Glyph::Close, ui::RoundButton::topRight).onTap([this] { close(); });
-    auto& promc = layer.addNamed<mainscrolobjs_259>("promc", ui::Page::content);
+    const QRectF bar(744, 78, 48, 394);
+    // The gifts stand clear of the scroll bar.
+    auto& promc = layer.addNamed<mainscrolobjs_259>(
+        "promc", ui::Page::content.adjusted(0, 0, bar.left() - 4 - ui::Page::content.right(), 0));
     if (promc.content.childNodes().empty())
-        promc.content.add<Text>("No gifts yet.", QRectF(0, 150, 768, 60), ui::title(28));
-    layer.add<ui::ScrollBar>(QRectF(744, 78, 48, 394), promc);
+        promc.content.add<ui::NoteCard>("wrapped-gift", "No gifts yet.",
+                                        QPointF(stageRect.center().x() - promc.x(), promc.rect().center().y()));
+    layer.add<ui::ScrollBar>(bar, promc);
     ui::slideIn(promc, {0, 400}, 600);
 }
 

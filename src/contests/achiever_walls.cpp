@@ -68,23 +68,28 @@ AchieverWall::AchieverWall(const Kind& kind) : Clip(QRectF(0, 406, 800, 74)), ki
     if (kind.showsRows) {
         at(1, [this] { play(); });
     } else {
-        during(1, 1, [](Layer& layer) { getClassLevelBelts(layer); });
+        during(1, 1, [](Layer& layer) {
+            // The ticker comes into view with the lists, and so runs through them from the first.
+            getClassLevelBelts(layer,
+                               [&layer] { layer.addNamed<recentclevelbeltslist_mc_621>("recentclevelbeltslist_mc"); });
+        });
         stopAt(1);
     }
 }
 
-void getClassLevelBelts(Owner& owner) {
+void getClassLevelBelts(Owner& owner, const std::function<void()>& loaded) {
     const net::Pairs pairs{{"stud_id", key::stud_id}, {"stud_class", key::class_id}, {"ipcountry", key::ipcountry}};
-    net::ask(owner, net::Form("getclasslevelbelts_fb.php", pairs).alsoInQuery().asXml(), [](const net::Reply& reply) {
-        key::beltswallinvoke = "old";
-        for (const ListKey& list : achieverLists)
-            list.clear();
-        const Fields fields = reply.fields();
-        if (!fields.success())
-            return;
-        for (int field = 1; field <= 6; ++field)
-            achieverLists[field - 1] = fields.list(field, ",");
-    });
+    net::ask(owner, net::Form("getclasslevelbelts_fb.php", pairs).alsoInQuery().asXml(),
+             [loaded](const net::Reply& reply) {
+                 key::beltswallinvoke = "old";
+                 for (const ListKey& list : achieverLists)
+                     list.clear();
+                 if (const Fields fields = reply.fields(); fields.success())
+                     for (int field = 1; field <= 6; ++field)
+                         achieverLists[field - 1] = fields.list(field, ",");
+                 if (loaded)
+                     loaded();
+             });
 }
 
 void AchieverWall::build(Layer& layer) {
@@ -140,21 +145,22 @@ void AchieverWall::step(Layer& layer, Node& container, int steps) {
                             }});
 }
 
-recentclevelbeltslist_mc_621::recentclevelbeltslist_mc_621() : Clip(QRectF(0, 406, 800, 74)) {
+recentclevelbeltslist_mc_621::recentclevelbeltslist_mc_621() : Clip(QRectF(0, 0, 800, 74)) {
     label("nxt", 3);
+    // State 1 rests by itself; a stop there would hold the ticker back even once the lists have come.
     at(1, [this] {
         index_ = 0;
         if (key::beltswallinvoke == "old")
             play();
     });
-    stopAt(1);
     at(2, [this] { index_ = 0; });
-    during(3, 172, [this](Layer& layer) {
+    // The strip stays from pass to pass; what it shows is made again for each achiever, at the step "nxt".
+    during(3, 172, [](Layer& layer) { layer.add<ui::Panel>(QRectF(8, 0, 784, 74), QColor(0x2B, 0x25, 0x66), 18); });
+    during(3, 171, [this](Layer& layer) {
         const int count = key::cllb_studidArr.size();
         if (index_ > count - 1)
             index_ = 0;
-        // Solid, as it may run over the wall of new belts.
-        auto& strip = layer.add<ui::Panel>(QRectF(8, 0, 784, 74), QColor(0x2B, 0x25, 0x66), 18);
+        auto& strip = layer.add(QRectF(8, 0, 784, 74));
         auto& dmnds = strip.addNamed<Picture>("dmnds", "gem-stone", QRectF(14, 11, 52, 52));
         if (count == 0) {
             strip.add<Text>("Win a belt and your name shows here!", QRectF(80, 4, 690, 66), ui::title(20, ui::white));

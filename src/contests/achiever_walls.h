@@ -42,10 +42,10 @@ private:
     int stepCounter_ = 0;
 };
 
-/// Fetches the achievers of the user's class into the registry, each time it is made.
-void getClassLevelBelts(Owner& owner);
+/// Fetches the achievers of the user's class into the registry, and then calls `loaded`, whatever the reply said.
+void getClassLevelBelts(Owner& owner, const std::function<void()>& loaded = {});
 
-/// One achiever at a time, in a loop, once the lists have come.
+/// One achiever at a time, in a loop, once the lists have come. The chapter wall shows it when they come.
 class recentclevelbeltslist_mc_621 : public Clip {
 public:
     recentclevelbeltslist_mc_621();

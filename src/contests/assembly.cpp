@@ -12,7 +12,7 @@
 namespace velmora {
 
 void assembleContests(Clip& mainRoot) {
-    mainRoot.addNamed<ScoreRunner>("score_run");
+    mainRoot.addNamed<ScoreRunner>("score_run", mainRoot);
     placeScreen<scoreplaygameon_725>(mainRoot, Screen::scoreplaygameon);
     placeScreen<popmsgmc_927>(mainRoot, Screen::popmsg_mc);
     placeScreen<popcong_mc_929>(mainRoot, Screen::popcong_mc);
@@ -27,8 +27,9 @@ void assembleContests(Clip& mainRoot) {
     });
     placeScreen<showcertmc_378>(mainRoot, {"showcertmc", Screen::certs_mc.depth + 1});
     placeScreen<contest_msgmc_305>(mainRoot, Screen::contestmc);
-    placeScreen<dccompleted_mc_934>(mainRoot, Screen::dccompleted_mc);
-    placeScreen<recentclevelbeltslist_mc_621>(mainRoot, {"recentclevelbeltslist_mc", Screen::chlbthumbsmc.depth});
+    auto& completed = placeScreen<dccompleted_mc_934>(mainRoot, Screen::dccompleted_mc);
+    // Every way on from the finished contest leads to the routing point, and the screen goes with it.
+    mainRoot.at(root::chc, [&completed] { completed.jumpTo(1); });
     mainRoot.during(root::wcontest, root::wcontest,
                     [](Layer& layer) { placeScreen<w_contest_mc_435>(layer, Screen::w_contest_mc); });
 }

@@ -31,6 +31,7 @@ enum class Motion { None, Drop, Slide };
 constexpr std::array logoMotions{Motion::None,  Motion::Drop,  Motion::None, Motion::None,
                                  Motion::Slide, Motion::Slide, Motion::None};
 constexpr int rulesStart = 80, rulesEnd = 213;
+constexpr int replyPatienceMs = 8000;
 
 int sponsorOfToday() {
     for (int index = 0; index < int(sponsors.size()); ++index)
@@ -142,10 +143,13 @@ contest_msgmc_305::contest_msgmc_305() {
                        QRectF(30, 56, 520, 200), ui::body(22).left());
         ui::popIn(card);
     });
-    during(rulesEnd, rulesEnd, [](Layer& layer) {
+    during(rulesEnd, rulesEnd, [this](Layer& layer) {
         auto& play = layer.add<ui::Button>("pro_btn", "Play now", QRectF(280, 390, 240, 70), ui::Primary, "rocket");
         ui::popIn(play);
-        play.onFirstTap([] { moveMainRoot(root::gettopics); });
+        play.onFirstTap([this] {
+            jumpTo(1);
+            moveMainRoot(root::gettopics);
+        });
     });
     stopAt(rulesEnd);
     addNamed<ywinnersmc_326>("ywinnersmc");
@@ -270,13 +274,22 @@ dccompleted_mc_934::dccompleted_mc_934() {
             }
             submit(number);
         });
+        // The voucher can wait: the number may be given with the next win.
+        dialog.addButton("later_btn", "Not now", ui::Quiet).onFirstTap([] { moveMainRoot(root::chc); });
         at("ap", [&msg, this] {
             if (!retryMessage_.isEmpty())
                 msg.setText(std::exchange(retryMessage_, {}));
         });
     });
     stopAt(80);
-    during(90, 90, [](Layer& layer) { layer.add<ui::WaitingCover>(); });
+    during(90, 90, [this](Layer& layer) {
+        layer.add<ui::WaitingCover>();
+        // A reply that does not come leaves the number to be sent again.
+        layer.after(replyPatienceMs, [this] {
+            retryMessage_ = "Please try again!";
+            playFrom("ap");
+        });
+    });
     stopAt(90);
 }
 

@@ -46,16 +46,23 @@ scores::Standing standingNow() {
             key::stud_nscore.number()};
 }
 
-ScoreRunner::ScoreRunner() {
+ScoreRunner::ScoreRunner(Clip& mainRoot) {
     key::score_run = this;
+    mainRoot.during(root::ld, root::playing, [this](Layer& play) {
+        play.onEnd(life().guard([this] {
+            if (runOpen_)
+                endRun();
+            // The screens of a run go with it, whichever way the student left.
+            for (const MainScreen screen : {Screen::scoreplaygameon, Screen::spscores, Screen::popmsg_mc,
+                                            Screen::popcong_mc, Screen::scoreplayscreen, Screen::changetopic_1000})
+                mainScreen(screen).close();
+        }));
+    });
 }
 
 void ScoreRunner::updateCoins(const QString& result) {
-    if (result != "r") {
-        key::stud_myscore = key::cQ();
-        scoreplayFinished();
-        return;
-    }
+    if (result != "r")
+        return scoreplayFinished();
     for (const NumberKey& counted : {key::beltleveltotq, key::beltlevelansq, key::curlevelScore, key::cQ, key::counter})
         counted += 1;
     if (key::spscores)
@@ -96,15 +103,20 @@ void ScoreRunner::savescoreplay() {
     net::save(resultSave());
 }
 
-void ScoreRunner::scoreplayFinished() {
+void ScoreRunner::endRun() {
+    runOpen_ = false;
     key::stud_myscore = key::cQ();
     savescoreplay();
+}
+
+void ScoreRunner::scoreplayFinished() {
+    endRun();
     mainScreen(Screen::scoreplayscreen).open();
 }
 
 void ScoreRunner::scoreplayClosed() {
-    key::stud_myscore = key::cQ();
-    savescoreplay();
+    if (runOpen_)
+        endRun();
     leaveForTopics();
 }
 

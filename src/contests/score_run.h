@@ -3,16 +3,18 @@
 #include "contests/score_rules.h"
 #include "contracts/debug_log.h"
 #include "contracts/level_play.h"
-#include "platform/display/node.h"
+#include "platform/display/clip.h"
 
 namespace velmora {
 
 /// The main root's side of score play: counting a run, its targets, its saves and its end.
 class ScoreRunner final : public Node, public ScoreRun {
 public:
-    ScoreRunner();
+    /// Saves a run that is left half-way, whichever way the main root leaves play.
+    explicit ScoreRunner(Clip& mainRoot);
 
     void updateCoins(const QString& result) override;
+    void runBegun() override { runOpen_ = true; }
     void setnextolympiadtarget() override;
     void savescoreplay() override;
     void scoreplayClosed() override;
@@ -34,7 +36,11 @@ public:
     static void swapItems(const ListKey& list, int first, int second);
 
 private:
+    /// Ends the run with its count saved, once: after a slip, at the scoreboard's close, or on leaving play.
+    void endRun();
+
     DebugLog log_;
+    bool runOpen_ = false;
 };
 
 /// The target rule's reading of the registry.

@@ -82,11 +82,14 @@ targetsmc_691::targetsmc_691() : Clip(QRectF(0, 0, 270, 56)) {
     label("csnt", 5);
     add<ui::Panel>(rect(), barColour, 16);
     auto& medal = addNamed<Text>("target_txt", "", QRectF(60, 4, 206, 48), ui::title(22, ui::white));
-    during(2, 4, [](Layer& layer) { layer.add<Picture>(medalPicture(key::scplay_medal()), QRectF(10, 4, 48, 48)); });
+    // Drawn again at every showing: the medal aimed at changes as each is won.
+    auto& medalPic = addNamed<Picture>("medal_pic", "", QRectF(10, 4, 48, 48));
     for (const int state : {2, 3, 4})
-        stopAt(state, [&medal] {
+        stopAt(state, [&medal, &medalPic] {
             medal.show();
             medal.setText(QString("%1 for %2").arg(key::scplay_target.text(), key::scplay_medal()));
+            medalPic.setPicture(medalPicture(key::scplay_medal()));
+            medalPic.show();
         });
 
     constexpr std::array captions{"City", "State", "India"};
@@ -102,11 +105,15 @@ targetsmc_691::targetsmc_691() : Clip(QRectF(0, 0, 270, 56)) {
     }
     // The count that wins the topper target, beside the tops it is measured against.
     auto& aim = toppers.addNamed<Text>("aim_txt", "", QRectF(190, 4, 76, 48), ui::title(24, ui::gold));
-    at(1, [&toppers] { toppers.hide(); });
+    at(1, [&toppers, &medalPic] {
+        toppers.hide();
+        medalPic.hide();
+    });
     for (const int state : {2, 3, 4})
         at(state, [&toppers] { toppers.hide(); });
-    stopAt("csnt", [&medal, &toppers, &aim, tiles, beaten] {
+    stopAt("csnt", [&medal, &medalPic, &toppers, &aim, tiles, beaten] {
         medal.hide();
+        medalPic.hide();
         toppers.show();
         aim.setText(key::scplay_target.text());
         const std::array tops{key::stud_cscore.number(), key::stud_sscore.number(), key::stud_nscore.number()};
@@ -208,6 +215,11 @@ spscores_690::spscores_690()
     at(1, [this] {
         for (Node* child : childNodes())
             child->setVisible(false);
+        // A certificate left open goes with the board, so that the next run does not start under it.
+        if (achieved_medalsmc.state() > 1) {
+            achieved_medalsmc.jumpTo(1);
+            placeCertificateButtons(false);
+        }
     });
     at(2, [this] {
         for (Node* child : childNodes())
@@ -264,12 +276,13 @@ void spscores_690::createfbimage() {
 }
 
 void spscores_690::placeCertificateButtons(bool shown) {
+    buttonMoves_.restart();
     for (const CertificateButton& look : certificateButtons) {
         Node& holder = *find(look.name);
-        life().tween(holder, {.y = shown ? look.shownY : look.restingY, .ms = shown ? look.ms : 0});
+        buttonMoves_.tween(holder, {.y = shown ? look.shownY : look.restingY, .ms = shown ? look.ms : 0});
         holder.setEnabled(shown);
     }
-    life().tween(close_btnmc, {.y = shown ? 76.0 : -160.0, .ms = shown ? 900 : 0});
+    buttonMoves_.tween(close_btnmc, {.y = shown ? 76.0 : -160.0, .ms = shown ? 900 : 0});
     close_btnmc.setEnabled(shown);
 }
 
@@ -320,6 +333,7 @@ scoreplaygameon_725::scoreplaygameon_725() {
             loader->setOpacity(1);
         if (key::streaks)
             key::streaks->gq();
+        key::score_run->runBegun();
         mainScreen(Screen::spscores).open();
     });
 }
@@ -399,6 +413,9 @@ popmsgmc_927::popmsgmc_927() {
     at(1, [&popmc] {
         popmc.jumpTo(1);
         popmc.hide();
+        // The back key is the run's again, unless a screen that opened meanwhile holds it.
+        if (key::backkeypos == "scoreplay_pop")
+            restoreBackPosition();
     });
     at(3, [this, &popmc] {
         popmc.show();

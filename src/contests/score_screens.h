@@ -52,6 +52,8 @@ private:
     Clip& pwpctd;
     Ref<Node> toppers_;
     Ref<Node> close_;
+    /// The certificate's buttons coming or going: a new move stops the one before.
+    Owner buttonMoves_;
 };
 
 /// The start of every run: a short count-in, then the first question.

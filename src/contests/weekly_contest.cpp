@@ -30,6 +30,14 @@ constexpr FieldRow infoFields[] = {
     {10, key::wcscore},
 };
 
+net::Form scoreSave() {
+    return net::Form("save_wc_scores.php", {{"stud_id", key::stud_id},
+                                            {"wc_score", key::wcscore},
+                                            {"wc_id", key::wc_id},
+                                            {"wc_class", key::wc_class_id},
+                                            {"wc_save", "yes"}});
+}
+
 template <class T>
 T& child(Node& parent, const char* name) {
     return *dynamic_cast<T*>(parent.find(name));
@@ -45,11 +53,12 @@ w_contest_mc_435::w_contest_mc_435()
       targettxt(bar_.addNamed<Text>("targettxt", "", QRectF(282, 6, 76, 50), ui::title(30, ui::gold))),
       tb(bar_.addNamed<Text>("tb", "", QRectF(358, 10, 72, 44), ui::body(18, ui::white))),
       nametxt(bar_.addNamed<Text>("nametxt", "", QRectF(430, 8, 124, 46), ui::title(22, ui::white))),
-      waitingForInfo_(during(info, info, [](Layer& layer) {
+      waitingForInfo_(during(info, info, [this](Layer& layer) {
           layer.add<ui::Backdrop>(ui::Night);
           layer.add<ui::Ribbon>("Weekly contest", ui::blue);
           layer.add<ui::Spinner>(around({400, 250}, 64, 64));
           layer.add<Text>("Opening the weekly contest..", QRectF(200, 300, 400, 40), ui::body(22, ui::white));
+          addWayBack(layer);
       })) {
     label("start", nameCheck);
     label("p", resumed);
@@ -138,6 +147,9 @@ w_contest_mc_435::w_contest_mc_435()
 void w_contest_mc_435::retire() {
     if (key::base.node() == this && key::main_base)
         key::main_base->setbaseFn();
+    // An attempt left half-way keeps its points, as a slip would have saved them.
+    if (attemptOpen_)
+        net::save(scoreSave());
     Clip::retire();
 }
 
@@ -173,6 +185,7 @@ void w_contest_mc_435::fetchTopic(Layer& layer) {
     auto& loading = layer.add<Node>(stageRect);
     loading.add<ui::Spinner>(around({400, 250}, 64, 64));
     loading.add<Text>("Getting the questions ready..", QRectF(200, 300, 400, 40), ui::body(22, ui::white));
+    addWayBack(loading);
     loading_ = loading;
     if (!key::wcfile().startsWith(settings().basePath()))
         return;
@@ -189,12 +202,18 @@ void w_contest_mc_435::fetchTopic(Layer& layer) {
 }
 
 void w_contest_mc_435::startgame() {
+    attemptOpen_ = true;
     askNext();
 }
 
 void w_contest_mc_435::askNext() {
     if (key::wcstreaks)
         key::wcstreaks->gq();
+}
+
+void w_contest_mc_435::addWayBack(Node& waiting) {
+    // Whatever the wait is for, it need not be waited out.
+    waiting.add<ui::RoundButton>("wait_back_btn", ui::Glyph::Back).onFirstTap([this] { leave(); });
 }
 
 void w_contest_mc_435::leave() {
@@ -240,15 +259,12 @@ void w_contest_mc_435::updateCoins(const QString& result) {
 
 void w_contest_mc_435::saveScore(const QString& type) {
     key::wc_sc_type = type;
-    const net::Form request("save_wc_scores.php", {{"stud_id", key::stud_id},
-                                                   {"wc_score", key::wcscore},
-                                                   {"wc_id", key::wc_id},
-                                                   {"wc_class", key::wc_class_id},
-                                                   {"wc_save", "yes"}});
+    if (type != "qualify")
+        attemptOpen_ = false;
     // Only the latest save's reply moves the screen; the rank of every reply is kept.
     const int save = ++lastSave_;
     net::save(
-        life(), request,
+        life(), scoreSave(),
         [this, save, type](const net::Reply& reply) {
             if (save != lastSave_ || !reply.fields().success() || type == "qualify")
                 return;

@@ -34,6 +34,8 @@ protected:
     void retire() override;
 
 private:
+    /// A back button over a wait, to the zone chooser.
+    void addWayBack(Node& waiting);
     void getInfo();
     void storeInfo(const QString& reply);
     void fetchTopic(Layer& layer);
@@ -52,6 +54,8 @@ private:
     Ref<Node> loading_;
     Owner saves_;
     int lastSave_ = 0;
+    /// From an attempt's first question until a slip or the Finish has saved it.
+    bool attemptOpen_ = false;
 };
 
 } // namespace velmora

@@ -75,6 +75,8 @@ public:
 
     /// The score-play branch of the answer callback: "r" counts on, anything else ends the run.
     virtual void updateCoins(const QString& result) = 0;
+    /// A run's first question is asked: from now on, leaving play saves the run.
+    virtual void runBegun() = 0;
     virtual void setnextolympiadtarget() = 0;
     virtual void savescoreplay() = 0;
     virtual void scoreplayClosed() = 0;

@@ -28,6 +28,20 @@ net::Request profileDetailsRequest() {
     return net::Form(detailsEndpoint, {{"stud_id", key::stud_id}, {"getprofile", "yes"}});
 }
 
+DetailInWords detailInWords(const QString& stored) {
+    if (stored.trimmed().isEmpty() || stored == "none")
+        return {"Not told yet", false};
+    return {stored, true};
+}
+
+DetailInWords genderInWords(const QString& stored) {
+    if (stored == "male")
+        return {"Boy", true};
+    if (stored == "female")
+        return {"Girl", true};
+    return detailInWords("");
+}
+
 bool storeStudentDetails(const net::Reply& reply) {
     const Fields record = reply.fields();
     if (!record.success())

@@ -27,6 +27,18 @@ net::Request studentDetailsRequest();
 /// Asks for the same record as the profile screens do, with `getprofile`.
 net::Request profileDetailsRequest();
 
+/// A stored detail of a student as a screen shows it.
+struct DetailInWords {
+    QString words;
+    bool told = false;
+};
+
+/// A missing detail (empty, or "none" as the server stores it) reads "Not told yet".
+DetailInWords detailInWords(const QString& stored);
+
+/// The stored gender in the name form's own words, "Boy" or "Girl".
+DetailInWords genderInWords(const QString& stored);
+
 /// Puts a student details record under its keys. False, and nothing stored, when the reply is a refusal.
 bool storeStudentDetails(const net::Reply& reply);
 

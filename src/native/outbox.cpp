@@ -27,12 +27,14 @@ bool write(const Parcel& parcel) {
 
 bool putInOutbox(Desk& desk, const Parcel& parcel) {
     const bool written = write(parcel);
-    const QString folder = storage::path(Folder::Documents, "outbox");
+    // A child is told the place in words; the folder itself is in the log, for a grown-up.
+    qInfo().noquote() << (written ? "shared into" : "could not share into")
+                      << storage::path(Folder::Documents, "outbox");
     if (written)
         desk.tell("outbox-tray", "Ready to share",
-                  "Nothing has been sent yet. You will find it in this folder:\n" + folder);
+                  "Nothing has been sent yet. It waits in the Outbox, in Velmora's documents.");
     else
-        desk.tell("warning", "That did not work", "It could not be written to this folder:\n" + folder);
+        desk.tell("warning", "That did not work", "It could not be kept in the Outbox, in Velmora's documents.");
     return written;
 }
 

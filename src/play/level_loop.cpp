@@ -445,10 +445,10 @@ void LevelLoop::endPlay() {
     if (key::qualifier_clock)
         key::qualifier_clock->stopTimer();
     slothide();
-    // With the game menu go the pages that it opened.
+    // With the game menu go the pages that it opened, and with the certificate its details form.
     for (const MainScreen screen :
          {Screen::win_msgs, Screen::lose_msgs, Screen::brainmc, Screen::timeupmc, Screen::autospinscreen,
-          Screen::adshowmc, Screen::game_menu, Screen::scimc, Screen::methodologymc})
+          Screen::adshowmc, Screen::game_menu, Screen::scimc, Screen::methodologymc, Screen::dfc})
         mainScreen(screen).close();
     // The level message holder takes its message and the lives panel back to rest.
     mainScreen(Screen::msgmc).close();

@@ -36,13 +36,14 @@ QString markWords(const QString& reason) {
     return words.value(reason);
 }
 
-/// A closed choice keeps its mark and greys its colour.
+/// A closed choice keeps its name, greys its colour and tells why beneath the name.
 void markClosed(ui::Tile& tile, const QString& markName, const QString& reason) {
     if (reason.isEmpty() || reason == "p")
         return;
     tile.setColour(ui::muted);
-    tile.addNamed<ui::Pill>(markName, reason == "done" ? "check-mark-button" : "locked", markWords(reason),
-                            QRectF(10, tile.rect().height() - 54, tile.rect().width() - 20, 44), ui::ink);
+    const QRectF strip = tile.makeRoomBelow(74);
+    tile.face.addNamed<ui::Pill>(markName, reason == "done" ? "check-mark-button" : "locked", markWords(reason),
+                                 strip.adjusted(10, 4, -10, -8), ui::ink);
 }
 
 } // namespace

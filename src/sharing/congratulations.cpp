@@ -88,7 +88,7 @@ void congscreenmc_299::build(Layer& layer) {
         const int index = start + j;
         auto& tile = layer.add<ui::TickBox>("cong" + QString::number(j),
                                             key::cong_nameArr[index] + "\n" + key::cong_beltArr[index] + " Belt",
-                                            ui::gridCell(j, 3, first, 5), "1st-place-medal");
+                                            ui::gridCell(j, 3, first, 8), "1st-place-medal");
         tile.setTicked(true);
         tile.onChange([this](bool ticked) {
             key::tarvin->attrack(ticked ? "reselect_the_belt_achiever" : "deselect_the_belt_achiever");
@@ -98,7 +98,7 @@ void congscreenmc_299::build(Layer& layer) {
         tiles_.push_back(tile);
     }
     if (shown == 0)
-        layer.add<Text>("No new belt winners yet.", QRectF(0, 200, 800, 60), ui::title(26));
+        layer.add<ui::NoteCard>("1st-place-medal", "No new belt winners yet.", QPointF(400, 230));
     checkmc = layer.add<ui::TickBox>("checkmc", "Everybody", QRectF(290, 394, 200, 66));
     checkmc->setTicked(true);
     checkmc->onChange([this](bool ticked) {

@@ -57,7 +57,7 @@ void grthumbmc::loadgrimg() {
 festival_grtingsList_168::festival_grtingsList_168(QRectF window, std::function<void(int)> chosen)
     : ui::ScrollList(window) {
     if (key::totalgr() == 0)
-        content.add<Text>("There are no greetings yet.", QRectF(0, 150, window.width(), 60), ui::title(26));
+        content.add<ui::NoteCard>("love-letter", "There are no greetings yet.", rect().center());
     auto added = std::make_shared<int>(0);
     const auto tiles = std::make_shared<Job>();
     *tiles = life().every(tileEveryMs, [this, added, tiles, chosen = std::move(chosen)] {

@@ -18,13 +18,21 @@ struct ShownDetail {
     const char* caption;
     const char* picture;
     TextKey value;
+    DetailInWords (*inWords)(const QString&) = detailInWords;
 };
 
 const ShownDetail shownDetails[] = {
-    {"name_txt", "Name", "student", key::cert_name},      {"gender_txt", "Boy or girl", "boy", key::cert_gender},
-    {"school_txt", "School", "school", key::cert_school}, {"state_txt", "State", "world-map", key::cert_state},
-    {"city_txt", "City", "cityscape", key::cert_city},    {"class_txt", "Class", "books", key::cert_class},
+    {"name_txt", "Name", "student", key::cert_name},
+    {"gender_txt", "Boy or girl", "boy", key::cert_gender, genderInWords},
+    {"school_txt", "School", "school", key::cert_school},
+    {"state_txt", "State", "world-map", key::cert_state},
+    {"city_txt", "City", "cityscape", key::cert_city},
+    {"class_txt", "Class", "books", key::cert_class},
 };
+
+TextStyle detailStyle(bool told) {
+    return ui::body(21, told ? ui::ink : ui::muted).left();
+}
 
 } // namespace
 
@@ -32,9 +40,13 @@ editpromc_114::editpromc_114() : Clip(stageRect) {
     shown_ = during(2, waiting, [this](Layer& layer) { build(layer); });
     at(filling, [this] {
         enterBackPosition("editprofile");
-        // Shown as stored, so that a missing detail reads as one.
-        for (const ShownDetail& detail : shownDetails)
-            static_cast<Text*>(find(detail.field))->setText(detail.value());
+        // In the words the profile card uses, so that a missing detail reads as one.
+        for (const ShownDetail& detail : shownDetails) {
+            const DetailInWords shown = detail.inWords(detail.value());
+            auto* field = static_cast<Text*>(find(detail.field));
+            field->setStyle(detailStyle(shown.told));
+            field->setText(shown.words);
+        }
     });
     stopAt(waiting);
     key::editpromc = this;
@@ -53,7 +65,7 @@ void editpromc_114::build(Layer& layer) {
         card.add<Text>(detail.caption, QRectF(cell.x() + 58, cell.y(), cell.width() - 58, 30),
                        ui::title(17, ui::muted).left());
         card.addNamed<Text>(detail.field, "", QRectF(cell.x() + 58, cell.y() + 30, cell.width() - 58, 44),
-                            ui::body(21).left());
+                            detailStyle(true));
     }
     ui::popIn(card);
 

@@ -12,7 +12,7 @@ namespace velmora {
 namespace {
 
 constexpr int checking = 3, savedShown = 5, editing = 10;
-constexpr QPointF frameCentre{230, 250};
+constexpr QPointF frameCentre{230, 238};
 constexpr QPointF viewCentre{560, 220};
 constexpr double gallerySide = 400;
 constexpr double wheelStep = 1.1;
@@ -134,7 +134,7 @@ void cameramc_99::buildEditor(Layer& layer) {
     imgclip.onPinch([&imgclip](double scale, double) { imgclip.setScale(imgclip.scale() * scale); });
     greeting_img->onWheel(
         [&imgclip](double notches) { imgclip.setScale(imgclip.scale() * std::pow(wheelStep, notches)); });
-    layer.add<Text>("Drag to move, pinch or turn the wheel to zoom", QRectF(60, 362, 340, 50), ui::body(17, ui::white));
+    layer.add<Text>("Drag to move, pinch or turn the wheel to zoom", QRectF(20, 346, 420, 52), ui::body(17, ui::white));
 
     gvid = layer.addNamed("gvid", around(viewCentre, 200, 200));
     stouch = layer.addNamed("stouch", around(viewCentre, 200, 200));

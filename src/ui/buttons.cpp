@@ -83,9 +83,18 @@ RoundButton::RoundButton(const QString& name, const QString& picture, QRectF box
 }
 
 Tile::Tile(const QString& name, const QString& pictureName, const QString& caption, QRectF box, QColor colour)
-    : Slab(name, box, colour, 22),
-      picture(face.add<Badge>(pictureName, discOf(face.rect()), QColor(255, 255, 255, 228)).picture),
+    : Slab(name, box, colour, 22), badge(face.add<Badge>(pictureName, discOf(face.rect()), QColor(255, 255, 255, 228))),
+      picture(badge.picture),
       label(face.add<Text>(caption, face.rect().adjusted(8, face.size().height() - captionHeight(face.rect()), -8, -3),
                            title(box.height() < 150 ? 19 : 25, textOn(colour)))) {}
+
+QRectF Tile::makeRoomBelow(double height) {
+    const QRectF above = face.rect().adjusted(0, 0, 0, -height);
+    const QRectF disc = discOf(above);
+    badge.setBox(disc);
+    picture.setBox(around(badge.rect().center(), disc.width() * 0.72, disc.height() * 0.72));
+    label.setBox(above.adjusted(8, above.height() - captionHeight(above), -8, -3));
+    return QRectF(0, above.bottom(), face.size().width(), height);
+}
 
 } // namespace velmora::ui

@@ -2,6 +2,7 @@
 
 #include "platform/display/picture.h"
 #include "ui/painting.h"
+#include "ui/panels.h"
 
 namespace velmora::ui {
 
@@ -51,6 +52,11 @@ public:
 class Tile : public Slab {
 public:
     Tile(const QString& name, const QString& picture, const QString& caption, QRectF box, QColor colour);
+    /// Shrinks the picture and lifts the caption, so that a strip of the face this high stays free at its bottom.
+    /// Gives that strip, in the face's space.
+    QRectF makeRoomBelow(double height);
+
+    Badge& badge;
     Picture& picture;
     Text& label;
 };

@@ -52,6 +52,12 @@ Pill::Pill(const QString& picture, const QString& value, QRectF box, QColor colo
     add<Picture>(picture, QRectF(8, 6, box.height() - 12, box.height() - 12));
 }
 
+NoteCard::NoteCard(const QString& picture, const QString& words, QPointF centre)
+    : Panel(around(centre, cardSize.width(), cardSize.height()), paper, 24, 5),
+      message(addNamed<Text>("message", words, QRectF(20, 110, cardSize.width() - 40, 80), body(21))) {
+    add<Picture>(picture, around({cardSize.width() / 2, 62}, 84, 84));
+}
+
 Belt::Belt(QColor colour, QRectF box) : Node(box), colour_(colour) {
     setPaints();
 }

@@ -43,6 +43,15 @@ public:
     Text& label;
 };
 
+/// A picture over a sentence or two, on a card: what a screen says while it waits, or when it has nothing to show.
+class NoteCard : public Panel {
+public:
+    static constexpr QSizeF cardSize{420, 204};
+
+    NoteCard(const QString& picture, const QString& words, QPointF centre);
+    Text& message;
+};
+
 class Belt : public Node {
 public:
     Belt(QColor colour, QRectF box);

@@ -72,19 +72,34 @@ TEST_F(Profile, ShowsTheCardThenTheBeltsAndGiftsThatTheServerHolds) {
 
     tap("back_btn1");
     tap("gifts_btn");
-    waitForText("For My Teacher!");
+    waitForText("For My Father!");
     run(1500);
     shot("profile gifts");
     EXPECT_EQ(textAt("fathergiftsmc/title_txt"), "For My Father!");
     EXPECT_EQ(textAt("fathergiftsmc/pitembtnmc0/name_txt"), "Lollipop");
     EXPECT_TRUE(driver().stage().root().find("velmora_main/studprofilemc/promc/fathergiftsmc"));
     EXPECT_FALSE(driver().stage().root().find("velmora_main/studprofilemc/promc/selfgiftsmc"));
-    driver().drag({400, 400}, {0, -300});
+    auto* gifts = dynamic_cast<ui::ScrollList*>(driver().stage().root().find("velmora_main/studprofilemc/promc"));
+    gifts->scrollTo(gifts->range());
     run(1500);
     shot("profile gifts scrolled");
     EXPECT_EQ(textAt("teachergiftsmc/pitembtnmc4/name_txt"), "Doughnut");
     EXPECT_TRUE(driver().stage().root().find("velmora_main/studprofilemc/promc/teachergiftsmc/pitembtnmc4"));
     EXPECT_FALSE(driver().stage().root().find("velmora_main/studprofilemc/promc/teachergiftsmc/pitembtnmc5"));
+
+    // Measured on a page 780 wide: a title of 70, rows of 245, tiles 195 by 242 apart, 10 between groups, empty
+    // ones too, and 50 below the last.
+    const double unit = gifts->size().width() / 780;
+    const auto group = [gifts](const char* name) { return gifts->content.find(name); };
+    EXPECT_DOUBLE_EQ(group("fathergiftsmc")->y(), 10 * unit);
+    EXPECT_DOUBLE_EQ(group("fathergiftsmc")->size().height(), 315 * unit);
+    EXPECT_DOUBLE_EQ(group("teachergiftsmc")->y(), (10 + 315 + 12 * 10) * unit);
+    EXPECT_DOUBLE_EQ(group("teachergiftsmc")->size().height(), 560 * unit);
+    EXPECT_DOUBLE_EQ(gifts->content.find("teachergiftsmc/pitembtnmc4")->y() - group("teachergiftsmc/pitembtnmc0")->y(),
+                     242 * unit);
+    EXPECT_DOUBLE_EQ(gifts->content.find("teachergiftsmc/pitembtnmc1")->x() - group("teachergiftsmc/pitembtnmc0")->x(),
+                     195 * unit);
+    EXPECT_NEAR(gifts->range() + gifts->size().height(), (10 + 315 + 12 * 10 + 560 + 50) * unit, 0.01);
 
     tap("close_btnmc2");
     EXPECT_FALSE(mainScreen(Screen::studprofilemc).isOpen());

@@ -1,7 +1,6 @@
 #include "belts/belt_screens.h"
 #include "contracts/level_pace.h"
 #include "contracts/main_screens.h"
-#include "contracts/topic_loader.h"
 #include "drive/stage_survey.h"
 #include "platform/modules/modules.h"
 #include "play/screens/game_menu.h"
@@ -45,37 +44,6 @@ TEST(LevelRules, NameEachLevelOfABeltAndCountEachBeltsSpeed) {
     EXPECT_FALSE(level_rules::speedPercent("Pink"));
 }
 
-/// Stands in for a screen of another folder that the level screens open.
-struct OpenedScreen : Clip {
-    OpenedScreen() { stopAt(2); }
-};
-
-/// Stands in for the topic loader.
-struct WorkedAnswers final : Clip, TopicLoader {
-    void setvars(const QString&, QuestionHost&) override {}
-    void setad() override {}
-    void gq() override {}
-    void showAnswer() override { ++shown; }
-    int shown = 0;
-};
-
-/// Stands in for the break that a refreshment movie ends.
-struct BreakHost final : Clip, RefreshmentHost {
-    void gotonextLevel() override { ++ended; }
-    int ended = 0;
-};
-
-/// Stands in for the qualifier's countdown clip.
-struct Countdown final : Clip, LevelCountdown {
-    Countdown() {
-        label("to", 2);
-        stopAt(2);
-        key::countdownmc = this;
-    }
-    void showTimeLeft(int hundredths) override { left = hundredths; }
-    int left = 100;
-};
-
 class LevelScreens : public BeltScreens {
 protected:
     void SetUp() override {
@@ -84,15 +52,25 @@ protected:
             "loggedin=yes show_whats_broadcast=no ratethisapp=yes termlevels=0 termbeltcounter=0");
     }
 
+    /// The break, resting after its intro, where a movie that the test loads takes over.
+    refreshments_mc_814& openBreak() {
+        auto& pause = host->add<refreshments_mc_814>();
+        pause.jumpTo("lr");
+        takeCalls();
+        return pause;
+    }
+
     msgmc_733& openMessage(const QString& flag) {
         auto& holder = host->add<msgmc_733>();
         holder.showmsg(flag);
         return holder;
     }
 
+    /// The main root's own screen, which the screen under test opens.
     static const ScreenHandle place(MainScreen screen) {
-        placeScreen<OpenedScreen>(*key::main_base.clip(), screen);
-        return mainScreen(screen);
+        const ScreenHandle placed = mainScreen(screen);
+        EXPECT_TRUE(placed.clip()) << screen.name;
+        return placed;
     }
 };
 
@@ -177,7 +155,7 @@ TEST_F(LevelScreens, BackLeavesForTheChaptersOrInTaskPlayForThePanel) {
 
 TEST_F(LevelScreens, AQualifierWaitsForItsCertificateAndBreaksBeforeTheEndOfTopic) {
     set("curbelt=Black beltlevel=3 clevel=27");
-    const ScreenHandle endOfTopic = place(Screen::levels3overontopic);
+    // The end-of-topic panel that follows belongs to level play; the whole topic's journey meets it.
     openMessage("l50");
     run(300);
     EXPECT_FALSE(driver().stage().root().find("genmsg_mc/brainmc"));
@@ -202,7 +180,6 @@ TEST_F(LevelScreens, AQualifierWaitsForItsCertificateAndBreaksBeforeTheEndOfTopi
     shot("refreshment-break");
     run(18000);
     EXPECT_THAT(takeCalls(), ElementsAre("getLevels"));
-    EXPECT_TRUE(endOfTopic.isOpen());
     EXPECT_EQ(get("clevel"), "28");
     EXPECT_EQ(get("termbeltcounter"), "1");
 }
@@ -226,8 +203,7 @@ TEST_F(LevelScreens, EachRefreshmentMovieEndsTheBreakWhenItHasPlayed) {
     for (const auto& [movie, control, waits, length] : {std::tuple{"health_drink", "", false, 18000},
                                                         {"car_race", "startbtn", false, 8000},
                                                         {"crunchy_snack", "eatbtn", true, 9000}}) {
-        auto& pause = host->add<BreakHost>();
-        key::refreshbase = &pause;
+        auto& pause = openBreak();
         Clip* root = nullptr;
         modules::load<Clip>(pause.life(), QString("refreshments/") + movie + ".so", pause,
                             [&root](Clip* loaded) { root = loaded; });
@@ -242,20 +218,20 @@ TEST_F(LevelScreens, EachRefreshmentMovieEndsTheBreakWhenItHasPlayed) {
         shot(QString("refreshment-") + movie);
         if (waits) {
             run(20000);
-            EXPECT_EQ(pause.ended, 0) << movie;
+            EXPECT_THAT(takeCalls(), ElementsAre()) << movie;
         }
         if (*control)
             tap(control);
         run(length);
-        EXPECT_EQ(pause.ended, 1) << movie;
+        EXPECT_THAT(takeCalls(), ElementsAre("nextClickedFn")) << movie;
+        EXPECT_TRUE(pause.isAt(1)) << movie;
         pause.remove();
         run(100);
     }
 }
 
 TEST_F(LevelScreens, TheCarRunsLapAfterLapAndEndsUnderItsTrophyWithNoWordOverIt) {
-    auto& pause = host->add<BreakHost>();
-    key::refreshbase = &pause;
+    auto& pause = openBreak();
     modules::load<RefreshmentMovie>(pause.life(), "refreshments/car_race.so", pause,
                                     [&pause](RefreshmentMovie* loaded) { loaded->setvars(pause); });
     run(1000);
@@ -271,7 +247,7 @@ TEST_F(LevelScreens, TheCarRunsLapAfterLapAndEndsUnderItsTrophyWithNoWordOverIt)
     }
     for (int second = 0; second <= 6; ++second)
         EXPECT_TRUE(secondsOnTheRoad.contains(second)) << "the car is off the road in second " << second;
-    ASSERT_EQ(pause.ended, 0);
+    ASSERT_THAT(takeCalls(), ElementsAre());
     EXPECT_NEAR(car[0]->sceneBoundingRect().center().x(), 400, 10);
     for (const drive::Sighting& words : driver().texts())
         EXPECT_NE(words.text, "Go!");
@@ -295,20 +271,6 @@ TEST_F(LevelScreens, EachOpeningFetchesItsModuleAnewAndHoldsOnlyThatOne) {
         EXPECT_EQ(screen->find(holder)->childNodes().size(), 1u) << file;
         screen->jumpTo(1);
         EXPECT_TRUE(screen->find(holder)->childNodes().empty()) << file;
-    }
-}
-
-TEST_F(LevelScreens, AQualifierWithoutAPositiveTimeGetsAMinute) {
-    auto& countdown = placeScreen<Countdown>(*key::main_base.clip(), {Screen::countdownmc.name, 9999});
-    for (const char* seconds : {"0", "-5", "none"}) {
-        set(QString("timesec=") + seconds);
-        countdown.jumpTo(1);
-        key::qualifier_clock->startTimer();
-        run(59'990);
-        EXPECT_TRUE(key::timerstarted()) << seconds;
-        run(20);
-        EXPECT_TRUE(countdown.isAt("to")) << seconds;
-        EXPECT_FALSE(key::timerstarted()) << seconds;
     }
 }
 
@@ -377,24 +339,6 @@ TEST_F(LevelScreens, TheQualifierFilmEndsInItsTargetsVerdict) {
         EXPECT_THAT(takeCalls(), ElementsAre(verdict));
         film.remove();
     }
-}
-
-TEST_F(LevelScreens, ALostLifeLeadsToTheWorkedAnswerOrTheNextQuestion) {
-    auto& answers = host->add<WorkedAnswers>();
-    key::streaks = &answers;
-    auto& screen = host->add<lose_messages_mcg_868>();
-    for (const auto& [available, shown, asked] : {std::tuple{"yes", 1, 0}, {"no", 1, 1}}) {
-        set(QString("showAnswerAvail=") + available);
-        screen.playFrom("lose_life");
-        run(1500);
-        EXPECT_TRUE(shows("Oops!"));
-        run(2500);
-        EXPECT_EQ(answers.shown, shown);
-        EXPECT_EQ(int(takeCalls().count("checkforlivesafterans")), asked);
-        EXPECT_TRUE(screen.isAt(1));
-    }
-    const QStringList played = sound::takePlayed();
-    EXPECT_EQ(played.filter(QRegularExpression("^ll[123]$")).size(), 2);
 }
 
 TEST_F(LevelScreens, AScreenClosedMidwayLeavesNothingRunning) {

@@ -3,8 +3,11 @@
 #include "contests/score_play_entry.h"
 
 #include "contracts/main_screens.h"
+#include "platform/display/picture.h"
+#include "platform/net/request.h"
 #include "registry/keys/contests.h"
 #include "registry/keys/shell.h"
+#include "support/signing_in.h"
 
 namespace velmora {
 namespace {
@@ -12,6 +15,9 @@ namespace {
 /// Score play reached as a student reaches it: by taps, after two levels of a topic of the student's own class.
 class ScorePlayRoad : public LevelPlay {
 protected:
+    static constexpr auto medalTargets =
+        "bm_target=50 sm_target=100 gm_target=200 bm_complexity=50 sm_complexity=4 gm_complexity=3";
+
     void clearPracticeLevel() {
         playCurrentLevel();
         pickCard();
@@ -19,11 +25,38 @@ protected:
             answerRight();
         nextFromLevelMessage();
     }
+
+    /// From the topic list, whose first topic has its two levels cleared, to a run's first question.
+    void openScorePlay(const QString& targets = medalTargets) {
+        if (!key::main_base)
+            openTopics(2, targets);
+        tap("topicbtnmc0");
+        waitFor("nonstopplay_btnmc");
+        tap("nonstopplay_btnmc");
+        startsRun();
+    }
+
+    void startsRun() {
+        waitUntil([this] { return canAnswer(*this); }, "a run's first question");
+    }
+
+    void answerRight(int times) {
+        for (int answer = 0; answer < times; ++answer)
+            LevelPlay::answerRight();
+    }
+    using LevelPlay::answerRight;
+
+    std::vector<drive::Exchange> saves() { return requests("update_scoreplay.php"); }
+
+    /// The medal drawn on the scoreboard's target badge.
+    static QString badgeMedal() {
+        return dynamic_cast<Picture&>(*mainScreen(Screen::spscores).clip()->find("targetsmc/medal_pic")).pictureName();
+    }
 };
 
 TEST_F(ScorePlayRoad, TwoLevelsOpenScorePlayWhereFiftyRightEarnBronzeAndASlipEndsTheRun) {
     // The medal targets, as the sign-in's user record brings them.
-    openTopics(0, "bm_target=50 sm_target=100 gm_target=200 bm_complexity=50 sm_complexity=4 gm_complexity=3");
+    openTopics(0, medalTargets);
     tap("topicbtnmc0");
     waitForText("Clear 2 levels to open");
     tap("achieve_belts_btnmc");
@@ -48,6 +81,105 @@ TEST_F(ScorePlayRoad, TwoLevelsOpenScorePlayWhereFiftyRightEarnBronzeAndASlipEnd
     shot("score-play-first-question");
 
     playToBronzeAndReplay(*this, topicId, [this] { shot("score-play-bronze"); });
+}
+
+TEST_F(ScorePlayRoad, LeavingHalfWayByTheMenuOrTheBackKeySavesTheRunOnce) {
+    openScorePlay();
+    answerRight(3);
+    forgetRequests();
+    tap("game_menu/back_m");
+    waitFor("topicbtnmc0");
+    run(2000);
+    ASSERT_EQ(saves().size(), 1u);
+    EXPECT_EQ(saves()[0]["score"], "3");
+    EXPECT_EQ(saves()[0]["targetvar"], "Bronze");
+    EXPECT_EQ(get("stud_myscore"), "3");
+    EXPECT_FALSE(mainScreen(Screen::spscores).isOpen()) << "the scoreboard goes with the run";
+    shot("score-play-left-half-way");
+
+    // The back key is the run's again once the milestone's praise has gone.
+    openScorePlay();
+    answerRight(10);
+    waitForText("10 in a row!");
+    EXPECT_EQ(get("backkeypos"), "scoreplay_pop");
+    run(2500);
+    EXPECT_FALSE(shows("10 in a row!"));
+    EXPECT_EQ(get("backkeypos"), "showtopics");
+    forgetRequests();
+    pressBack();
+    waitFor("chapterbtnmc0");
+    run(2000);
+    ASSERT_EQ(saves().size(), 1u);
+    EXPECT_EQ(saves()[0]["score"], "10");
+}
+
+TEST_F(ScorePlayRoad, ASlipSavesTheRunAndNeitherWayOutOfTheEndSavesItAgain) {
+    for (const bool byKey : {false, true}) {
+        openScorePlay();
+        answerRight(2);
+        forgetRequests();
+        answerWrongly(*this);
+        waitFor("replay_btnmc");
+        if (byKey)
+            pressBack();
+        else
+            tap("scoreplayscreen/close_btnmc");
+        waitFor(byKey ? "chapterbtnmc0" : "topicbtnmc0");
+        run(2000);
+        ASSERT_EQ(saves().size(), 1u) << byKey;
+        EXPECT_EQ(saves()[0]["score"], "2");
+        if (byKey)
+            tap("chapterbtnmc0");
+    }
+}
+
+TEST_F(ScorePlayRoad, TheBadgeShowsTheMedalAimedAtAfterEachWinAndOnReplay) {
+    openScorePlay("bm_target=3 sm_target=6 gm_target=9 bm_complexity=50 sm_complexity=4 gm_complexity=3");
+    EXPECT_EQ(badgeMedal(), "3rd-place-medal");
+    answerRight(3);
+    waitFor("spscores/close_btnmc/btn");
+    tap("spscores/close_btnmc/btn");
+    EXPECT_EQ(get("scplay_medal"), "Silver");
+    EXPECT_EQ(badgeMedal(), "2nd-place-medal");
+    answerWrongly(*this);
+    waitFor("replay_btnmc");
+    tap("replay_btnmc");
+    startsRun();
+    EXPECT_EQ(badgeMedal(), "2nd-place-medal");
+    answerRight(6);
+    waitFor("spscores/close_btnmc/btn");
+    tap("spscores/close_btnmc/btn");
+    EXPECT_EQ(badgeMedal(), "1st-place-medal");
+    run(1500);
+    EXPECT_FALSE(shows("Share")) << "a certificate closed as soon as it could be keeps its buttons away";
+    shot("score-play-aiming-at-gold");
+}
+
+using NewStudent = Journey;
+
+TEST_F(NewStudent, TheClassPickedAtSignUpIsHerOwnAndOpensScorePlayInTheSameSession) {
+    signUp(*this);
+    EXPECT_EQ(Key("stud_class").text(), "none") << "a new student has no class of her own yet";
+    tap("c2");
+    waitFor("chapterbtnmc0");
+    EXPECT_EQ(Key("stud_class").text(), "2");
+    tap("chapterbtnmc0");
+    waitFor("topicbtnmc0");
+    tap("topicbtnmc0");
+    waitForText("Clear 2 levels to open");
+    EXPECT_FALSE(shows("Only in your own class"));
+
+    // Two levels cleared, as two played levels would store them.
+    askServer(net::Form("update_streaks.php",
+                        {{"stud_id", Key("stud_id").text()}, {"content_id", key::topicIdArray[0]}, {"clevel", 2}}));
+    back();
+    waitFor("topicbtnmc0");
+    tap("topicbtnmc0");
+    waitFor("nonstopplay_btnmc");
+    EXPECT_FALSE(shows("Clear 2 levels to open"));
+    tap("nonstopplay_btnmc");
+    waitUntil([this] { return canAnswer(*this); }, "score play's first question");
+    EXPECT_EQ(Key("scplay_medal").text(), "Bronze") << "a medal to win";
 }
 
 } // namespace

@@ -174,6 +174,26 @@ TEST_F(ContestScreens, TheTopicWallShowsEveryAchieverOnceAndLeadsToProfiles) {
     EXPECT_THAT(shell->events, testing::Contains("topic_wall_achieves_clicked"));
 }
 
+TEST_F(ContestScreens, TheTickerComesOnTheChaptersWithTheAchieversAndShowsEachInTurn) {
+    openTopicList();
+    hold("getclasslevelbelts_fb.php");
+    replyWith("getclasslevelbelts_fb.php", achievers(3, "1"));
+    moveMainRoot(root::showchapters);
+    run(1000);
+    EXPECT_FALSE(key::main_base.clip()->find("recentclevelbeltslist_mc")) << "nothing to show before the list";
+    release("getclasslevelbelts_fb.php");
+    // One achiever a pass of 170 states, from the first, and the first again after the last.
+    for (const char* name : {"Kid 0", "Kid 1", "Kid 2", "Kid 0"}) {
+        waitForText(name, 6000);
+        EXPECT_TRUE(shows("Has achieved green Belt just now")) << name;
+        run(2500);
+    }
+    tap("chapterbtnmc0");
+    waitFor("topicbtnmc0");
+    run(6000);
+    EXPECT_FALSE(shows("Has achieved green Belt just now")) << "the ticker stays with the chapters";
+}
+
 TEST_F(ContestScreens, AShortWallRests) {
     openTopicList();
     replyWith("getclasslevelbelts_fb.php", achievers(4, "1"));
@@ -251,6 +271,58 @@ TEST_F(ContestScreens, TheCompletedContestAsksForAFullNumberOnce) {
     ASSERT_EQ(requests("update_paytmphone.php").size(), 1u);
     EXPECT_EQ(requests("update_paytmphone.php")[0]["phonevar"], "9876543210");
     EXPECT_EQ(get("paytmphone"), "9876543210");
+    run(1500);
+    EXPECT_EQ(screen("dccompleted_mc").state(), 1);
+    EXPECT_FALSE(shows("Where shall we send your voucher?"));
+}
+
+TEST_F(ContestScreens, AVoucherNumberRefusedOrNeverAnsweredCanBeSentAgainOrLeftForLater) {
+    start("paytmphone=none dc_play=yes");
+    screen("dccompleted_mc").playFrom(2);
+    tap("proceed_btnmc");
+    fill("ppnum", "9876543210");
+    failRequest("update_paytmphone.php");
+    tap("submit_btn");
+    waitForText("Please try again!");
+
+    hold("update_paytmphone.php");
+    tap("submit_btn");
+    run(500);
+    EXPECT_FALSE(canTap("submit_btn")) << "waiting";
+    waitFor("submit_btn", 10'000);
+    EXPECT_TRUE(shows("Please try again!"));
+    tap("later_btn");
+    run(1500);
+    EXPECT_EQ(screen("dccompleted_mc").state(), 1);
+    EXPECT_EQ(get("paytmphone"), "none");
+}
+
+TEST_F(ContestScreens, TheFinishedContestGoesWhenTheAppMovesOn) {
+    start();
+    for (const bool byKey : {false, true}) {
+        set("paytmphone=9876543210 dc_play=yes");
+        screen("dccompleted_mc").playFrom(2);
+        waitFor("proceed_btnmc");
+        EXPECT_EQ(get("backkeypos"), "contest_complete");
+        byKey ? pressBack() : tap("proceed_btnmc");
+        run(1500);
+        EXPECT_EQ(screen("dccompleted_mc").state(), 1) << byKey;
+        EXPECT_FALSE(shows("You cleared today's contest!")) << byKey;
+    }
+}
+
+TEST_F(ContestScreens, PlayNowLeavesTheSponsorBehind) {
+    start();
+    key::dc_vocher = "mango_juice";
+    screen("contestmc").playFrom(2);
+    waitFor("par_btn");
+    tap("par_btn");
+    waitFor("pro_btn");
+    tap("pro_btn");
+    run(1500);
+    EXPECT_EQ(screen("contestmc").state(), 1);
+    EXPECT_FALSE(shows("Mango Juice Co."));
+    EXPECT_FALSE(shows("How to win"));
 }
 
 } // namespace

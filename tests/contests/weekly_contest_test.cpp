@@ -80,6 +80,35 @@ TEST_F(WeeklyContest, ReachingTheTopScoreLeadsTheContestAndTheBackKeyGivesTheQue
     EXPECT_EQ(get("wcscore"), "4");
 }
 
+TEST_F(WeeklyContest, AnAttemptLeftHalfWayKeepsItsPointsAndASlipIsSavedOnlyOnce) {
+    open();
+    play();
+    for (int answer = 0; answer < 3; ++answer)
+        answerRightly(*this);
+    forgetRequests();
+    pressBack();
+    waitFor("wcontest_btnmc");
+    run(1000);
+    auto saved = requests("save_wc_scores.php");
+    ASSERT_EQ(saved.size(), 1u);
+    EXPECT_EQ(saved[0]["wc_score"], "3");
+
+    tap("wcontest_btnmc");
+    waitFor("playwoc");
+    EXPECT_EQ(get("wcscore"), "3") << "the next visit goes on from there";
+    play();
+    answerRightly(*this);
+    forgetRequests();
+    answerWrongly(*this);
+    waitFor("trybtn");
+    pressBack();
+    waitFor("wcontest_btnmc");
+    run(1000);
+    saved = requests("save_wc_scores.php");
+    ASSERT_EQ(saved.size(), 1u) << "the slip's save, and no second one on leaving";
+    EXPECT_EQ(saved[0]["wc_score"], "4");
+}
+
 TEST_F(WeeklyContest, ALeaderIsAimedAtTheNextHundredAndToldOfNobody) {
     open([this] {
         replyWith("get_wcontest_info.php",
@@ -110,6 +139,18 @@ TEST_F(WeeklyContest, TopicFoldersThatAreNotPlainNamesAreRefused) {
     pressBack();
     waitFor("wcontest_btnmc");
     EXPECT_EQ(key::base.node(), key::main_base.node());
+}
+
+TEST_F(WeeklyContest, AContestThatCannotOpenHasAWayBack) {
+    start();
+    failRequest("get_wcontest_info.php");
+    moveMainRoot(root::wcontest);
+    run(3000);
+    EXPECT_TRUE(shows("Opening the weekly contest.."));
+    tap("wait_back_btn");
+    waitFor("wcontest_btnmc");
+    EXPECT_EQ(key::base.node(), key::main_base.node());
+    EXPECT_FALSE(mainScreen(Screen::w_contest_mc).clip());
 }
 
 TEST_F(WeeklyContest, QualifyingAtFiftyWaitsForTheProceedAndASlipThenShowsTheRank) {

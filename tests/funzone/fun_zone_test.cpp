@@ -58,6 +58,18 @@ TEST_F(FunZone, AGameEndedOnItsThirdSumUploadsItsAnswersAndCanBePlayedAgain) {
     EXPECT_EQ(uploads[0]["answers"], answered + ",no");
     EXPECT_EQ(uploads[0]["timetaken"].split(',').size(), 2);
 
+    // The game-over buttons come to rest on the panel, not below its edge.
+    run(1500);
+    int buttons = 0;
+    for (const drive::Sighting& control : driver().controls())
+        if (control.path.contains("sendmc/")) {
+            ++buttons;
+            const Node* card = control.node->parentNode();
+            EXPECT_TRUE(card->sceneBoundingRect().contains(control.node->sceneBoundingRect()))
+                << control.path.toStdString();
+        }
+    EXPECT_EQ(buttons, 3);
+
     // Another go fetches the game again and starts on empty lists.
     tap("sendmc/retry_btnmc");
     waitFor("answer_btn0");

@@ -9,7 +9,8 @@ namespace {
 
 using BackKeyRows = MainModule;
 
-/// Takes the place of a screen and notes each state it is sent to.
+/// Takes the place of the screens of a voice module, whose back steps no module that the app has offers, and notes each
+/// state that they are sent to.
 struct ScreenSpy final : Clip {
     ScreenSpy(const QString& name, QStringList& moves) {
         const QStringList labels{"showgrlist", "cats", "sq", "turns"};
@@ -48,16 +49,21 @@ struct ServiceSpy final : Node, TopicExits, GameMenu, BackStepping, BasisVideo, 
     QStringList& calls;
 };
 
+/// The root rests here before each press, so a row that moves nothing leaves it here.
+constexpr int stays = root::halt;
+
+struct Row;
+void watchStates(Clip& screen, const QString& name);
+
 struct Row {
     const char* position;
     const char* settings;
     int state;
     const char* positionAfter;
     const char* calls = "";
+    /// Where the root rests before the press, when a screen of the row lives only there.
+    int from = stays;
 };
-
-/// The root rests here before each press, so a row that moves nothing leaves it here.
-constexpr int stays = root::halt;
 
 constexpr Row rows[] = {
     {"none", "", stays, "none"},
@@ -94,7 +100,8 @@ constexpr Row rows[] = {
     {"name_n_gender", "prevbackkeypos=student_panel isexpert=yes", stays, "student_panel", "viewExpertPanel"},
     {"name_n_gender", "prevbackkeypos=teacher_panel", stays, "teacher_panel", "viewTeachersPanel greetinggal_mc:1"},
     {"greetinglist", "", root::levs, "teacher_panel", "viewTeachersPanel greetinggal_mc:1"},
-    {"greeting", "", stays, "greeting", "greetinggal_mc:showgrlist"},
+    // The list, once shown, gives the back key its own place.
+    {"greeting", "", stays, "greetinglist", "greetinggal_mc:showgrlist"},
 
     {"timeup", "", stays, "before"},
     {"timeryes", "", stays, "timeryes", "back_mClickedFn"},
@@ -120,8 +127,10 @@ constexpr Row rows[] = {
     {"tricks_list", "tricksfrom=topics", root::showtopics, "showtopics", "tricksmenumc:1"},
     {"trick_clip", "", stays, "before", "closeTrick"},
     {"basis_video", "", stays, "before", "pauseVideo destroyytplayer"},
+    {"sci_basis", "", stays, "before"},
+    {"cert_details", "", stays, "before"},
     {"learnlivetopicslist", "", root::levs, "tryorbat"},
-    {"learnlivetopicplay", "", stays, "learnlivetopicslist", "learnvids_mc:cats"},
+    {"learnlivetopicplay", "", root::learnvids, "learnlivetopicslist", "learnvids_mc:cats", root::learnvids},
     {"funzoneplay", "", stays, "funzone", "funzone_mc:cats"},
     {"funzone_request_topic", "", stays, "funzone", "requesatopic_mc:1"},
 
@@ -134,16 +143,40 @@ constexpr Row rows[] = {
     {"ref_n_earn", "", stays, "before", "refnearnmc:1"},
 };
 
+/// Where the screens' notes go; empty once the test's list has gone.
+auto notes = std::make_shared<QStringList*>(nullptr);
+
+void watchStates(Clip& screen, const QString& name) {
+    QSet<QString> watched;
+    for (const Row& row : rows)
+        for (const QString& move : QString(row.calls).split(' ', Qt::SkipEmptyParts))
+            if (move.section(':', 0, 0) == name)
+                watched << move.section(':', 1);
+    for (const QString& state : watched) {
+        bool isNumber = false;
+        const int number = state.toInt(&isNumber);
+        const Clip::State asked = isNumber ? Clip::State(number) : Clip::State(state);
+        ASSERT_TRUE(screen.hasState(asked)) << name.toStdString() << " has no state " << state.toStdString();
+        screen.at(asked, [target = notes, move = name + ':' + state] {
+            if (*target)
+                **target << move;
+        });
+    }
+}
+
 TEST_F(BackKeyRows, EachPositionLeadsItsWay) {
     load();
     Clip& mainRoot = *key::main_base.clip();
     QStringList& calls = shell->calls;
     using namespace Screen;
+    // The main root's own screens note each state of theirs that a row names, as they are sent to it.
     for (const MainScreen& screen :
          {greetinggal_mc, storemc, editpromc, scoreplayscreen, ptmc, tricksmenumc, learnvids_mc, funzone_mc, feedbackmc,
           ratethisappmc, walletmc, enterrefcodemc, refnearnmc})
-        placeScreen<ScreenSpy>(mainRoot, {screen.name, 9999}, screen.name, calls);
-    mainScreen(funzone_mc).clip()->addNamed<ScreenSpy>("requesatopic_mc", "requesatopic_mc", calls);
+        if (Clip* real = mainScreen(screen).clip())
+            watchStates(*real, screen.name);
+    *notes = &calls;
+    watchStates(*static_cast<Clip*>(mainScreen(funzone_mc).clip()->find("requesatopic_mc")), "requesatopic_mc");
     auto& voiceModule = shell->add<Clip>();
     for (const char* name : {"qnamc", "battlemc"})
         voiceModule.addNamed<ScreenSpy>(name, name, calls);
@@ -151,7 +184,11 @@ TEST_F(BackKeyRows, EachPositionLeadsItsWay) {
     for (const Row& row : rows) {
         SCOPED_TRACE(std::string(row.position) + ' ' + row.settings);
         mainScreen(select_battle_or_training_mc).close();
-        mainRoot.jumpTo(stays);
+        mainRoot.jumpTo(row.from);
+        if (row.from != stays) {
+            run(500);
+            watchStates(*mainScreen(learnvids_mc).clip(), learnvids_mc.name);
+        }
         shell->add<ServiceSpy>(calls);
         key::sbase = &voiceModule;
         set("user_type=Student isexpert=no numofusers=1 tstaskplay=no callfromane=no pinned=no prevbackkeypos=before");
@@ -166,7 +203,8 @@ TEST_F(BackKeyRows, EachPositionLeadsItsWay) {
         EXPECT_EQ(mainScreen(select_battle_or_training_mc).isOpen(), get("backkeypos") == "tryorbat");
         EXPECT_TRUE(mainRootIsHost());
     }
-    // The spies must not write to the shell's list once it has gone.
+    // Nothing may write to the shell's list once it has gone.
+    *notes = nullptr;
     mainRoot.remove();
 }
 
@@ -182,6 +220,18 @@ TEST_F(BackKeyRows, TheBackKeyClosesTheHelpPrompts) {
         EXPECT_FALSE(mainScreen(screen).isOpen()) << position;
         EXPECT_EQ(get("backkeypos"), "showtopics");
     }
+}
+
+TEST_F(BackKeyRows, TheBackKeyClosesTheScientificBasisAndGivesBackThePlaceBeforeIt) {
+    start();
+    set("backkeypos=game_on");
+    mainScreen(Screen::scimc).open();
+    run(500);
+    ASSERT_EQ(get("backkeypos"), "sci_basis");
+    pressBack();
+    run(500);
+    EXPECT_FALSE(mainScreen(Screen::scimc).isOpen());
+    EXPECT_EQ(get("backkeypos"), "game_on");
 }
 
 } // namespace

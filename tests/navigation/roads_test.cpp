@@ -37,6 +37,9 @@ TEST_F(Roads, AReturningStudentOfClassFiveFindsTheClassesBelowFromThePanel) {
     tap("maths_pro_btnmc");
     waitFor("chapterbtnmc3");
     run(1500);
+    // The second row's names lie below the list, over the strip of new belts, until it is pulled up.
+    driver().drag({400, 300}, {0, -120});
+    run(1500);
     QStringList chapters;
     for (int index = 0; index < 4; ++index)
         chapters << textAt(QString("chapterbtnmc%1/title_txt").arg(index));

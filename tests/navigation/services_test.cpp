@@ -46,46 +46,6 @@ TEST_F(Services, HarderQuestionsKeepComingWhenTheStepShortens) {
     EXPECT_EQ(key::f(), 1);
 }
 
-struct CountdownSpy final : Clip, LevelCountdown {
-    CountdownSpy() {
-        label("to", 2);
-        stopAt(2);
-        key::countdownmc = this;
-    }
-    void showTimeLeft(int hundredths) override { shown = hundredths; }
-    int shown = 100;
-};
-
-TEST_F(Services, TheQualifierClockRunsOutAfterItsSeconds) {
-    load();
-    auto& countdown = placeScreen<CountdownSpy>(*key::main_base.node(), {Screen::countdownmc.name, 9999});
-    set("timesec=58");
-    key::qualifier_clock->startTimer();
-    run(580);
-    EXPECT_EQ(countdown.shown, 99);
-    run(58'000 - 581);
-    EXPECT_TRUE(key::timerstarted());
-    run(1);
-    EXPECT_EQ(countdown.shown, 0);
-    EXPECT_TRUE(countdown.isAt("to"));
-    EXPECT_FALSE(key::timerstarted());
-}
-
-TEST_F(Services, LeavingPlayStopsTheQualifierClock) {
-    openTopicList();
-    tap("topicbtnmc0");
-    run(100);
-    moveMainRoot(root::ld);
-    run(2000);
-    auto& countdown = placeScreen<CountdownSpy>(*key::main_base.node(), {Screen::countdownmc.name, 9999});
-    key::qualifier_clock->startTimer();
-    set("backkeypos=showtopics");
-    pressBack();
-    run(70'000);
-    EXPECT_EQ(countdown.shown, 100);
-    EXPECT_FALSE(key::timerstarted());
-}
-
 TEST_F(Services, TheAdReplyNamesTheAdOrClearsIt) {
     load();
     const std::pair<const char*, const char*> cases[] = {

@@ -125,6 +125,31 @@ TEST_F(ClipRules, LabelsNameStatesAndPlayingAdvancesThirtyStatesASecond) {
     EXPECT_FALSE(clip.isPlaying());
 }
 
+namespace {
+QStringList criticals;
+} // namespace
+
+TEST_F(ClipRules, AStateOrLabelThatAClipLacksIsReportedAndLeavesItWhereItWas) {
+    auto& clip = stage.addNamed<Clip>("film", QRectF(0, 0, 100, 100));
+    clip.label("show", 5);
+    clip.stopAt(5);
+    clip.jumpTo("show");
+    const QtMessageHandler before =
+        qInstallMessageHandler([](QtMsgType type, const QMessageLogContext&, const QString& text) {
+            if (type == QtCriticalMsg)
+                criticals << text;
+        });
+    for (const Clip::State& missing : {Clip::State("rd"), Clip::State(6), Clip::State(0)}) {
+        criticals.clear();
+        clip.playFrom(missing);
+        EXPECT_EQ(criticals.size(), 1) << missing.label.toStdString() << missing.number;
+        EXPECT_TRUE(clip.isAt(5));
+        EXPECT_FALSE(clip.isPlaying());
+    }
+    qInstallMessageHandler(before);
+    EXPECT_TRUE(criticals.join(' ').contains("film"));
+}
+
 /// Holds every request until the test answers it.
 struct HeldTransport final : net::Transport {
     void send(const net::Request& request, net::Handler handler) override {

@@ -4,6 +4,7 @@
 #include "play/level_play.h"
 #include "registry/keys/belts.h"
 #include "registry/keys/shell.h"
+#include "registry/keys/topics.h"
 
 namespace velmora {
 namespace {
@@ -94,6 +95,54 @@ TEST_F(AfterLevels, TheQualifiersLineTellsTheSecondsOfItsClock) {
 
 TEST_F(AfterLevels, AfterAClearedLevelTheLineTellsTheSecondsThatWhiteKeeps) {
     expectQualifierSeconds(1, 60);
+}
+
+TEST_F(AfterLevels, ALostLifeLeadsToTheWorkedAnswerOrStraightToTheNextQuestion) {
+    openTopics();
+    chooseBelts();
+    playCurrentLevel();
+    pickCard();
+    for (const bool worked : {true, false}) {
+        SCOPED_TRACE(worked);
+        waitUntil([this] { return canAnswer(*this); }, "a question");
+        answerWrongly(*this);
+        waitForText("Oops!");
+        if (!worked)
+            // As a question without a worked answer leaves it.
+            key::showAnswerAvail = "no";
+        waitUntil([this] { return canTap("gotit_btnmc") || canAnswer(*this); }, "what follows the lost life", 60'000);
+        EXPECT_EQ(canTap("gotit_btnmc"), worked);
+        if (worked) {
+            EXPECT_FALSE(canAnswer(*this)) << "the next question waits for the got-it button";
+            tap("gotit_btnmc");
+        }
+    }
+    waitUntil([this] { return canAnswer(*this); }, "the next question");
+}
+
+TEST_F(AfterLevels, TheQualifierClockRunsItsSecondsOrElseAMinuteAndThenTheTimeIsUp) {
+    openTopics(2);
+    chooseBelts();
+    playCurrentLevel();
+    tap("play_btn");
+    for (const auto& [held, seconds] : {std::pair{"58", 58}, {"0", 60}, {"-5", 60}, {"none", 60}}) {
+        SCOPED_TRACE(held);
+        // The seconds that the clock finds when its start count ends.
+        waitUntil([] { return mainScreen(Screen::countdownmc).isOpen(); }, "the start count");
+        key::timesec = QString(held);
+        for (int waited = 0; !key::timerstarted() && waited < 10'000; waited += 10)
+            run(10);
+        ASSERT_TRUE(key::timerstarted());
+        run(seconds * 1000 - 30);
+        EXPECT_TRUE(key::timerstarted());
+        EXPECT_FALSE(shows("Time's up!"));
+        run(60);
+        EXPECT_FALSE(key::timerstarted());
+        EXPECT_TRUE(shows("Time's up!"));
+        // Without an answer the qualifier is not passed, and its try-again starts the clock anew.
+        waitFor("tryagainbtn", 40'000);
+        tap("tryagainbtn");
+    }
 }
 
 TEST_F(AfterLevels, AfterTheBreakTheLevelMessageDoesNotShowAgain) {

@@ -264,5 +264,25 @@ TEST_F(LevelPlay, TheChoicesBackButtonLeadsToTheTopicsOrInTaskPlayToTheTeachersR
     }
 }
 
+TEST_F(LevelPlay, AClosedScorePlayKeepsItsNameAndTellsWhy) {
+    openTopics();
+    set("stud_class=9");
+    tap("topicbtnmc0");
+    waitFor("backtotopics_btnmc");
+    run(1000);
+    QRectF name, reason;
+    for (const drive::Sighting& text : driver().texts()) {
+        if (text.text == "Score play")
+            name = text.area;
+        if (text.text == "Only in your own class")
+            reason = text.area;
+    }
+    ASSERT_FALSE(name.isEmpty());
+    ASSERT_FALSE(reason.isEmpty());
+    EXPECT_LE(name.bottom(), reason.top());
+    tap("nonstopplay_btnmc");
+    EXPECT_EQ(get("scoreplay"), "no");
+}
+
 } // namespace
 } // namespace velmora

@@ -10,14 +10,19 @@ TEST_F(ServerAccounts, ANewNumberMakesOneAccountWhichALaterSignInFinds) {
     EXPECT_FALSE(accepts("userlogin_multiple.php", {{"paytmphone", "987654321"}}));
     const auto first = signIn(phone, "home", {{"cert_name", "none"}, {"cert_gender", "female"}});
     ASSERT_EQ(first.size(), 58);
-    EXPECT_THAT(at(first, {0, 1, 5, 24, 28, 35, 36, 37, 45, 50, 51, 57}),
-                ElementsAre("success", "1", "true", phone, "Student", "no", "none", "female", "50", "3", "no", "no"));
+    EXPECT_THAT(
+        at(first, {0, 1, 5, 24, 28, 35, 36, 37, 44, 45, 50, 51, 57}),
+        ElementsAre("success", "1", "true", phone, "Student", "no", "none", "female", "none", "50", "3", "no", "no"))
+        << "no class yet, so the class the student picks becomes her own";
+    EXPECT_EQ(ask("getstudentdetails.php", {{"stud_id", first[2]}})[9], "none");
 
     post("update_velmora_coins.php", {{"stud_id", first[2]}, {"total_coins", 4500}});
     post("savestudentnamengender.php", {{"stud_id", first[2]}, {"cert_name", "Asha Rao"}, {"cert_gender", "none"}});
+    post("updateclass_flash.php", {{"stud_id", first[2]}, {"stud_class", 3}});
     restart();
-    EXPECT_THAT(at(signIn(phone), {1, 2, 5, 8, 35, 36, 37, 56}),
-                ElementsAre("1", first[2], "false", "4500", "no", "Asha Rao", "female", "Asha"));
+    EXPECT_THAT(at(signIn(phone), {1, 2, 5, 8, 35, 36, 37, 44, 56}),
+                ElementsAre("1", first[2], "false", "4500", "no", "Asha Rao", "female", "3", "Asha"));
+    EXPECT_EQ(ask("getstudentdetails.php", {{"stud_id", first[2]}})[9], "3");
 }
 
 TEST_F(ServerAccounts, AStudentWithoutAPhotoIsShownTheDefaultPicture) {

@@ -32,7 +32,7 @@ TEST_F(ProfileEditor, RenamingFromTheCertificateDrawsAndUploadsItAgain) {
     waitFor("editnandg_btnmc");
     run(600);
     shot("profile editor");
-    EXPECT_EQ(textAt("editpromc/name_txt") + "|" + textAt("editpromc/school_txt"), "Asha|none");
+    EXPECT_EQ(textAt("editpromc/name_txt") + "|" + textAt("editpromc/school_txt"), "Asha|Not told yet");
 
     tap("editnandg_btnmc");
     fill("namengendermc/stname", "Meera Rao");
@@ -77,6 +77,7 @@ TEST_F(ProfileEditor, ShowsTheNewSchoolOnceTheSchoolFormIsDone) {
     key::editpromc->getStudInfo();
     run(600);
     EXPECT_EQ(textAt("school_txt") + "|" + textAt("state_txt") + "|" + textAt("city_txt"), "Hill View|Goa|Panaji");
+    EXPECT_EQ(textAt("gender_txt"), "Girl");
     EXPECT_TRUE(canTap("editnandg_btnmc"));
 }
 

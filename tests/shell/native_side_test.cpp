@@ -27,7 +27,8 @@ TEST_F(Desktop, SharingWritesToTheOutboxAndSaysWhereWithoutClaimingToHaveSent) {
     key::tarvin->onClick_ShareMedal(medal);
     waitFor("notice/ok_btn");
     EXPECT_TRUE(shows("Nothing has been sent yet"));
-    EXPECT_TRUE(shows(dataPath("documents/outbox")));
+    EXPECT_TRUE(shows("It waits in the Outbox"));
+    EXPECT_FALSE(shows(dataPath("documents/outbox")));
     run(1000);
     shot("native-outbox");
     tap("notice/ok_btn");

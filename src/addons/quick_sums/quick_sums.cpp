@@ -52,7 +52,7 @@ void QuickSumsGame::ask() {
         },
         [this] { timeUp(); });
 
-    auto& words = question_->addNamed<Text>("question_txt", sum_.question() + " = ?", QRectF(100, 170, 600, 110),
+    auto& words = question_->addNamed<Text>("question_txt", sum_.question() + " = ?", QRectF(100, 164, 600, 86),
                                             ui::title(72, ui::white));
     ui::popIn(words);
     const QStringList options = sum_.options(chance());
@@ -96,7 +96,7 @@ void QuickSumsGame::timeUp() {
     const int index = key::fzQcounter();
     key::fzUserAArr.setAt(index, "no");
     key::fzQTimeArr.setAt(index, QString::number(secondsPerSum));
-    auto& note = question_->add<Text>("Time's up! It was " + QString::number(sum_.answer()), QRectF(100, 250, 600, 44),
+    auto& note = question_->add<Text>("Time's up! It was " + QString::number(sum_.answer()), QRectF(100, 252, 600, 42),
                                       ui::title(26, ui::gold));
     ui::popIn(note);
     next(1400);

@@ -60,9 +60,9 @@ ui::Page addZonePage(Layer& layer, Action back) {
 
 /// A sentence in the middle of the stage, for a wait or for what went wrong.
 Text& addNote(Node& parent, const QString& words, const QString& picture) {
-    auto& card = parent.add<ui::Panel>(QRectF(150, 150, 500, 180), ui::paper, 24, 6);
-    card.add<Picture>(picture, QRectF(218, 14, 64, 64));
-    return card.addNamed<Text>("note_txt", words, QRectF(24, 86, 452, 80), ui::body(20));
+    auto& card = parent.add<ui::NoteCard>(picture, words, QPointF(400, 226));
+    card.message.setObjectName("note_txt");
+    return card.message;
 }
 
 } // namespace
@@ -70,15 +70,18 @@ Text& addNote(Node& parent, const QString& words, const QString& picture) {
 funzone_cat_btnmc::funzone_cat_btnmc(int index, QRectF box)
     : ui::Slab("funzone_cat_btnmc" + QString::number(index), box, ui::accent(1 + index % 4)), counter(index) {
     const QColor words = ui::textOn(ui::accent(1 + index % 4));
-    face.add<Picture>("video-game", QRectF(box.width() / 2 - 28, 8, 56, 56));
-    face.addNamed<Text>("title_txt", key::funzoneCatArr[index], QRectF(10, 66, box.width() - 20, 34),
-                        ui::title(22, words));
-    face.addNamed<Text>("x_txt", "Played : " + key::fgidclicks[index] + " Times", QRectF(10, 100, box.width() - 20, 20),
-                        ui::body(16, words));
+    const double width = face.size().width();
+    // The picture beside the name, so that the counts below have room to breathe.
+    face.add<ui::Badge>("video-game", QRectF(10, 10, 52, 52), QColor(255, 255, 255, 228));
+    face.addNamed<Text>("title_txt", key::funzoneCatArr[index], QRectF(70, 8, width - 78, 56),
+                        ui::title(22, words).left());
+    face.addNamed<Text>("x_txt", "Played : " + key::fgidclicks[index] + " Times", QRectF(12, 66, width - 24, 28),
+                        ui::body(18, words).left());
     const QString target = key::fgidtarget[index];
     if (!target.isEmpty())
-        face.addNamed<Text>("target_txt", "Today's target: " + target, QRectF(10, 120, box.width() - 20, 22),
-                            ui::title(16, words));
+        face.addNamed<ui::Pill>("target_pill", "bullseye", "Today's target: " + target, QRectF(8, 98, width - 16, 38),
+                                ui::shade)
+            .label.setObjectName("target_txt");
 }
 
 funzone_categories_dynamic_mc_414::funzone_categories_dynamic_mc_414(QRectF window, std::function<void(int)> picked)
@@ -106,35 +109,27 @@ funzone_categories_dynamic_mc_414::funzone_categories_dynamic_mc_414(QRectF wind
 funzone_streakendmc_430::funzone_streakendmc_430(Clip& zone, Action showToppers) : Clip(stageRect) {
     at(2, [] { sound::play("gameover_fx"); });
     during(2, shown, [this](Layer& layer) {
-        layer.add<ui::Scrim>();
-        auto& card = layer.add<ui::Panel>(QRectF(170, 96, 460, 236), ui::paper, 28, 8);
-        card.add<ui::Badge>("chequered-flag", QRectF(194, -30, 72, 72));
-        card.add<Text>("Game over!", QRectF(20, 50, 420, 50), ui::title(34));
         const int tried = key::fzQArr.size();
         const QString words = tried == 0 ? QString("The game had not begun. Try it again!")
                                          : QString("You took on %1 %2. See where you stand among today's toppers!")
                                                .arg(tried)
                                                .arg(tried == 1 ? "question" : "questions");
-        card.add<Text>(words, QRectF(30, 110, 400, 90), ui::body(20));
-        ui::popIn(card);
-
+        auto& dialog = layer.add<ui::Dialog>("chequered-flag", "Game over!", 620);
+        dialog.addMessage(words);
         struct Choice {
-            const char *name, *words, *picture;
+            const char *name, *words;
             QColor colour;
-            double x;
             int ms;
         };
-        const Choice choices[] = {
-            {"backbtn", "Games", "video-game", ui::Quiet, 80, 500},
-            {"retry_btnmc", "Play again", "counterclockwise-arrows-button", ui::Primary, 295, 700},
-            {"toppers_btn", "Toppers", "trophy", ui::blue, 510, 900}};
+        const Choice choices[] = {{"backbtn", "Games", ui::Quiet, 500},
+                                  {"retry_btnmc", "Play again", ui::Primary, 700},
+                                  {"toppers_btn", "Toppers", ui::blue, 900}};
         for (const Choice& choice : choices) {
-            auto& button = layer.add<ui::Button>(choice.name, choice.words, QRectF(choice.x, 370, 210, 66),
-                                                 choice.colour, choice.picture);
+            auto& button = dialog.addButton(choice.name, choice.words, choice.colour);
             button.hide();
             at(shown, [&button, choice] {
                 button.show();
-                ui::slideIn(button, {0, 200}, choice.ms);
+                ui::slideIn(button, {0, 60}, choice.ms);
             });
         }
     });

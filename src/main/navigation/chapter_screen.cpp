@@ -16,7 +16,8 @@ namespace {
 
 constexpr int numOfColumns = 3;
 constexpr double spacer = 30;
-constexpr QRectF listWindow{0, 74, 794, 406};
+/// Above the strip of the class's new belts, as on the topic screen.
+constexpr QRectF listWindow{0, 74, 794, 330};
 constexpr QRectF firstTile{70, 10, 200, 176};
 
 QString classTitle() {

@@ -70,9 +70,8 @@ void addSubjectScreen(Clip& mainRoot) {
         key::backkeypos = "subjects";
         layer.add<ui::Backdrop>(ui::Day);
         layer.add<ui::Ribbon>("Class " + key::class_id() + ": pick a subject");
-        layer.add<ui::Button>("editpro_btn1", "Change class", QRectF(12, 12, 172, 54), ui::paper).onTap([] {
-            moveMainRoot(root::sc);
-        });
+        // Back to the class screen, as every other screen's back button goes to the one before.
+        layer.add<ui::RoundButton>("editpro_btn1", ui::Glyph::Back).onTap([] { moveMainRoot(root::sc); });
         layer.addNamed<subsmc_570>("subs");
     });
 }

@@ -79,7 +79,24 @@ void tbtnmc::addButtons() {
         });
     }
 
-    face.add<ui::TickBox>("ckmc", "Share", QRectF(size().width() - 130, buttonsTop + 1, 122, 48)).setTicked(true);
+    addShareSwitch();
+}
+
+void tbtnmc::addShareSwitch() {
+    // A share picture rather than a tick, which would read as a topic done; struck through while off.
+    auto& share = face.add<ui::Slab>("ckmc", QRectF(size().width() - 124, buttonsTop, 114, buttonHeight), ui::tint, 16);
+    share.face.add<Picture>("outbox-tray", QRectF(7, 8, 30, 30));
+    auto& words = share.face.add<Text>("Share", QRectF(40, 4, 68, 38), ui::title(18));
+    auto& struck = share.face.add<Drawing>(QRectF(4, 5, 36, 36), [](QPainter& painter, QRectF area) {
+        painter.setPen(ui::roundPen(ui::red, 4));
+        painter.drawLine(area.topRight(), area.bottomLeft());
+    });
+    struck.hide();
+    share.onTap([this, &words, &struck] {
+        sharestatus = sharestatus == "yes" ? "no" : "yes";
+        struck.setVisible(sharestatus == "no");
+        words.setStyle(ui::title(18, sharestatus == "yes" ? ui::ink : ui::muted));
+    });
 }
 
 } // namespace velmora

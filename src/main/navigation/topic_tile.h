@@ -21,7 +21,10 @@ public:
 private:
     void addBeltStripe();
     void addButtons();
+    void addShareSwitch();
 
+    /// Whether the topic is to be shared: "yes" when the tile is made. Nothing reads it yet.
+    QString sharestatus = "yes";
     int curcounter;
     int studlevel;
 };

@@ -102,7 +102,12 @@ void BackKeyDispatcher::addPlayRows() {
         key::main_base->setbaseFn();
         openZoneChooser();
     };
-    rows_["cert_details"] = [] { key::certificatemc->leaveDetails(); };
+    rows_["cert_details"] = [] {
+        if (key::certificatemc)
+            return key::certificatemc->leaveDetails();
+        mainScreen(Screen::dfc).close();
+        restoreBackPosition();
+    };
     rows_["contestsponcer"] = setsPosition("none");
     rows_["contest_complete"] = [] {
         moveMainRoot(root::chc);

@@ -41,18 +41,20 @@ void openExpertSignUp(Desk& desk) {
 void openSchoolForm(Desk& desk, const QString& studentId) {
     // The app goes on only when the form has ended, so putting it off ends it too.
     const auto ended = [&desk](const auto&...) { desk.report("SCHOOLINFO_COMPLETED"); };
-    desk.open<Form>(
-            "school_form",
-            Form::Plan{.picture = "school",
-                       .heading = "Where do you go to school?",
-                       .entries = {schoolEntry, {"class_id", "1", allClasses()}, {"city", "City"}, {"state", "State"}},
-                       .endpoint = "school_info",
-                       .given = {{"stud_id", studentId}},
-                       .saved = ended,
-                       .cancelled = ended,
-                       .failed = [&desk] { desk.report("SCHOOLINFO_ERROR"); },
-                       .cancelWords = "Later"})
-        .fillFromAccount(studentId);
+    auto& form = desk.open<Form>(
+        "school_form",
+        Form::Plan{.picture = "school",
+                   .heading = "Where do you go to school?",
+                   .entries = {schoolEntry, {"class_id", "1", allClasses()}, {"city", "City"}, {"state", "State"}},
+                   .endpoint = "school_info",
+                   .given = {{"stud_id", studentId}},
+                   .saved = ended,
+                   .cancelled = ended,
+                   .failed = [&desk] { desk.report("SCHOOLINFO_ERROR"); },
+                   .cancelWords = "Later"});
+    form.fillFromAccount(studentId);
+    // A returning start may have drawn nothing behind it yet.
+    form.add<ui::Backdrop>(ui::Day).setZValue(0);
 }
 
 void openBoardForm(Desk& desk, const QString& studentId) {

@@ -27,10 +27,7 @@ void FetchedList::fetch(const QString& endpoint, const net::Pairs& pairs) {
 }
 
 ui::Panel& FetchedList::showCard(const QString& picture, const QString& words) {
-    auto& card = add<ui::Panel>(around({size().width() / 2, 134}, 420, 204), ui::paper, 24, 5);
-    card.add<Picture>(picture, around({210, 62}, 84, 84));
-    card.addNamed<Text>("message", words, QRectF(20, 110, 380, 80), ui::body(21));
-    return card;
+    return add<ui::NoteCard>(picture, words, QPointF(size().width() / 2, 134));
 }
 
 ui::Slab& FetchedList::addRow(const Row& row) {

@@ -15,6 +15,8 @@ public:
     Picture(const char* name, QRectF box) : Picture(QString(name), box) {}
 
     void setPicture(const QString& name);
+    /// The name of the picture shown; empty for an image or nothing.
+    const QString& pictureName() const { return name_; }
     void setImage(const QImage& image);
     /// Fills the whole box, cutting off what does not fit.
     void setCovering(bool covering = true);

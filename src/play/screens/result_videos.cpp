@@ -30,6 +30,7 @@ QColor colourOfBelt() {
 
 braindevmc_904::braindevmc_904(const Kind& kind, Action ended)
     : Clip(stageRect), kind_(kind), ended_(std::move(ended)) {
+    // Where play hands over to the qualifier's film.
     label("rd", 2);
     label("vid", counting + 2);
     label("result", resultState);
@@ -47,11 +48,9 @@ braindevmc_904::braindevmc_904(const Kind& kind, Action ended)
 }
 
 void braindevmc_904::countAnswers(Layer& layer) {
-    auto& counter = kind_.qualifier
-                        ? layer.addNamed<questins_attmpt_corrct_mc>("counter", key::beltleveltotq, key::beltlevelansq,
-                                                                    [this] { playFrom("vid"); })
-                        : layer.addNamed<questins_attmpt_corrct_mc>("counter", key::qvc, key::curlevelScore,
-                                                                    [this] { playFrom("vid"); });
+    const auto [answered, right] =
+        kind_.qualifier ? std::pair{key::beltleveltotq, key::beltlevelansq} : std::pair{key::qvc, key::curlevelScore};
+    auto& counter = layer.addNamed<questins_attmpt_corrct_mc>("counter", answered, right, [this] { playFrom("vid"); });
     counter.setPos(QPointF(400, 240) - counter.rect().center());
 }
 
