@@ -92,9 +92,11 @@ ReactionPanel::ReactionPanel(Kind kind) : Clip(stageRect), kind_(kind) {
     stopAt(shape.reactionsRest);
     if (shape.fetchRest) {
         label("show", shape.chartFirst);
-        fetching_ = during(shape.fetchRest, shape.fetchRest, [](Layer& layer) {
+        fetching_ = during(shape.fetchRest, shape.fetchRest, [this](Layer& layer) {
             auto& card = layer.add<ui::Dialog>("bar-chart", "Counting everybody's reactions..", 480);
             card.card.add<ui::Spinner>(card.addRow(64).adjusted(176, 0, -176, 0));
+            // Counts that are refused or never come must not keep the child here.
+            card.addCloseButton("close_btn").onTap([this] { jumpTo(1); });
         });
         stopAt(shape.fetchRest, [this] { fetchCounts(); });
         during(shape.chartFirst, shape.chartRest, [this](Layer& layer) { buildChart(layer); });

@@ -128,6 +128,23 @@ TEST_F(Messages, AReactionIsSentForTheTopicWhoseCountsWereShownAndItsBarsFollowT
     waitFor("topicratingmc/re_btn");
 }
 
+TEST_F(Messages, CountsThatAreRefusedOrNeverComeCanBeClosed) {
+    start();
+    key::ratingtopicid = "795";
+    for (const bool answered : {true, false}) {
+        SCOPED_TRACE(answered ? "refused" : "never answered");
+        answered ? replyWith("get_topicreactions.php", "failed-$-no") : hold("get_topicreactions.php");
+        open(Screen::topicratingmc);
+        run(2000);
+        EXPECT_TRUE(shows("Counting everybody's reactions.."));
+        if (answered)
+            shot("reaction counts refused");
+        tap("topicratingmc/close_btn");
+        run(500);
+        EXPECT_FALSE(shows("Counting everybody's reactions.."));
+    }
+}
+
 TEST_F(Messages, RatingTheAppOpensTheStoreAndLaterIsOfferedOnlyWhenAllowed) {
     start("rateitwithlater=no");
     open(Screen::ratethisappmc);
