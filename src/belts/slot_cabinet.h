@@ -9,6 +9,8 @@ namespace velmora {
 class SlotCabinet : public Node {
 public:
     static constexpr QRectF casing{150, 108, 500, 270};
+    /// The casing and its lever, on the stage, before the machine is moved.
+    static constexpr QRectF outline{150, 108, 556, 270};
 
     /// Where a reel shows, on the stage.
     static constexpr QRectF window(int reel) { return {178.0 + reel * 150, 148, 144, 186}; }

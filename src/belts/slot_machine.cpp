@@ -3,6 +3,7 @@
 #include "contracts/level_play.h"
 #include "contracts/sound_library.h"
 #include "registry/keys/belts.h"
+#include "registry/keys/topics.h"
 
 namespace velmora {
 namespace {
@@ -67,8 +68,34 @@ void maingamemc_837::exitspboxes() {
             box->playFrom("ex");
 }
 
+void maingamemc_837::keepQuestionInView(bool smoothly) {
+    // Below the bar over play; the machine may shrink to half its size to stay clear.
+    constexpr QRectF area{8, 76, 784, 396};
+    constexpr double gap = 16, smallest = 0.5;
+    std::vector<QRectF> keepClear;
+    for (const ServiceKey<Node>& key : {key::question_words, key::chosen_option})
+        if (const Node* node = key.node(); node && node->isVisible() && parentItem())
+            keepClear.push_back(node->mapRectToItem(parentItem(), node->boundingRect() | node->childrenBoundingRect())
+                                    .adjusted(-gap, -gap, gap, gap));
+    const QRectF outline = SlotCabinet::outline;
+    const std::optional<QRectF> place = slots::placeClearOf(outline.size(), area, keepClear, smallest);
+    const double scale = place ? place->width() / outline.width() : 1;
+    const QPointF origin = transformOriginPoint();
+    const QPointF position = place ? place->topLeft() - origin - (outline.topLeft() - origin) * scale : QPointF();
+    if (!smoothly) {
+        setScale(scale);
+        return setPos(position);
+    }
+    if (std::abs(scale - this->scale()) > 0.01 || (position - pos()).manhattanLength() > 2)
+        spin_.tween(*this, {.x = position.x(), .y = position.y(), .scale = scale, .ms = 250});
+}
+
 void maingamemc_837::start(const slots::Line& line, bool quick) {
     spin_.restart();
+    keepQuestionInView(false);
+    // A question that is still coming in may move into the machine's way.
+    for (const int ms : {300, 700, 1200})
+        spin_.after(ms, [this] { keepQuestionInView(true); });
     line_ = line;
     cabinet_.run(spin_);
     for (int reel = 0; reel < reelCount; ++reel) {

@@ -23,6 +23,8 @@ private:
     static constexpr int reelCount = 3;
 
     void start(const slots::Line& line, bool quick);
+    /// Stands the machine where it hides neither the question's words nor the option just tapped.
+    void keepQuestionInView(bool smoothly);
     void roll(int reel);
     void rollQuickly(int reel);
     void playStopCue(int reel) const;

@@ -1,5 +1,9 @@
 #include "belts/slot_rules.h"
 
+#include <QLineF>
+
+#include <algorithm>
+
 namespace velmora::slots {
 namespace {
 
@@ -103,6 +107,43 @@ std::vector<int> countUp(int gain, const QString& wintypeS) {
         shown.push_back(count);
     shown.push_back(gain);
     return shown;
+}
+
+std::optional<QRectF> placeClearOf(QSizeF size, QRectF area, const std::vector<QRectF>& keepClear, double smallest) {
+    // The free boxes worth trying have their edges on the area's edges or on those of what is kept clear.
+    std::vector<double> xs{area.left(), area.right()}, ys{area.top(), area.bottom()};
+    for (const QRectF& kept : keepClear) {
+        for (const double x : {kept.left(), kept.right()})
+            if (x > area.left() && x < area.right())
+                xs.push_back(x);
+        for (const double y : {kept.top(), kept.bottom()})
+            if (y > area.top() && y < area.bottom())
+                ys.push_back(y);
+    }
+    // Scales within a hundredth of each other count as the same, and then the one nearer the middle wins.
+    constexpr double sameScale = 0.01;
+    std::optional<QRectF> best;
+    double bestScale = 0, bestDistance = 0;
+    for (const double left : xs)
+        for (const double right : xs)
+            for (const double top : ys)
+                for (const double bottom : ys) {
+                    const QRectF free(QPointF(left, top), QPointF(right, bottom));
+                    if (free.width() <= 0 || free.height() <= 0 ||
+                        std::ranges::any_of(keepClear, [&free](const QRectF& kept) { return kept.intersects(free); }))
+                        continue;
+                    const double scale = std::min({1.0, free.width() / size.width(), free.height() / size.height()});
+                    const QRectF placed(free.center() - QPointF(size.width(), size.height()) * scale / 2, size * scale);
+                    const double distance = QLineF(placed.center(), area.center()).length();
+                    const bool better = !best || scale > bestScale + sameScale ||
+                                        (scale > bestScale - sameScale && distance < bestDistance);
+                    if (scale >= smallest && better) {
+                        best = placed;
+                        bestScale = scale;
+                        bestDistance = distance;
+                    }
+                }
+    return best;
 }
 
 } // namespace velmora::slots

@@ -2,9 +2,12 @@
 
 #include "platform/random.h"
 
+#include <QRectF>
 #include <QStringList>
 
 #include <array>
+#include <optional>
+#include <vector>
 
 namespace velmora::slots {
 
@@ -93,5 +96,10 @@ Roll rollOf(const Line& line, int reel);
 
 /// The numbers that a win's count-up shows, one a tick. The last is the gain itself.
 std::vector<int> countUp(int gain, const QString& wintypeS);
+
+/// Where the machine, drawn `size` large, stands in `area` so that it covers nothing of `keepClear`: as large as it
+/// can be there, up to its own size, and then as near the middle of the area as it can be. Nothing when it would be
+/// smaller than `smallest` of its size everywhere.
+std::optional<QRectF> placeClearOf(QSizeF size, QRectF area, const std::vector<QRectF>& keepClear, double smallest);
 
 } // namespace velmora::slots

@@ -21,8 +21,8 @@
 namespace velmora {
 namespace {
 
-/// Where the certificate shows while the run goes on beneath it.
-constexpr QRectF sheetBox{8, 28, 600, 450};
+/// The certificate covers the run, which goes on beneath it, as a belt's certificate covers the level.
+constexpr QRectF sheetBox = certificate_layout::sheet;
 /// The night sky of play, opaque so that nothing beneath shows through the bar.
 constexpr QColor barColour{0x2B, 0x25, 0x66};
 
@@ -36,9 +36,18 @@ struct CertificateButton {
 };
 
 constexpr CertificateButton certificateButtons[] = {
-    {"sendyourlovedones_btnmc", "Share", "love-letter", ui::green, 700, 260, 500},
-    {"download_btnmc", "Save", "floppy-disk", ui::blue, 800, 360, 900},
+    {"sendyourlovedones_btnmc", "Share", "love-letter", ui::green, 700, certificate_layout::button(1).y(), 500},
+    {"download_btnmc", "Save", "floppy-disk", ui::blue, 800, certificate_layout::button(2).y(), 900},
 };
+constexpr double closeRestingY = -160;
+
+constexpr QRectF atHeight(QRectF box, double y) {
+    return {box.x(), y, box.width(), box.height()};
+}
+
+constexpr QRectF resting(const CertificateButton& button) {
+    return atHeight(certificate_layout::button(1), button.restingY);
+}
 
 QString medalPicture(const QString& medal) {
     static const QStringList pictures{"3rd-place-medal", "2nd-place-medal",    "1st-place-medal",
@@ -75,15 +84,15 @@ private:
 
 } // namespace
 
-targetsmc_691::targetsmc_691() : Clip(QRectF(0, 0, 270, 56)) {
+targetsmc_691::targetsmc_691() : Clip(QRectF(0, 0, 228, 56)) {
     label("bm", 2);
     label("sm", 3);
     label("gm", 4);
     label("csnt", 5);
     add<ui::Panel>(rect(), barColour, 16);
-    auto& medal = addNamed<Text>("target_txt", "", QRectF(60, 4, 206, 48), ui::title(22, ui::white));
+    auto& medal = addNamed<Text>("target_txt", "", QRectF(56, 4, 168, 48), ui::title(22, ui::white));
     // Drawn again at every showing: the medal aimed at changes as each is won.
-    auto& medalPic = addNamed<Picture>("medal_pic", "", QRectF(10, 4, 48, 48));
+    auto& medalPic = addNamed<Picture>("medal_pic", "", QRectF(6, 4, 48, 48));
     for (const int state : {2, 3, 4})
         stopAt(state, [&medal, &medalPic] {
             medal.show();
@@ -99,12 +108,12 @@ targetsmc_691::targetsmc_691() : Clip(QRectF(0, 0, 270, 56)) {
     std::array<BeatenMark*, 3> beaten{};
     auto& toppers = addNamed("toppers", rect());
     for (int tier = 0; tier < 3; ++tier) {
-        const QRectF box(4 + tier * 62, 4, 58, 48);
+        const QRectF box(4 + tier * 56, 4, 52, 48);
         tiles[tier] = &toppers.addNamed<TopperTile>(names[tier], captions[tier], box);
         beaten[tier] = &toppers.addNamed<BeatenMark>(marks[tier], box);
     }
     // The count that wins the topper target, beside the tops it is measured against.
-    auto& aim = toppers.addNamed<Text>("aim_txt", "", QRectF(190, 4, 76, 48), ui::title(24, ui::gold));
+    auto& aim = toppers.addNamed<Text>("aim_txt", "", QRectF(170, 4, 54, 48), ui::title(24, ui::gold));
     at(1, [&toppers, &medalPic] {
         toppers.hide();
         medalPic.hide();
@@ -158,19 +167,24 @@ rankshelpmc_696::rankshelpmc_696() {
 }
 
 spscores_690::spscores_690()
-    : bar_(add<ui::Panel>(QRectF(70, 6, 120, 62), barColour, 20)),
-      score_txt(addNamed<Text>("score_txt", "0", QRectF(122, 12, 66, 50), ui::title(30, ui::white))),
+    : bar_(add<ui::Panel>(QRectF(76, 8, 100, 58), barColour, 20)),
+      score_txt(addNamed<Text>("score_txt", "0", QRectF(118, 12, 56, 50), ui::title(30, ui::white))),
       targetsmc(addNamed<targetsmc_691>("targetsmc")), certificateCover_(add<Node>(stageRect)),
       achieved_medalsmc(addNamed<achieved_medalsmc_699>("achieved_medalsmc", [this] { createfbimage(); })),
-      sendyourlovedones_btnmc(addNamed("sendyourlovedones_btnmc", QRectF(618, 700, 172, 64))),
-      download_btnmc(addNamed("download_btnmc", QRectF(618, 800, 172, 64))),
-      close_btnmc(addNamed("close_btnmc", QRectF(732, -160, 64, 64))), pwpctd(addNamed<Clip>("pwpctd")) {
+      certificateTitle_(add<Node>(stageRect)),
+      sendyourlovedones_btnmc(addNamed("sendyourlovedones_btnmc", resting(certificateButtons[0]))),
+      download_btnmc(addNamed("download_btnmc", resting(certificateButtons[1]))),
+      close_btnmc(addNamed("close_btnmc", atHeight(ui::RoundButton::topRight, closeRestingY))),
+      pwpctd(addNamed<Clip>("pwpctd")) {
     // The bar lets taps through to the question; the certificate, while it shows, does not.
-    bar_.add<Picture>("bullseye", QRectF(8, 8, 44, 44));
-    targetsmc.setPos(196, 8);
+    bar_.add<Picture>("bullseye", QRectF(6, 10, 38, 38));
+    targetsmc.setPos(184, 8);
 
-    certificateCover_.add<ui::Scrim>();
+    certificateCover_.add<ui::Backdrop>(ui::Night);
     certificateCover_.hide();
+    // Over the sheet, as on a belt's certificate.
+    certificateTitle_.add<ui::Ribbon>("Congratulations!", ui::violet, certificate_layout::ribbon);
+    certificateTitle_.add<Picture>("trophy", certificate_layout::trophy);
     achieved_medalsmc.setScale(sheetBox.width() / certmc_786::sheet.width());
     achieved_medalsmc.setPos(sheetBox.topLeft());
 
@@ -178,7 +192,7 @@ spscores_690::spscores_690()
         Node& holder = *find(look.name);
         holder.add<ui::Button>("btn", look.words, holder.rect(), look.colour, look.picture);
     }
-    close_btnmc.add<ui::RoundButton>("btn", ui::Glyph::Close, QRectF(0, 0, 58, 60));
+    close_btnmc.add<ui::RoundButton>("btn", ui::Glyph::Close, QRectF(QPointF(), ui::RoundButton::topRight.size()));
     find("sendyourlovedones_btnmc/btn")->onTap([] {
         key::tarvin->attrack("share_cert");
         key::tarvin->onClick_ShareMedal(key::sbd());
@@ -194,8 +208,8 @@ spscores_690::spscores_690()
 
     during(2, onward, [this](Layer& layer) {
         // The board keeps left of the game menu's buttons, which stay on the top row in score play.
-        auto& nyr = layer.add<ui::RoundButton>("nyr_btn", "trophy", QRectF(472, 10, 48, 56));
-        auto& close = layer.add<ui::RoundButton>("cbtnmc", ui::Glyph::Close, QRectF(526, 10, 48, 56));
+        auto& nyr = layer.add<ui::RoundButton>("nyr_btn", "trophy", QRectF(420, 10, 48, 56));
+        auto& close = layer.add<ui::RoundButton>("cbtnmc", ui::Glyph::Close, QRectF(476, 10, 48, 56));
         ui::slideIn(nyr, {0, -90}, 400);
         toppers_ = &nyr;
         close_ = &close;
@@ -223,7 +237,8 @@ spscores_690::spscores_690()
     });
     at(2, [this] {
         for (Node* child : childNodes())
-            child->setVisible(child != &certificateCover_ || achieved_medalsmc.state() > 1);
+            child->setVisible((child != &certificateCover_ && child != &certificateTitle_) ||
+                              achieved_medalsmc.state() > 1);
     });
     achieved_medalsmc.at(1, [this] { showCertificate(false); });
     key::spscores = this;
@@ -276,18 +291,23 @@ void spscores_690::createfbimage() {
 }
 
 void spscores_690::placeCertificateButtons(bool shown) {
+    // Each placing stops the slides of the one before. A button is armed once it has come in, and not while it is
+    // still beyond the stage's edge.
     buttonMoves_.restart();
-    for (const CertificateButton& look : certificateButtons) {
-        Node& holder = *find(look.name);
-        buttonMoves_.tween(holder, {.y = shown ? look.shownY : look.restingY, .ms = shown ? look.ms : 0});
-        holder.setEnabled(shown);
-    }
-    buttonMoves_.tween(close_btnmc, {.y = shown ? 76.0 : -160.0, .ms = shown ? 900 : 0});
-    close_btnmc.setEnabled(shown);
+    const auto slide = [this, shown](Node& holder, double shownY, double restingY, int ms) {
+        holder.setEnabled(false);
+        buttonMoves_.tween(holder, {.y = shown ? shownY : restingY, .ms = shown ? ms : 0, .done = [&holder, shown] {
+                                        holder.setEnabled(shown);
+                                    }});
+    };
+    for (const CertificateButton& look : certificateButtons)
+        slide(*find(look.name), look.shownY, look.restingY, look.ms);
+    slide(close_btnmc, ui::RoundButton::topRight.y(), closeRestingY, 900);
 }
 
 void spscores_690::showCertificate(bool shown) {
     certificateCover_.setVisible(shown);
+    certificateTitle_.setVisible(shown);
     for (const Ref<Node>& button : {toppers_, close_})
         if (button)
             button->setVisible(!shown);

@@ -46,6 +46,7 @@ private:
     targetsmc_691& targetsmc;
     Node& certificateCover_;
     achieved_medalsmc_699& achieved_medalsmc;
+    Node& certificateTitle_;
     Node& sendyourlovedones_btnmc;
     Node& download_btnmc;
     Node& close_btnmc;

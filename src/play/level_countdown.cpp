@@ -12,7 +12,8 @@ namespace velmora {
 
 namespace {
 
-constexpr QRectF clockBox{488, 12, 96, 50};
+/// In the first row of the qualifier's figures in the bar.
+constexpr QRectF clockBox{438, 9, 96, 28};
 /// From here on the clock turns red.
 constexpr int hurryingHundredths = 20;
 
@@ -26,15 +27,15 @@ countdownmc_22::countdownmc_22(LevelLoop& loop) : Clip(stageRect) {
 
     during(2, 179, [this](Layer& layer) {
         left_ = 1;
-        auto& face = layer.add<ui::Panel>(clockBox, ui::shade, clockBox.height() / 2);
+        auto& face = layer.add<ui::Panel>(clockBox, ui::ink, clockBox.height() / 2);
         // What is left of the time runs down along the bottom of the plate.
         ring_ = &face.add<Drawing>(face.rect(), [this](QPainter& painter, QRectF box) {
             const QColor colour = left_ > hurryingHundredths / 100.0 ? ui::gold : ui::red;
-            painter.setPen(QPen(colour, 5, Qt::SolidLine, Qt::RoundCap));
-            painter.drawLine(QPointF(20, box.bottom() - 6), QPointF(20 + (box.width() - 40) * left_, box.bottom() - 6));
+            painter.setPen(QPen(colour, 3, Qt::SolidLine, Qt::RoundCap));
+            painter.drawLine(QPointF(14, box.bottom() - 2), QPointF(14 + (box.width() - 28) * left_, box.bottom() - 2));
         });
-        face.add<Picture>("stopwatch", around({24, 24}, 30, 30));
-        txt_time = &face.addNamed<Text>("txt_time", "100", QRectF(38, 4, 54, 36), ui::title(24, ui::white));
+        face.add<Picture>("stopwatch", around({16, 13}, 22, 22));
+        txt_time = &face.addNamed<Text>("txt_time", "100", QRectF(30, 0, 60, 26), ui::title(22, ui::white));
         ui::popIn(face);
     });
     during(2, 58, [](Layer& layer) {

@@ -5,6 +5,7 @@
 #include "contracts/back_key.h"
 #include "platform/net/net.h"
 #include "play/level_loop.h"
+#include "play/level_rules.h"
 #include "registry/keys/navigation.h"
 #include "registry/keys/play.h"
 #include "registry/keys/shell.h"
@@ -42,20 +43,55 @@ void levelmc_264::getnlevelusers() {
     });
 }
 
+namespace {
+
+/// Why the qualifier was not passed, in words for the child, with what to do next.
+QString whyNotPassed() {
+    const play::QualifierResult result{.belt = key::beltcounter(),
+                                       .right = key::curlevelScore(),
+                                       .answered = key::beltleveltotq(),
+                                       .target = key::beltleveltarget.text(),
+                                       .tryAgains = key::tryagaincount()};
+    const QString right = key::curlevelScore.text();
+    const QString target = key::beltleveltarget.text();
+    const QString accuracy = QString::number(play::accuracyPercent(result.right, result.answered));
+    const QString needed = QString::number(play::passingAccuracy());
+    switch (play::shortOf(result)) {
+    case play::ShortOf::Answers:
+        return "The time ran out before you answered. Tap an answer as soon as you know it!";
+    case play::ShortOf::RightAnswers:
+        return "None of your answers was right this time. Take your time with each one, and try once more!";
+    case play::ShortOf::Target:
+        return QString("You got %1 right, and your target is %2. Try once more, you can do it!").arg(right, target);
+    case play::ShortOf::TargetAndAccuracy:
+        return QString("You got %1 right, and your target is %2. Your accuracy was %3%, and it must be %4% or more. "
+                       "Go a little slower, and try once more!")
+            .arg(right, target, accuracy, needed);
+    case play::ShortOf::Accuracy:
+        break;
+    }
+    const QString got = result.belt > 0 && result.right >= key::beltleveltarget()
+                            ? QString("You reached your target with %1 right!").arg(right)
+                            : QString("You got %1 right!").arg(right);
+    return got +
+           QString(" But your accuracy was %1%, and it must be %2% or more. Go a little slower, and try once more!")
+               .arg(accuracy, needed);
+}
+
+} // namespace
+
 levelfailedmc_893::levelfailedmc_893(LevelLoop& loop) : Clip(stageRect) {
     during(2, 91, [this, &loop](Layer& layer) {
         layer.add<ui::Scrim>();
-        auto& panel = layer.addNamed<ui::Panel>("lvlfailbg", around({400, 240}, 480, 330), ui::paper, 28, 8);
-        panel.add<Picture>("flexed-biceps", around({240, 70}, 96, 96));
-        panel.add<Text>("So close!", QRectF(20, 120, 440, 50), ui::title(36));
-        const QString words = QString("You got %1 right. Your target : %2. Try once more, you can do it!")
-                                  .arg(key::curlevelScore.text(), key::beltleveltarget.text());
-        panel.add<Text>(words, QRectF(30, 170, 420, 70), ui::body(20, ui::muted));
+        auto& panel = layer.addNamed<ui::Panel>("lvlfailbg", around({400, 240}, 480, 350), ui::paper, 28, 8);
+        panel.add<Picture>("flexed-biceps", around({240, 62}, 88, 88));
+        panel.add<Text>("So close!", QRectF(20, 108, 440, 46), ui::title(36));
+        panel.addNamed<Text>("why_txt", whyNotPassed(), QRectF(24, 156, 432, 106), ui::body(20, ui::muted));
         panel.setY(-700);
-        panel.life().tween(panel, {.y = 75, .ms = 800});
+        panel.life().tween(panel, {.y = 65, .ms = 800});
     });
     during(91, 91, [this, &loop](Layer& layer) {
-        auto& again = layer.add<ui::Button>("tryagainbtn", "Try again", around({400, 350}, 220, 60));
+        auto& again = layer.add<ui::Button>("tryagainbtn", "Try again", around({400, 365}, 220, 60));
         ui::popIn(again);
         again.onFirstTap([this, &loop] {
             key::fromtryagain = "yes";

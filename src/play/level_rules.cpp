@@ -12,9 +12,14 @@ namespace {
 
 constexpr std::array secondsOff{1, 2, 1, 2, 3, 4, 5, 6, 7};
 constexpr int usualSeconds = 60;
-constexpr int passingAccuracy = 60;
+constexpr int accuracyToPass = 60;
 /// From the third try on, accuracy alone passes.
 constexpr int tryAgainsForAccuracyAlone = 2;
+
+bool reachesTarget(const QualifierResult& result) {
+    const double target = toNumber(result.target);
+    return !std::isnan(target) && result.right >= target;
+}
 
 } // namespace
 
@@ -46,10 +51,24 @@ int accuracyPercent(int right, int answered) {
 bool passesQualifier(const QualifierResult& result) {
     const int accuracy = accuracyPercent(result.right, result.answered);
     if (result.belt == 0)
-        return result.right > 0 && accuracy >= passingAccuracy;
-    const double target = toNumber(result.target);
-    const bool reached = !std::isnan(target) && result.right >= target;
-    return accuracy >= passingAccuracy && (reached || result.tryAgains >= tryAgainsForAccuracyAlone);
+        return result.right > 0 && accuracy >= accuracyToPass;
+    return accuracy >= accuracyToPass && (reachesTarget(result) || result.tryAgains >= tryAgainsForAccuracyAlone);
+}
+
+ShortOf shortOf(const QualifierResult& result) {
+    if (result.answered <= 0)
+        return ShortOf::Answers;
+    if (result.right <= 0)
+        return ShortOf::RightAnswers;
+    const bool accurate = accuracyPercent(result.right, result.answered) >= accuracyToPass;
+    const bool targetNeeded = result.belt > 0 && result.tryAgains < tryAgainsForAccuracyAlone;
+    if (targetNeeded && !reachesTarget(result))
+        return accurate ? ShortOf::Target : ShortOf::TargetAndAccuracy;
+    return ShortOf::Accuracy;
+}
+
+int passingAccuracy() {
+    return accuracyToPass;
 }
 
 int coinsOfWin(int points) {

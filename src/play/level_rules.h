@@ -38,6 +38,12 @@ struct QualifierResult {
 /// White passes with a right answer and 60 percent. Later belts also need the target, unless this is the third try.
 bool passesQualifier(const QualifierResult& result);
 
+/// What a qualifier that was not passed fell short of, so that the child can be told.
+enum class ShortOf { Answers, RightAnswers, Target, Accuracy, TargetAndAccuracy };
+ShortOf shortOf(const QualifierResult& result);
+/// The percent of right answers that a pass needs.
+int passingAccuracy();
+
 /// The coins that a slot win of so many points brings.
 int coinsOfWin(int points);
 

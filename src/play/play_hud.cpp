@@ -17,18 +17,20 @@ Text& addFigure(Node& plate, const QString& name, QRectF box, int size) {
     return plate.addNamed<Text>(name, "", box, ui::title(size, ui::white));
 }
 
+// Between the coins and the buttons that leave play. The qualifier's clock stands in the plate's first row, at its
+// right end.
 constexpr QRectF practicePlate{300, 14, 200, 46};
-constexpr QRectF qualifierPlate{196, 6, 288, 64};
+constexpr QRectF qualifierPlate{184, 6, 356, 64};
 
 } // namespace
 
 PlayHud::PlayHud()
     : Node(stageRect),
       numoftotq_txt(addFigure(addPlate(*this, practicePlate), "numoftotq_txt", QRectF(10, 2, 180, 42), 24)),
-      target_q(addFigure(addPlate(*this, qualifierPlate), "target_q", QRectF(8, 4, 140, 28), 16)),
-      answered_q(addFigure(*target_q.parentNode(), "answered_q", QRectF(150, 4, 134, 28), 16)),
-      ansbytot(addFigure(*target_q.parentNode(), "ansbytot", QRectF(8, 32, 156, 28), 14)),
-      accuracy(addFigure(*target_q.parentNode(), "accuracy", QRectF(166, 32, 118, 28), 14)) {}
+      target_q(addFigure(addPlate(*this, qualifierPlate), "target_q", QRectF(8, 3, 126, 28), 16)),
+      answered_q(addFigure(*target_q.parentNode(), "answered_q", QRectF(138, 3, 112, 28), 16)),
+      ansbytot(addFigure(*target_q.parentNode(), "ansbytot", QRectF(8, 33, 190, 28), 16)),
+      accuracy(addFigure(*target_q.parentNode(), "accuracy", QRectF(204, 33, 144, 28), 16)) {}
 
 void PlayHud::write(Text& figure, const QString& words) {
     figure.setText(words);

@@ -6,9 +6,12 @@
 namespace velmora::Screen {
 
 inline constexpr MainScreen beltsorscoremc{"beltsorscoremc", 120};
-inline constexpr MainScreen topicloadmc{"topicloadmc", 290};
-inline constexpr MainScreen playhud{"playhud", 295};
+// Under the qualifier's clock, which stands in its plate.
+inline constexpr MainScreen playhud{"playhud", 265};
 inline constexpr MainScreen srpbtnsmc{"srpbtnsmc", 296};
+// Over the game menu and the scoreboard, which are set up before the topic loads, so that only its own back button
+// takes a tap while it waits.
+inline constexpr MainScreen topicloadmc{"topicloadmc", 515};
 inline constexpr MainScreen levelfailedmc{"levelfailedmc", 545};
 
 } // namespace velmora::Screen

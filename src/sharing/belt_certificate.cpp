@@ -22,11 +22,8 @@ namespace {
 constexpr int sinfo = 22, gd = 23, dfcex = 24, con = 43, cer = 44;
 constexpr int shown = 112, nameCheck = 128, prepared = 130, captured = 150, ex = 151, last = 200;
 
-constexpr QRectF sheetBox{24, 74, 520, 390};
-
-constexpr QRectF buttonBox(int row) {
-    return {566, 268.0 + row * 68, 212, 60};
-}
+constexpr QRectF sheetBox = certificate_layout::sheet;
+constexpr auto buttonBox = certificate_layout::button;
 
 /// Tells the student that the certificate will not come by messenger.
 class certsharemsgmc_806 : public Clip {
@@ -160,8 +157,8 @@ void certificate_mc_785::present(Layer& layer) {
     certmc->setY(restingY - stageRect.height());
     layer.tween(*certmc, {.y = restingY, .ms = 600});
 
-    ui::popIn(layer.addNamed<ui::Ribbon>("csmsgmc", "Congratulations!", ui::violet, QRectF(104, 10, 360, 54)));
-    auto& winshare = layer.addNamed<Picture>("winshare", "trophy", around({672, 168}, 150, 150));
+    ui::popIn(layer.addNamed<ui::Ribbon>("csmsgmc", "Congratulations!", ui::violet, certificate_layout::ribbon));
+    auto& winshare = layer.addNamed<Picture>("winshare", "trophy", certificate_layout::trophy);
     ui::popIn(winshare, 300);
     ui::confetti(layer);
 }

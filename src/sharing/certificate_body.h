@@ -32,6 +32,17 @@ private:
     Node& addArtwork(const QString& heading, QColor colour);
 };
 
+/// Where every certificate screen puts its sheet, its ribbon, its trophy and its column of buttons, so that they all
+/// look alike.
+namespace certificate_layout {
+inline constexpr QRectF sheet{24, 74, 520, 390};
+inline constexpr QRectF ribbon{104, 10, 360, 54};
+inline constexpr QRectF trophy{597, 93, 150, 150};
+constexpr QRectF button(int row) {
+    return {566, 268.0 + row * 68, 212, 60};
+}
+} // namespace certificate_layout
+
 /// Today, as certificates print it.
 QString certificateDate();
 

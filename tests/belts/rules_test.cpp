@@ -82,5 +82,27 @@ TEST(BeltBarRules, LevelsDoneGiveTheCurrentBelt) {
         EXPECT_EQ(belt_bar::setlevels(done), progress) << done;
 }
 
+TEST(SlotRules, TheMachineStandsClearOfWhatMustStayInViewAsLargeAsItCanBe) {
+    const QSizeF machine(556, 270);
+    const QRectF area(8, 76, 784, 396);
+    const auto place = [&](std::vector<QRectF> keepClear) { return placeClearOf(machine, area, keepClear, 0.5); };
+
+    const std::optional<QRectF> alone = place({});
+    ASSERT_TRUE(alone);
+    EXPECT_EQ(alone->size(), machine) << "nothing in the way: its own size";
+    EXPECT_EQ(alone->center(), area.center());
+
+    const std::vector<QRectF> questionAndOption{{62, 70, 676, 109}, {144, 364, 232, 96}};
+    const std::optional<QRectF> beside = place(questionAndOption);
+    ASSERT_TRUE(beside);
+    for (const QRectF& kept : questionAndOption)
+        EXPECT_FALSE(beside->intersects(kept));
+    EXPECT_TRUE(area.contains(*beside));
+    EXPECT_GT(beside->width(), machine.width() * 0.7) << "as large as the room allows";
+    EXPECT_NEAR(beside->width() / beside->height(), machine.width() / machine.height(), 0.01);
+
+    EXPECT_FALSE(place({area.adjusted(100, 0, -100, 0)})) << "no room for half its size";
+}
+
 } // namespace
 } // namespace velmora::slots

@@ -55,6 +55,28 @@ TEST(LevelRules, PassRule) {
             << each.result.target.toStdString() << ", try-agains " << each.result.tryAgains;
 }
 
+TEST(LevelRules, AFailedQualifierNamesWhatItFellShortOf) {
+    struct Case {
+        QualifierResult result;
+        ShortOf shortOf;
+    };
+    const Case cases[] = {
+        {{.belt = 0, .right = 0, .answered = 0}, ShortOf::Answers},
+        {{.belt = 3, .right = 0, .answered = 4, .target = "5"}, ShortOf::RightAnswers},
+        {{.belt = 0, .right = 2, .answered = 5}, ShortOf::Accuracy},
+        {{.belt = 1, .right = 6, .answered = 11, .target = "6"}, ShortOf::Accuracy},
+        {{.belt = 1, .right = 4, .answered = 5, .target = "6"}, ShortOf::Target},
+        {{.belt = 1, .right = 4, .answered = 9, .target = "6"}, ShortOf::TargetAndAccuracy},
+        {{.belt = 1, .right = 4, .answered = 9, .target = "6", .tryAgains = 2}, ShortOf::Accuracy},
+        {{.belt = 4, .right = 9, .answered = 10, .target = "failed"}, ShortOf::Target},
+    };
+    for (const Case& each : cases) {
+        ASSERT_FALSE(passesQualifier(each.result));
+        EXPECT_EQ(shortOf(each.result), each.shortOf)
+            << "belt " << each.result.belt << ", " << each.result.right << " of " << each.result.answered;
+    }
+}
+
 TEST(LevelRules, AWinPaysItsPointsInCoinsAddedAsNumbers) {
     const std::tuple<const char*, int, double> cases[] = {{"700", 9, 5200},  {"0", 3, 1500}, {"12000", 7, 15500},
                                                           {"none", 3, 1500}, {"", 5, 2500},  {"700", 0, 700}};

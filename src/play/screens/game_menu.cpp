@@ -15,16 +15,22 @@
 namespace velmora {
 namespace {
 
-constexpr double menuOpenX = 70, menuClosedX = -250, offStage = 800;
+// The menu opens under its button at the bar's right end, and rests beyond the stage's edge while closed.
+constexpr double menuOpenX = 558, menuClosedX = 820, offStage = 800;
 // The message panels fill the stage and centre their cards, so they rest at its origin and slide from beyond its edges.
 constexpr double advisorX = 0, advisorY = 0, helpX = 0, helpY = 0, feedbackY = 0, slideFromY = -480;
 
-constexpr QRectF menuBox{menuClosedX, 76, 230, 330};
+constexpr QRectF menuBox{menuClosedX, 76, 230, 340};
+
+/// The bar's controls. The back button and the menu keep the corners that they have on every screen; the buttons that
+/// leave play for another screen stand together, apart from the menu and from the level's figures.
+constexpr QRectF editBox{548, 10, 48, 56}, pictureBox{604, 10, 48, 56}, storeBox{660, 10, 48, 56};
+constexpr QRectF moreBox = ui::RoundButton::topRight;
 
 /// The more button: state 1 closed, state 2 while the menu is open.
 class mmore_btn : public Clip {
 public:
-    mmore_btn() : Clip(QRectF(742, 10, 48, 56)) {
+    mmore_btn() : Clip(moreBox) {
         button = &add<ui::RoundButton>("btn", ui::Glyph::Menu, rect());
         during(2, 2, [this](Layer& layer) { layer.add<ui::RoundButton>("open", ui::Glyph::Close, rect(), ui::gold); });
     }
@@ -44,7 +50,7 @@ void slideAway(Owner& owner, const ScreenHandle& screen, Tween away) {
 } // namespace
 
 coinsslidemc_784::coinsslidemc_784()
-    : Clip(QRectF(68, 16, 124, 42)), tc_txt(add<ui::Pill>("coin", "0", rect(), ui::shade).label) {
+    : Clip(QRectF(76, 16, 100, 42)), tc_txt(add<ui::Pill>("coin", "0", rect(), ui::shade).label) {
     tc_txt.setObjectName("tc_txt");
     tc_txt.setStyle(ui::title(22, ui::white));
     label("entry", 2);
@@ -73,13 +79,16 @@ GameMenuScreen::GameMenuScreen(coinsslidemc_784& coins) : Clip(stageRect), coins
 }
 
 void GameMenuScreen::build(Layer& layer) {
+    // While the menu is open, the question and whatever else plays beneath the bar take no tap.
+    menuCover_ = layer.addNamed<ui::Scrim>("mmenu_cover");
+    menuCover_->hide();
     layer.add<ui::RoundButton>("back_m", ui::Glyph::Back).onTap([] {
         sound::play("backBtn_fx");
         key::topic_exits->back_mClickedFn();
     });
-    auto& edit = layer.add<ui::RoundButton>("editpro_btn", "pencil", QRectF(588, 10, 48, 56), ui::tint);
+    auto& edit = layer.add<ui::RoundButton>("editpro_btn", "pencil", editBox, ui::tint);
     edit.onTap([this] { editproClicked(); });
-    auto& ppic = layer.add<ui::RoundButton>("ppic_m", "tiger-face", QRectF(640, 10, 48, 56));
+    auto& ppic = layer.add<ui::RoundButton>("ppic_m", "tiger-face", pictureBox);
     ppic.face.clear();
     auto& frame = ppic.face.add<ui::Panel>(QRectF(4, 4, 40, 40), ui::paper, 20);
     frame.maskToBox(22);
@@ -91,7 +100,7 @@ void GameMenuScreen::build(Layer& layer) {
     ppic.onRelease([this](Pointer&) { ppic_ov->setVisible(false); });
     ppic.onTap([this] { propicClicked(); });
 
-    layer.add<ui::RoundButton>("store_btn", "wrapped-gift", QRectF(692, 10, 48, 56)).onTap([this] { click_store(); });
+    layer.add<ui::RoundButton>("store_btn", "wrapped-gift", storeBox).onTap([this] { click_store(); });
     auto& more = layer.addNamed<mmore_btn>("mmore_btnmc");
     more.button->onTap([this] { openMmore(); });
     mmore_btnmc = more;
@@ -107,6 +116,7 @@ void GameMenuScreen::build(Layer& layer) {
 
 void GameMenuScreen::buildMenu(Layer& layer) {
     mmenu = layer.addNamed<ui::Panel>("mmenu", menuBox, ui::paper, 22, 6);
+    mmenu->hide();
     struct Item {
         const char* name;
         const char* picture;
@@ -125,7 +135,7 @@ void GameMenuScreen::buildMenu(Layer& layer) {
         auto& button = mmenu->add<ui::Button>(item.name, item.words, QRectF(12, y, 206, 56), ui::tint, item.picture);
         button.label.setStyle(ui::title(20));
         button.onTap([this, handler = item.handler] { (this->*handler)(); });
-        y += 62;
+        y += 64;
     }
     auto& lives = *static_cast<ui::Button*>(mmenu->find("lives_m"));
     lives_txt = lives.addNamed<Text>("lives_txt", "∞", QRectF(160, 6, 40, 40), ui::title(22, ui::red));
@@ -155,13 +165,19 @@ void GameMenuScreen::openMmore() {
     mmore_btnmc->jumpTo(2);
     mmenuopened = "yes";
     sound::play("menu_slide");
+    menuCover_->show();
+    mmenu->show();
     life().tween(*mmenu, {.x = menuOpenX, .ms = 300});
 }
 
 void GameMenuScreen::closeMmenu() {
     mmenuopened = "no";
     mmore_btnmc->jumpTo(1);
-    life().tween(*mmenu, {.x = menuClosedX, .ms = 300});
+    menuCover_->hide();
+    life().tween(*mmenu, {.x = menuClosedX, .ms = 300, .done = [this] {
+                              if (mmenuopened == "no")
+                                  mmenu->hide();
+                          }});
 }
 
 void GameMenuScreen::lives_mClicked() {

@@ -49,6 +49,7 @@ private:
     coinsslidemc_784& coins_;
     Ref<Node> mmenu;
     Ref<Clip> mmore_btnmc;
+    Ref<Node> menuCover_;
     Ref<Text> lives_txt;
     Ref<Node> ppic_ov;
 };

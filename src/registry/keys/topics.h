@@ -11,6 +11,9 @@ inline constexpr NumberKey f{"f"};
 
 // The question on screen
 inline constexpr FlagKey showAnswerAvail{"showAnswerAvail"};
+/// The question's words, and the option last tapped: what the host keeps in view while it answers the tap.
+inline constexpr ServiceKey<Node> question_words{"question_words"};
+inline constexpr ServiceKey<Node> chosen_option{"chosen_option"};
 inline constexpr FlagKey asksolvemode{"asksolvemode"};
 
 // The style set "s0"

@@ -4,6 +4,7 @@
 #include "topics/host/exponent_markup.h"
 #include "topics/host/question_keys.h"
 #include "topics/host/stacked_fraction.h"
+#include "ui/motion.h"
 #include "ui/panels.h"
 
 namespace velmora::topics {
@@ -13,6 +14,8 @@ constexpr std::array positionColours{ui::blue, ui::orange, ui::green, ui::violet
 
 /// Small enough to fit the gap between two buttons.
 constexpr double sponsorSide = 48;
+/// The tick or cross on a tapped option.
+constexpr double markSide = 40;
 
 QRectF sponsorBox() {
     const double height = key::oHeight();
@@ -34,10 +37,16 @@ void OptionButton::onOut() {
     setColour(restingColour_);
 }
 
-void OptionButton::onChosen() {
+void OptionButton::onChosen(bool right) {
     chosen_ = true;
     setColour(restingColour_.darker(112));
     showPressed(true);
+    // On the corner, over the slab's edge, where it hides none of the option's words.
+    const QRectF corner(rect().right() - markSide * 0.75, -markSide * 0.3, markSide, markSide);
+    auto& mark = addNamed<ui::Badge>(right ? "right_mark" : "wrong_mark", right ? "check-mark-button" : "cross-mark",
+                                     corner, ui::paper);
+    mark.setOutline(right ? ui::green : ui::red, 3);
+    ui::popIn(mark);
 }
 
 void OptionButton::showPressed(bool pressed) {

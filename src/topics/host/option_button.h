@@ -11,8 +11,8 @@ public:
 
     virtual void onOver();
     virtual void onOut();
-    /// The button was tapped, and stays pressed.
-    virtual void onChosen();
+    /// The button was tapped, and stays pressed with a tick when it was `right` or a cross when not.
+    virtual void onChosen(bool right);
 
     const QString curoption;
     /// Its position in the panel, from 1.

@@ -1,6 +1,7 @@
 #include "topics/host/options_panel.h"
 
 #include "contracts/question_host.h"
+#include "registry/keys/topics.h"
 #include "topics/host/option_order.h"
 #include "topics/host/question.h"
 
@@ -44,9 +45,10 @@ void OptionsPanel::onClick(OptionButton& tapped) {
         button->onHover({});
         button->onTap({});
     }
-    tapped.onChosen();
-
     const bool right = tapped.curoption == curanswer;
+    tapped.onChosen(right);
+    key::chosen_option = &tapped;
+
     if (key::base)
         key::base->updateCoins(right ? "r" : "w");
     // The host may have gone with its answer.

@@ -1,6 +1,7 @@
 #include "topics/host/question_box.h"
 
 #include "platform/display/effects.h"
+#include "registry/keys/topics.h"
 #include "topics/host/exponent_markup.h"
 #include "topics/host/question_keys.h"
 #include "topics/host/stacked_fraction.h"
@@ -24,6 +25,7 @@ Node& addFiltered(Node& parent, const std::optional<TextShadow>& shadow) {
 } // namespace
 
 QuestionBox::QuestionBox(const QString& question, const QuestionStyle& style, const BoxForm& form) {
+    key::question_words = this;
     auto& plate = addNamed<ui::Panel>("boxbg_mc", QRectF(), ui::shade);
     plate.setVisible(form.plate);
     Node& words = form.filters ? addFiltered(addFiltered(*this, style.s_qstyle1), style.s_qstyle2) : add();

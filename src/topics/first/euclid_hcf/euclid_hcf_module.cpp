@@ -23,6 +23,8 @@ public:
         at(23, [=, this] {
             const BoxForm form{.filters = true, .styleFont = true, .plate = false, .richWhenWrapped = true};
             auto& title1 = addNamed<QuestionBox>("title1", firstLine, style, form);
+            // Both lines and their plate are the question's words.
+            key::question_words = this;
             title1.setPos(-title1.size().width() / 2, 26);
             ui::fadeIn(title1, 200);
         });

@@ -1,6 +1,7 @@
 #include "topics/second/angle_pairs/angle_drawing.h"
 
 #include "platform/display/drawing.h"
+#include "registry/keys/topics.h"
 #include "topics/host/angle_curve.h"
 #include "topics/host/worked_answer.h"
 #include "ui/painting.h"
@@ -59,6 +60,7 @@ question_mc_1::question_mc_1(const QString& question, const AnglePair& pair, boo
 
 void question_mc_1::addQuestion(const QString& question) {
     auto& plate = add<ui::Panel>(QRectF(700, 0, 406, 46), ui::shade, 17);
+    key::question_words = &plate;
     plate.addNamed<Text>("question", question, plate.rect().adjusted(0, 0, 0, -3), sentence(26));
     life().tween(plate, {.x = -203, .ms = 1000});
 }

@@ -13,6 +13,7 @@ namespace {
 class questionn_mc_1 final : public Clip {
 public:
     explicit questionn_mc_1(const QString& curquestion) {
+        key::question_words = this;
         at(2, [this] {
             ui::popIn(addNamed<Text>("f1", "Simplify the following", QRectF(100, 0, 440, 48), sentence(32)));
         });

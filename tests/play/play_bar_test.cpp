@@ -1,0 +1,112 @@
+#include "belts/slot_cabinet.h"
+#include "contracts/main_root.h"
+#include "contracts/main_screens.h"
+#include "play/level_play.h"
+#include "registry/keys/shell.h"
+#include "registry/keys/topics.h"
+
+#include <QUrl>
+
+namespace velmora {
+namespace {
+
+class PlayBar : public LevelPlay {
+protected:
+    /// From the topic list to the loading screen, which waits because the topic's first module is held back.
+    void holdTheTopicLoading() {
+        tap("topicbtnmc0");
+        waitFor("achieve_belts_btnmc");
+        held_ = QUrl(key::curtopicfile()).fileName();
+        hold(held_);
+        tap("achieve_belts_btnmc");
+        waitFor("backtotopicsz1_btnmc");
+    }
+
+    /// Leaves by the loading screen's back button; a loader that comes after that opens nothing.
+    void leaveTheLoading() {
+        EXPECT_FALSE(canTap("back_m")) << "the game menu's back arrow lies beneath the loading screen";
+        tap("backtotopicsz1_btnmc");
+        run(1500);
+        release(held_);
+        run(3000);
+        EXPECT_FALSE(canTap("stgplay_msg"));
+    }
+
+    QString held_;
+};
+
+QRectF onStage(const Node& node) {
+    return node.mapRectToScene(node.boundingRect() | node.childrenBoundingRect());
+}
+
+/// The tapped option's mark, when it has one of that name and shows it.
+bool marked(const QString& mark) {
+    const Node* option = key::chosen_option.node();
+    const Node* found = option ? option->find(mark) : nullptr;
+    return found && found->isVisible();
+}
+
+/// Whether the spinning machine covers the question's words or the tapped option.
+bool reelsHideTheQuestion() {
+    const Clip* machine = mainScreen(Screen::mainmc).clip();
+    EXPECT_TRUE(machine && machine->isVisible()) << "the reels spin";
+    const QRectF reels = machine->mapRectToScene(SlotCabinet::outline);
+    return reels.intersects(onStage(*key::question_words.node())) ||
+           reels.intersects(onStage(*key::chosen_option.node()));
+}
+
+TEST_F(PlayBar, TheLoadingScreensOwnBackButtonLeadsBackToTheTopics) {
+    openTopics();
+    holdTheTopicLoading();
+    leaveTheLoading();
+    EXPECT_TRUE(canTap("topicbtnmc0"));
+}
+
+TEST_F(PlayBar, InTaskPlayTheLoadingScreensBackButtonLeadsToTheTaskScreen) {
+    openTopics();
+    set("tstaskplay=yes taskbelt=Yellow taskmedal=Bronze");
+    holdTheTopicLoading();
+    leaveTheLoading();
+    EXPECT_EQ(rootState(), root::ts);
+    EXPECT_EQ(mainScreen(Screen::teacherviews_mc).clip()->state(), 3);
+}
+
+TEST_F(PlayBar, ATappedOptionShowsAtOnceWhetherItWasRightAndTheReelsLeaveTheQuestionInView) {
+    openTopics();
+    chooseBelts();
+    playCurrentLevel();
+    pickCard();
+    answerWrong();
+    // The worked answer has been left: the next question comes.
+    waitUntil([this] { return canAnswer(*this); }, "the second question");
+    answerWrongly(*this);
+    EXPECT_TRUE(marked("wrong_mark"));
+    EXPECT_FALSE(marked("right_mark"));
+    run(1500);
+    EXPECT_FALSE(reelsHideTheQuestion());
+    finishWorkedAnswer(*this);
+    answerRightly(*this);
+    EXPECT_TRUE(marked("right_mark")) << "at once, before the reels stop";
+    run(1500);
+    EXPECT_FALSE(reelsHideTheQuestion());
+}
+
+TEST_F(PlayBar, WhileTheGameMenuIsOpenTheQuestionBeneathItTakesNoTap) {
+    openTopics();
+    chooseBelts();
+    playCurrentLevel();
+    pickCard();
+    waitUntil([this] { return canAnswer(*this); }, "the first question");
+    tap("game_menu/mmore_btnmc/btn");
+    run(400);
+    EXPECT_TRUE(canTap("pt_btn"));
+    EXPECT_FALSE(canAnswer(*this)) << "the open menu covers the question's options";
+    EXPECT_TRUE(canTap("store_btn")) << "the bar stays in reach";
+    tap("game_menu/mmore_btnmc/btn");
+    run(400);
+    EXPECT_FALSE(canTap("pt_btn"));
+    EXPECT_TRUE(canAnswer(*this)) << "closed, the menu lets the question be answered";
+}
+
+} // namespace
+} // namespace velmora
