@@ -300,6 +300,9 @@ void MessagePanel::closeclicked() {
         break;
     case Closing::LessonFeedback:
         key::feedbacktype = "learn_video";
+        // The back key belongs to the lesson again, which its retry or its back leads on from.
+        if (key::backkeypos() == variant().backPosition)
+            restoreBackPosition();
         if (Node* holder = parentNode())
             ScreenHandle(holder->find("vidoverscreen_mc")).jumpTo(2);
         break;

@@ -31,6 +31,7 @@ constexpr Reaction reactions[reactionCount] = {
 constexpr int barGrowMs[reactionCount] = {1500, 1900, 2400, 2700, 3200};
 constexpr double barLength = 250;
 constexpr int handBack = 30;
+constexpr int noCounts = 20;
 
 /// Where the counts of a topic or a trick are asked for, and its reactions sent.
 struct Subject {
@@ -92,12 +93,10 @@ ReactionPanel::ReactionPanel(Kind kind) : Clip(stageRect), kind_(kind) {
     stopAt(shape.reactionsRest);
     if (shape.fetchRest) {
         label("show", shape.chartFirst);
-        fetching_ = during(shape.fetchRest, shape.fetchRest, [this](Layer& layer) {
-            auto& card = layer.add<ui::Dialog>("bar-chart", "Counting everybody's reactions..", 480);
-            card.card.add<ui::Spinner>(card.addRow(64).adjusted(176, 0, -176, 0));
-            // Counts that are refused or never come must not keep the child here.
-            card.addCloseButton("close_btn").onTap([this] { jumpTo(1); });
-        });
+        fetching_ = during(shape.fetchRest, shape.fetchRest, [this](Layer& layer) { buildCounting(layer, false); });
+        label("nocounts", noCounts);
+        during(noCounts, noCounts, [this](Layer& layer) { buildCounting(layer, true); });
+        stopAt(noCounts);
         stopAt(shape.fetchRest, [this] { fetchCounts(); });
         during(shape.chartFirst, shape.chartRest, [this](Layer& layer) { buildChart(layer); });
         stopAt(shape.chartRest);
@@ -168,11 +167,26 @@ void ReactionPanel::fetchCounts() {
     net::ask(*fetching_, request, [this](const net::Reply& reply) {
         key::curtopicreactionsArr.clear();
         const Fields fields = reply.fields();
-        if (!fields.success())
-            return;
-        key::curtopicreactionsArr = fields.list(1, ",");
+        // A chart of fewer than five counts would show bars of nothing.
+        const Fields counts = fields.list(1, ",");
+        if (!fields.success() || counts.size() < reactionCount)
+            return jumpTo("nocounts");
+        key::curtopicreactionsArr = counts;
         playFrom("show");
     });
+}
+
+// The counts may never come or be refused: either way the panel can be closed, or a reaction given.
+void ReactionPanel::buildCounting(Layer& layer, bool refused) {
+    auto& card = layer.add<ui::Dialog>(refused ? "cloud-with-rain" : "bar-chart",
+                                       refused ? "No counts just now" : "Counting everybody's reactions..", 480);
+    if (refused)
+        card.addMessage("Everybody's reactions could not be counted. Try again later!");
+    else
+        card.card.add<ui::Spinner>(card.addRow(64).adjusted(176, 0, -176, 0));
+    card.addCloseButton("close_btn").onTap([this] { jumpTo(1); });
+    if (kind_ != LevelEndPrompt)
+        card.addButton("re_btn", "Tell us how you felt").onTap([this] { playFrom("re"); });
 }
 
 void ReactionPanel::buildChart(Layer& layer) {

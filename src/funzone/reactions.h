@@ -9,7 +9,7 @@ namespace velmora {
 /// The two list panels fetch the counts on state 3, show the chart on "show" (resting on 5) and the reactions on "re"
 /// (resting on 7); after a reaction they show the new counts. The trick prompt rests with the reactions on 3 and hands
 /// back to the trick player on 30. The level-end prompt rests with the reactions on 3, fetches on 5 and shows the
-/// chart on "show" (resting on 7).
+/// chart on "show" (resting on 7). Refused counts rest on "nocounts", which offers the reactions and a close.
 class ReactionPanel final : public Clip {
 public:
     enum Kind { TopicPanel, TrickPanel, TrickPrompt, LevelEndPrompt };
@@ -23,6 +23,7 @@ private:
     void buildReactions(Layer& layer);
     void buildChart(Layer& layer);
     void react(int reaction);
+    void buildCounting(Layer& layer, bool refused);
     void fetchCounts();
 
     Kind kind_;

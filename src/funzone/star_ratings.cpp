@@ -97,14 +97,21 @@ rateitmc_568::rateitmc_568() : Clip(stageRect) {
         fb_txt->input.takeKeyboard();
         stars_->setRating(1);
     });
-    stopAt("l");
-    stopAt("c", [this] {
-        fb_txt->hide();
-        stars_->hide();
-        find("sub_btn")->hide();
-        find("thanks")->show();
-        find("close_btnmc")->show();
-    });
+    // Once the stars are sent, the close button stays, so that neither a refusal nor a silent server strands the
+    // student.
+    stopAt("l", [this] { showOutcome("Sending your stars..", ui::muted); });
+    stopAt("c", [this] { showOutcome("Thank you for your stars!", ui::green); });
+}
+
+void rateitmc_568::showOutcome(const QString& words, QColor colour) {
+    fb_txt->hide();
+    stars_->hide();
+    find("sub_btn")->hide();
+    auto* thanks = static_cast<Text*>(find("thanks"));
+    thanks->setStyle(ui::title(24, colour));
+    thanks->setText(words);
+    thanks->show();
+    find("close_btnmc")->show();
 }
 
 void rateitmc_568::build(Layer& layer) {
@@ -138,7 +145,8 @@ void rateitmc_568::submit() {
     jumpTo("l");
     net::save(*sending_, net::Form("tricks_rateit.php", pairs).alsoInQuery().asXml(), [this](const net::Reply& reply) {
         if (reply.fields(",").success())
-            jumpTo("c");
+            return jumpTo("c");
+        showOutcome("Your stars could not be sent just now.", ui::red);
     });
 }
 

@@ -29,7 +29,7 @@ private:
 };
 
 /// Lets the student give a trick one to five stars and a message. It rests on state 10, sends on "l" and thanks on
-/// "c", where its close button hands back to the trick player.
+/// "c"; from sending on, its close button hands back to the trick player.
 class rateitmc_568 final : public Clip {
 public:
     rateitmc_568();
@@ -37,6 +37,7 @@ public:
 private:
     void build(Layer& layer);
     void submit();
+    void showOutcome(const QString& words, QColor colour);
 
     Ref<StarRow> stars_;
     Ref<ui::TextField> fb_txt;

@@ -90,6 +90,10 @@ learnvids_mc_528::learnvids_mc_528() : LessonHolderClip(key::stud_first_name, lt
     during(2, 2, [this](Layer& layer) {
         layer.add<ui::Ribbon>("Live lessons");
         layer.add<ui::WaitingCover>("Finding lessons..");
+        // The list may never come: its back button works while it is awaited.
+        layer.add<ui::RoundButton>("backbtncat", ui::Glyph::Back, ui::RoundButton::topLeft).onTap([this] {
+            leaveList();
+        });
         key::backkeypos = "learnlivetopicslist";
         key::learnbase = this;
         key::total_lltv_Cats = 0;
@@ -109,10 +113,7 @@ learnvids_mc_528::learnvids_mc_528() : LessonHolderClip(key::stud_first_name, lt
     stopAt(cats);
     during(cats, cats, [this](Layer& layer) {
         const ui::Page page = ui::addPage(layer, "Live lessons", {}, "backbtncat");
-        page.back.onTap([this] {
-            key::navigation->openbort();
-            jumpTo(1);
-        });
+        page.back.onTap([this] { leaveList(); });
         auto& request = layer.add<ui::Button>("requestatopic_btnmc", "Ask for a lesson", QRectF(250, 406, 300, 64),
                                               ui::Primary, "light-bulb");
         request.onTap([this] {
@@ -141,6 +142,11 @@ learnvids_mc_528::learnvids_mc_528() : LessonHolderClip(key::stud_first_name, lt
     // Over the list and the lesson alike.
     addNamed<MessagePanel>("feedbackmc", MessagePanel::LessonFeedback);
     addNamed<MessagePanel>("requesatopic_mc", MessagePanel::LessonRequest);
+}
+
+void learnvids_mc_528::leaveList() {
+    key::navigation->openbort();
+    jumpTo(1);
 }
 
 void learnvids_mc_528::storeList(const Fields& reply) {

@@ -18,6 +18,8 @@ public:
 
 private:
     void storeList(const Fields& reply);
+    /// Back to the zone chooser.
+    void leaveList();
     void lessonLeft() override;
 };
 

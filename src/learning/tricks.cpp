@@ -108,6 +108,28 @@ public:
     }
 };
 
+/// The player's loading indicator: state 1 while the trick is on its way, 2 once it is in place, and "missing" when it
+/// cannot come. While it is on its way the child may go back to the list; a trick that cannot come says so.
+class trickloadingmc final : public Clip {
+public:
+    explicit trickloadingmc(const Action& close) : Clip(stageRect) {
+        during(1, 1, [close](Layer& loading) {
+            loading.add<ui::Badge>("magic-wand", around({400, 210}, 150, 150), ui::tint);
+            loading.add<ui::Spinner>(around({400, 340}, 60, 60));
+            loading.add<Text>("Getting the trick ready..", QRectF(200, 380, 400, 40), ui::body(22, ui::white));
+            loading.add<ui::RoundButton>("stop_btn", ui::Glyph::Close, ui::RoundButton::topRight).onTap(close);
+        });
+        stopAt(2);
+        label("missing", 3);
+        during(3, 3, [close](Layer& missing) {
+            auto& dialog = missing.add<ui::Dialog>("magic-wand", "This trick could not be opened", 520);
+            dialog.addMessage("Please try another trick, or this one again later!");
+            dialog.addButton("back_btn", "Back to the tricks").onTap(close);
+        });
+        stopAt(3);
+    }
+};
+
 } // namespace
 
 tricksmenumc_544::tricksmenumc_544() : Clip(stageRect) {
@@ -117,12 +139,16 @@ tricksmenumc_544::tricksmenumc_544() : Clip(stageRect) {
         auto& ribbon = layer.add<ui::Ribbon>("Maths tricks");
         ui::slideIn(ribbon, {0, -90});
     });
-    during(2, waiting, [](Layer& layer) {
+    during(2, waiting, [this](Layer& layer) {
         auto& wand = layer.add<ui::Badge>("magic-wand", around({400, 230}, 150, 150), ui::tint);
         ui::popIn(wand);
         ui::pulse(wand, 2, 600);
         layer.add<ui::Spinner>(around({400, 360}, 60, 60));
         layer.add<Text>("Finding the tricks..", QRectF(200, 400, 400, 40), ui::body(22));
+        // The list or its counts may never come: the close button works while they are awaited.
+        layer.add<ui::RoundButton>("close_btnmc", ui::Glyph::Close, ui::RoundButton::topRight).onTap([this] {
+            closeList();
+        });
     });
     during(waiting, waiting, [this](Layer& layer) { loadtricks(layer); });
     stopAt(waiting);
@@ -133,16 +159,21 @@ tricksmenumc_544::tricksmenumc_544() : Clip(stageRect) {
         layer.addNamed<tricksthumbsmc_545>(
             "tricksthumbs", [this](int index) { openTrick(index); }, [this](int index) { rateTrick(index); });
         auto& close = layer.add<ui::RoundButton>("close_btnmc", ui::Glyph::Close, ui::RoundButton::topRight);
-        at(shown, [this, &close] {
-            close.onTap([this] {
-                sound::stopAll();
-                key::navigation->backtochapOrtop();
-                jumpTo(1);
-            });
-        });
+        at(shown, [this, &close] { close.onTap([this] { closeList(); }); });
     });
-    addNamed<tricklockmcn_550>("lockedmc");
-    addNamed<ReactionPanel>("trickratingmc", ReactionPanel::TrickPanel);
+    // The notice and the panel open over the grid, and end with the list whichever way it is left.
+    auto& lockedmc = addNamed<tricklockmcn_550>("lockedmc");
+    auto& trickratingmc = addNamed<ReactionPanel>("trickratingmc", ReactionPanel::TrickPanel);
+    at(1, [&lockedmc, &trickratingmc] {
+        lockedmc.jumpTo(1);
+        trickratingmc.jumpTo(1);
+    });
+}
+
+void tricksmenumc_544::closeList() {
+    sound::stopAll();
+    key::navigation->backtochapOrtop();
+    jumpTo(1);
 }
 
 void tricksmenumc_544::loadtricks(Layer& layer) {
@@ -218,13 +249,7 @@ trickloadermc_561::trickloadermc_561() : Clip(stageRect) {
     during(2, running, [this](Layer& layer) {
         stage_ = layer;
         layer.add<ui::Backdrop>(ui::Night);
-        auto& lcclip = layer.addNamed<Clip>("lcclip", stageRect);
-        lcclip.during(1, 1, [](Layer& loading) {
-            loading.add<ui::Badge>("magic-wand", around({400, 210}, 150, 150), ui::tint);
-            loading.add<ui::Spinner>(around({400, 340}, 60, 60));
-            loading.add<Text>("Getting the trick ready..", QRectF(200, 380, 400, 40), ui::body(22, ui::white));
-        });
-        lcclip.stopAt(2);
+        layer.addNamed<trickloadingmc>("lcclip", [this] { closeTrick(); });
         layer.addNamed("trickclip", stageRect);
         auto& shade = layer.addNamed<Clip>("shade_mc", stageRect);
         // The buttons come to a column on a card, clear of the trick's last words.
@@ -241,21 +266,27 @@ trickloadermc_561::trickloadermc_561() : Clip(stageRect) {
         layer.add<ui::Button>("close_btnmc", "Close", QRectF(1000, sharable ? 268 : 194, 230, 64), ui::tint);
     });
     at(running, [this] { loadModule(*stage_); });
-    stopAt(closed, [] { sound::stopAll(); });
-    addNamed<ReactionPanel>("rateitmc", ReactionPanel::TrickPrompt);
-    addNamed<rateitmc_568>("rateitmc1");
+    // The prompts of a trick's end close with the player.
+    auto& rateitmc = addNamed<ReactionPanel>("rateitmc", ReactionPanel::TrickPrompt);
+    auto& rateitmc1 = addNamed<rateitmc_568>("rateitmc1");
+    stopAt(closed, [&rateitmc, &rateitmc1] {
+        rateitmc.jumpTo(1);
+        rateitmc1.jumpTo(1);
+        sound::stopAll();
+    });
 }
 
 void trickloadermc_561::loadModule(Layer& layer) {
     Node& trickclip = *find("trickclip");
     trickclip.clear();
     module_ = nullptr;
+    auto* lcclip = static_cast<Clip*>(find("lcclip"));
     if (!isPlainName(key::selectedTrick()))
-        return;
-    modules::load<TrickModule>(layer, curtrickSwfPath_, trickclip, [this, &layer](TrickModule* module) {
+        return lcclip->jumpTo("missing");
+    modules::load<TrickModule>(layer, curtrickSwfPath_, trickclip, [this, &layer, lcclip](TrickModule* module) {
         if (!module)
-            return;
-        static_cast<Clip*>(find("lcclip"))->jumpTo(2);
+            return lcclip->jumpTo("missing");
+        lcclip->jumpTo(2);
         module_ = dynamic_cast<Node*>(module);
         module->setvars(this);
         keepVideo(layer);

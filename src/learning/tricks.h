@@ -21,6 +21,7 @@ private:
     void tricksreactionsUpdated(const net::Reply& reply);
     void openTrick(int index);
     void rateTrick(int index);
+    void closeList();
 };
 
 /// Plays one trick module over the list, and keeps the trick's video on the device.

@@ -117,7 +117,7 @@ void SignIn::askStep(const net::Request& request, net::Handler handler, Action a
 }
 
 void SignIn::offerRetry() {
-    shell_.loading.offerRetryAfterConnecting([this] {
+    shell_.loading.offerRetry("The server did not answer this time.", [this] {
         shell_.loading.setBusy(true);
         retry_();
     });

@@ -1,6 +1,5 @@
 // The forms that send a message, the chat offer, the reactions and the rating prompts, on the real main module.
 #include "contracts/learning.h"
-#include "funzone/star_ratings.h"
 #include "navigation/main_module.h"
 #include "platform/settings.h"
 #include "registry/keys/funzone.h"
@@ -128,23 +127,6 @@ TEST_F(Messages, AReactionIsSentForTheTopicWhoseCountsWereShownAndItsBarsFollowT
     waitFor("topicratingmc/re_btn");
 }
 
-TEST_F(Messages, CountsThatAreRefusedOrNeverComeCanBeClosed) {
-    start();
-    key::ratingtopicid = "795";
-    for (const bool answered : {true, false}) {
-        SCOPED_TRACE(answered ? "refused" : "never answered");
-        answered ? replyWith("get_topicreactions.php", "failed-$-no") : hold("get_topicreactions.php");
-        open(Screen::topicratingmc);
-        run(2000);
-        EXPECT_TRUE(shows("Counting everybody's reactions.."));
-        if (answered)
-            shot("reaction counts refused");
-        tap("topicratingmc/close_btn");
-        run(500);
-        EXPECT_FALSE(shows("Counting everybody's reactions.."));
-    }
-}
-
 TEST_F(Messages, RatingTheAppOpensTheStoreAndLaterIsOfferedOnlyWhenAllowed) {
     start("rateitwithlater=no");
     open(Screen::ratethisappmc);
@@ -162,29 +144,88 @@ TEST_F(Messages, RatingTheAppOpensTheStoreAndLaterIsOfferedOnlyWhenAllowed) {
     EXPECT_TRUE(shell->events.contains("rateit_later"));
 }
 
-/// Stands in for the trick player that holds the rating panel.
-struct TrickPlayerStandIn final : Clip, TrickPlayer {
-    TrickPlayerStandIn() : Clip(stageRect) { addNamed<rateitmc_568>("rateitmc1"); }
-    void closeTrick() override {}
-    void activateBtnsFn() override { ++handedBack; }
-    int handedBack = 0;
+TEST_F(Messages, CountsRefusedOrOnTheirWayStillOfferTheReactionsAndAClose) {
+    start();
+    key::topicIdArray = Fields{"642"};
+    key::reactedornotArr = Fields{"no"};
+    key::ratingtopicid = "642";
+    for (const char* refusal : {"failed-$-busy", "", "success"}) {
+        replyWith("get_topicreactions.php", refusal);
+        open(Screen::topicratingmc);
+        EXPECT_TRUE(shows("No counts just now")) << refusal;
+        tap("topicratingmc/close_btn");
+        EXPECT_FALSE(shows("No counts just now")) << refusal;
+    }
+
+    hold("get_topicreactions.php");
+    open(Screen::topicratingmc);
+    EXPECT_TRUE(shows("Counting everybody's reactions"));
+    tap("topicratingmc/re_btn");
+    tap("topicratingmc/love_btn");
+    run(500);
+    EXPECT_EQ(key::reactedornotArr(), Fields{"yes"});
+    EXPECT_EQ(requests("update_topicreactions.php").at(0)["topic_id"], "642");
+}
+
+/// A trick playing on the real player, with its panel of stars opened over it.
+class TrickStars : public Messages {
+protected:
+    void openStars() {
+        start();
+        moveMainRoot(root::vx);
+        tap("trickbtnmc0/btn");
+        waitFor("skip_btn");
+        ScreenHandle(mainScreen(Screen::trickmc).clip()->find("rateitmc1")).open();
+        run(800);
+    }
+
+    /// The player's end controls have slid in.
+    bool handedBack() {
+        run(1000);
+        return canTap("trickmc/replay_btnmc");
+    }
 };
 
-TEST_F(Messages, ATrickGetsTheLastStarsTappedAndHandsBackOnceThanked) {
-    start();
-    key::selectedTrickId = "1";
-    auto& player = key::main_base.clip()->addNamed<TrickPlayerStandIn>("trickloadermc");
-    ScreenHandle(player.find("rateitmc1")).open();
-    run(800);
+TEST_F(TrickStars, ATrickGetsTheLastStarsTappedAndHandsBackOnceThanked) {
+    openStars();
     tap("rateitmc1/s4/btn");
     tap("rateitmc1/s2/btn");
     EXPECT_FALSE(canTap("rateitmc1/close_btnmc")) << "no way out before sending";
+    EXPECT_FALSE(handedBack());
     tap("rateitmc1/sub_btn");
-    waitFor("rateitmc1/close_btnmc");
+    waitForText("Thank you for your stars!");
     EXPECT_EQ(requests("tricks_rateit.php").at(0)["rating"], "2");
     EXPECT_EQ(requests("tricks_rateit.php").at(0)["msg"], "");
     tap("rateitmc1/close_btnmc");
-    EXPECT_EQ(player.handedBack, 1);
+    EXPECT_TRUE(handedBack());
+}
+
+TEST_F(TrickStars, RefusedStarsSaySoAndTheCloseHandsBack) {
+    for (const char* refusal : {"failed,busy", ""}) {
+        openStars();
+        replyWith("tricks_rateit.php", refusal);
+        tap("rateitmc1/sub_btn");
+        waitForText("Your stars could not be sent just now.");
+        EXPECT_FALSE(canTap("rateitmc1/sub_btn")) << "nothing is sent again";
+        tap("rateitmc1/close_btnmc");
+        EXPECT_TRUE(handedBack()) << refusal;
+        EXPECT_FALSE(shows("Rate this trick"));
+    }
+}
+
+TEST_F(TrickStars, StarsOnTheirWayCloseWithThePlayer) {
+    openStars();
+    hold("tricks_rateit.php");
+    tap("rateitmc1/sub_btn");
+    waitForText("Sending your stars..");
+    EXPECT_TRUE(canTap("rateitmc1/close_btnmc")) << "a reply that never comes strands nobody";
+    pressBack();
+    release("tricks_rateit.php");
+    run(1000);
+    EXPECT_FALSE(shows("Rate this trick"));
+    EXPECT_FALSE(shows("Thank you for your stars!"));
+    pressBack();
+    EXPECT_FALSE(shows("Rate this trick")) << "nor does it come back over the chapters";
 }
 
 } // namespace

@@ -258,6 +258,21 @@ TEST_F(Lessons, ALessonIsSpokenToItsEndWithPraiseAndARetry) {
     EXPECT_EQ(requestCount("even_odd.so"), 1);
 }
 
+TEST_F(Lessons, AfterTheFeedbackTheBackKeyLeavesTheRetriedLesson) {
+    openLesson();
+    waitForText("Let us learn");
+    key::learnbase->showbigback();
+    waitFor("feedbackmc/close_btnmc");
+    EXPECT_EQ(get("backkeypos"), "learn_feed_back");
+    tap("feedbackmc/close_btnmc");
+    EXPECT_EQ(get("backkeypos"), "learnlivetopicplay");
+    tap("retrybtnmc");
+    waitForText("Let us learn");
+    pressBack();
+    EXPECT_FALSE(key::learnclip);
+    EXPECT_TRUE(canTap("lltv_cat_btnmc0/btn"));
+}
+
 TEST_F(Lessons, HindiComesFromTheLessonsOwnSwitch) {
     openLesson();
     waitForText("Let us learn");
@@ -407,6 +422,69 @@ TEST_F(Tricks, AModuleThatArrivesAfterThePlayerClosedDoesNotRun) {
     run(1000);
     EXPECT_FALSE(canTap("skip_btn"));
     EXPECT_TRUE(requests("eleven_times.mp4").empty());
+}
+
+TEST_F(Tricks, ATrickThatCannotComeSaysSoAndLeadsBackToTheList) {
+    start();
+    for (const char* file : {"missing.png", "missing_app.so"})
+        driver().network().allowUnanswered(file);
+    replyWith("trickslist.xml", "<list><total>3</total>"
+                                "<tricksTitle><v>Eleven</v><v>Escape</v><v>Missing</v></tricksTitle>"
+                                "<tricksName><v>eleven_times</v><v>../x</v><v>missing</v></tricksName>"
+                                "<tricksId><v>1</v><v>2</v><v>3</v></tricksId>"
+                                "<tricksLock><v>no</v><v>no</v><v>no</v></tricksLock></list>");
+    moveMainRoot(root::vx);
+    waitFor("trickbtnmc2/btn");
+    // One still on its way can be left as well.
+    hold("eleven_times_app.so");
+    openTrick(0);
+    tap("trickmc/stop_btn");
+    run(300);
+    EXPECT_FALSE(shows("Getting the trick ready"));
+    EXPECT_TRUE(canTap("trickbtnmc0/btn"));
+    release("eleven_times_app.so");
+    run(500);
+    EXPECT_FALSE(canTap("skip_btn"));
+    for (const int index : {1, 2}) {
+        openTrick(index);
+        waitForText("This trick could not be opened");
+        tap("trickmc/back_btn");
+        run(300);
+        EXPECT_FALSE(shows("This trick could not be opened")) << index;
+        EXPECT_TRUE(canTap("trickbtnmc0/btn")) << index;
+    }
+}
+
+TEST_F(Tricks, WhatOpensOverTheListOrThePlayerEndsWithIt) {
+    start();
+    replyWith("trickslist.xml", "<list><total>2</total>"
+                                "<tricksTitle><v>Eleven</v><v>Squares</v></tricksTitle>"
+                                "<tricksName><v>eleven_times</v><v>eleven_times</v></tricksName>"
+                                "<tricksId><v>1</v><v>2</v></tricksId>"
+                                "<tricksLock><v>no</v><v>yes</v></tricksLock></list>");
+    moveMainRoot(root::vx);
+    openTrick(0);
+    tap("skip_btn");
+    waitFor("rateitmc/happy_btn");
+    pressBack();
+    EXPECT_FALSE(shows("How did you feel about this trick?")) << "the end prompt closes with the player";
+    EXPECT_EQ(get("backkeypos"), "tricks_list");
+
+    tap("trickbtnmc1/btn");
+    waitFor("lockedmc/back_btn");
+    pressBack();
+    EXPECT_FALSE(shows("This trick is locked")) << "the lock notice closes with the list";
+    EXPECT_FALSE(canTap("trickbtnmc0/btn"));
+
+    moveMainRoot(root::vx);
+    hold("get_trickreactions.php");
+    tap("trickbtnmc0/rating_btn");
+    waitFor("trickratingmc/close_btn");
+    pressBack();
+    release("get_trickreactions.php");
+    run(4000);
+    EXPECT_FALSE(shows("Counting everybody's reactions")) << "the reactions close with the list";
+    EXPECT_FALSE(shows("How everybody felt"));
 }
 
 TEST_F(AddOns, TheBasisPagesLeadOnAndTheVideoClosesAtItsEnd) {

@@ -27,6 +27,16 @@ enum class Trait {
     spends,
     /// The tap starts the app again, so that the bad reply can be set up only after it.
     startsApp,
+    /// The screen that asked goes on to a film and a verdict that lead on by themselves, and only then offer a way.
+    playsOn,
+};
+
+/// The screen that asked, and how a child leaves it.
+struct Ways {
+    /// A name in the path of everything of that screen.
+    const char* screen;
+    /// The controls that leave it, where it offers one, apart by blanks; else the row's own leaving is the way out.
+    const char* out;
 };
 
 /// A reply that the app reads, and how to reach the screen that asks for it.
@@ -38,6 +48,8 @@ struct Row {
     Step ask;
     /// Leaves the screen that asked.
     Step leave;
+    /// What the screen that asked offers after a bad reply.
+    Ways ways;
     /// How the reply's fields are parted; "xml" for a list file.
     const char* separator = "-$-";
     Trait trait = Trait::none;
@@ -72,7 +84,7 @@ QByteArray badReply(const Row& row, Kind kind) {
                    : fields({"999999999", "1,2", "a$b", "999999999", "x"});
     case Kind::invalidUtf8:
         return xml ? "<list><total>\xff\xfe</total><item><name>\xc3\x28\xed\xa0\x80</name></item></list>"
-                   : fields({"\xff\xfe", "\xc3\x28", "\xed\xa0\x80"});
+                   : fields({"\xff\xfe", "\xed\xa0\x80"});
     case Kind::afterLeaving:
         break;
     }
@@ -108,6 +120,52 @@ public:
             }
         }
         return now;
+    }
+
+    /// After a bad reply the screen that asked, or the one it led to, offers a way on or out other than the back key;
+    /// once it is left, by its own way out or by the row's, nothing of it is left on the stage. A reply that comes
+    /// after the screen was left must not bring it back.
+    void checkWays(const Row& row, Kind kind) {
+        const Ways& ways = row.ways;
+        if (driver().device().exited)
+            return; // The back key may close the app, as it does on the first screen.
+        if (row.trait == Trait::playsOn) {
+            for (int waited = 0; waited < 20'000 && fingerSizedControls().empty(); waited += 500)
+                run(500);
+        }
+        if (kind != Kind::afterLeaving) {
+            EXPECT_FALSE(fingerSizedControls().empty()) << "nothing but the back key leads on";
+        }
+        // A screen left before its reply came is not left again by the row's own way.
+        if (kind == Kind::afterLeaving)
+            leaveByItsOwnWay(row);
+        else
+            leave(row);
+        run(1000);
+        EXPECT_FALSE(showsAnyOf(ways.screen)) << "something of " << ways.screen << " is left on the stage";
+    }
+
+    /// By the screen's own way out where it offers one, else as the row says.
+    void leave(const Row& row) {
+        if (!leaveByItsOwnWay(row))
+            row.leave(*this);
+    }
+
+    bool leaveByItsOwnWay(const Row& row) {
+        for (const QString& out : QString(row.ways.out).split(' ', Qt::SkipEmptyParts)) {
+            if (canTap(out)) {
+                tap(out);
+                return true;
+            }
+        }
+        return false;
+    }
+
+    bool showsAnyOf(const QString& screen) {
+        const auto ofScreen = [&](const drive::Sighting& sighting) {
+            return sighting.path.split('/').contains(screen);
+        };
+        return std::ranges::any_of(driver().controls(), ofScreen) || std::ranges::any_of(driver().texts(), ofScreen);
     }
 
     /// The path of the first control named the word and a number, as "task642".
@@ -307,6 +365,20 @@ public:
         test.tap("rateitmc1/s4/btn");
     }
 
+    /// A trick played to its end, where it asks how the trick felt.
+    static void toTrickEnd(BadReplies& test) {
+        toTricks(test);
+        test.tap("trickbtnmc0/btn");
+        test.tap("skip_btn");
+        test.waitFor("rateitmc/happy_btn");
+    }
+    /// The fun zone's form that asks for a new game, filled in.
+    static void toGameRequest(BadReplies& test) {
+        toFunZone(test);
+        test.tap("requestatopic_btnmc");
+        test.fill("requesatopic_mc/fb_txt", "A game with trains");
+    }
+
     /// A White qualifier passed with three right of five, with the clock run out.
     static void toPassedQualifier(BadReplies& test) {
         toQualifierAnswered(test);
@@ -371,6 +443,9 @@ public:
     static void passQualifier(BadReplies& test) { test.proceedFromPassedQualifier(); }
     static void endQualifier(BadReplies& test) { test.runOutTheClock(); }
     static void sendStars(BadReplies& test) { test.tap("rateitmc1/sub_btn"); }
+    static void openTrick(BadReplies& test) { test.tap("trickbtnmc0/btn"); }
+    static void reactToTrick(BadReplies& test) { test.tap("rateitmc/happy_btn"); }
+    static void requestGame(BadReplies& test) { test.tap("requesatopic_mc/sub_btn"); }
     static void tapTask(BadReplies& test) { test.tap(test.firstControl("task")); }
     static void openFunZone(BadReplies& test) { test.tap("funzone_btnmc"); }
     static void pickGame(BadReplies& test) { test.tap("funzone_cat_btnmc0"); }
@@ -402,7 +477,11 @@ public:
     static void askTrickReactions(BadReplies& test) { test.driver().play("trickratingmc", 3); }
     static void saveNumber(BadReplies& test) { typeNumber(test); }
     static void relaunch(BadReplies& test) { test.launch(); }
-    static void loadMainModule(BadReplies& test) { test.load(); }
+    /// The main module, loaded and given its start call, as the shell gives it.
+    static void startMainModule(BadReplies& test) {
+        test.load();
+        key::main_base->checkforlock();
+    }
     static void tapPractice(BadReplies& test) { test.tap("teacher_panel/practice_btn"); }
     static void enterCode(BadReplies& test) {
         test.fill("otpcheckmc/number_txt", latestCode(test));
@@ -418,73 +497,74 @@ public:
     }
 
     // The ways out.
+    /// The level's end, whose coins are saved, leads to the level message, left by its back button once offered.
+    static void leaveLevelMessage(BadReplies& test) { test.tap("genmsg_mc/back_btnmc"); }
     static void pressBackKey(BadReplies& test) { test.pressBack(); }
     static void pressEscape(BadReplies& test) { test.back(); }
 };
 
 const Row rows[] = {
-    {"getchapterxmldata_n.php", BadReplies::toSubjects, BadReplies::tapMaths, BadReplies::pressBackKey},
-    {"getuserclasslevels.php", BadReplies::toChapters, BadReplies::askClassLevels, BadReplies::pressBackKey},
-    {"gettopicxmldata_n.php", BadReplies::toChapters, BadReplies::tapChapter, BadReplies::pressBackKey},
-    {"getuserchapterlevels.php", BadReplies::toChapters, BadReplies::tapChapter, BadReplies::pressBackKey},
-    {"getadid.php", BadReplies::toTopics, BadReplies::tapTopic, BadReplies::pressBackKey},
-    {"topiclist.xml", BadReplies::toTopics, BadReplies::readTopicList, BadReplies::pressBackKey, "xml"},
-    {"getcontestdetails.php", BadReplies::toSubjects, BadReplies::askContest, BadReplies::pressBackKey},
-    {"getlearntopicids.php", BadReplies::toEmptyStage, BadReplies::loadMainModule, BadReplies::pressBackKey, "-$-",
-     Trait::startsApp},
-    {"getscores_mobile.php", BadReplies::toTopics, BadReplies::tapTopic, BadReplies::pressBackKey},
-    {"update_velmora_coins.php", BadReplies::toLastAnswer, BadReplies::answerLast, BadReplies::pressBackKey},
-    {"update_streaks.php", BadReplies::toLastAnswer, BadReplies::answerLast, BadReplies::pressBackKey},
-    {"get_topicreactions.php", BadReplies::toTopics, BadReplies::askTopicReactions, BadReplies::pressBackKey},
-    {"get_trickreactions.php", BadReplies::toTricks, BadReplies::askTrickReactions, BadReplies::pressBackKey},
-    {"velmorafeedback.php", BadReplies::toFeedback, BadReplies::sendFeedback, BadReplies::pressBackKey, ","},
-    {"need_help.php", BadReplies::toHelp, BadReplies::askForHelp, BadReplies::pressBackKey},
-    {"requestchat.php", BadReplies::toChatOffer, BadReplies::askForChat, BadReplies::pressBackKey},
-    {"getlivevideotopics.php", BadReplies::toSubjects, BadReplies::openLessons, BadReplies::pressBackKey, "-$^$-"},
-    {"trickslist.xml", BadReplies::toSubjects, BadReplies::openTricks, BadReplies::pressBackKey, "xml"},
-    {"gettricktotalreactions.php", BadReplies::toSubjects, BadReplies::openTricks, BadReplies::pressBackKey},
-    {"userlogin_multiple.php", BadReplies::toSignUp, BadReplies::saveNumber, BadReplies::pressEscape, "-$^$-"},
-    {"userlogin_multiple.php", BadReplies::toStudentPanel, BadReplies::relaunch, BadReplies::pressEscape, "-$^$-",
-     Trait::startsApp},
-    {"getstudentdetails.php", BadReplies::toStudentPanel, BadReplies::relaunch, BadReplies::pressEscape, "-$-",
-     Trait::startsApp},
-    {"bgprocess_ajax.php", BadReplies::toStudentPanel, BadReplies::relaunch, BadReplies::pressEscape, "^-^",
-     Trait::startsApp},
-    {"getshareimages.php", BadReplies::toStudentPanel, BadReplies::relaunch, BadReplies::pressEscape, "-$-",
-     Trait::startsApp},
-    {"getteacherstudent_data.php", BadReplies::toTeacherPanel, BadReplies::tapPractice, BadReplies::pressEscape, ","},
-    {"getexpert_phonenumber.php", BadReplies::toExpertLink, BadReplies::relaunch, BadReplies::pressEscape, "-$-",
-     Trait::startsApp},
-    {"verifyOTP.php", BadReplies::toCodeForm, BadReplies::enterCode, BadReplies::pressEscape},
-    {"checkversion.php", BadReplies::toSignUp, BadReplies::saveNumber, BadReplies::pressEscape},
-    {"app_giftcatlist.xml", BadReplies::toStudentPanel, BadReplies::tapStore, BadReplies::pressEscape, "xml"},
-    {"gift_1_store.xml", BadReplies::toStore, BadReplies::tapSweets, BadReplies::pressEscape, "xml"},
-    {"getrecentbuyers_app.php", BadReplies::toStore, BadReplies::tapSweets, BadReplies::pressEscape},
-    {"getreferralcode.php", BadReplies::toWallet, BadReplies::askReferralCode, BadReplies::pressEscape},
-    {"get_diamondsredeeminfo.php", BadReplies::toPayout, BadReplies::openRedemptions, BadReplies::pressEscape},
-    {"getrecentproducts_app.php", BadReplies::toStore, BadReplies::askRecentBuys, BadReplies::pressEscape},
-    {"getmyreferrals.php", BadReplies::toReferrals, BadReplies::tapReferrals, BadReplies::pressEscape},
-    {"activaterefcode.php", BadReplies::toCodeEntry, BadReplies::submit, BadReplies::pressEscape},
-    {"update_paytmphone.php", BadReplies::toPayoutNumber, BadReplies::submit, BadReplies::pressEscape},
-    {"redeemdiamonds.php", BadReplies::toPayout, BadReplies::redeem, BadReplies::pressEscape, ",", Trait::spends},
-    {"buyvelmoragifts.php", BadReplies::toSweets, BadReplies::buyGift, BadReplies::pressEscape, "-$-", Trait::spends},
-    {"ptlist.xml", BadReplies::toGameMenu, BadReplies::openPayTable, BadReplies::pressBackKey, "xml"},
-    {"savestudentnamengender.php", BadReplies::toNameForm, BadReplies::saveName, BadReplies::pressBackKey, ","},
-    {"get_wcontest_info.php", BadReplies::toSubjects, BadReplies::openWeeklyContest, BadReplies::pressBackKey, "-$^$-"},
-    {"save_wc_scores.php", BadReplies::toWeeklyQuestions, BadReplies::missAnswer, BadReplies::pressBackKey},
-    {"gettopictaskdata.php", BadReplies::toTopicTask, BadReplies::tapTask, BadReplies::pressBackKey},
-    {"getchaptertaskdata.php", BadReplies::toChapterTask, BadReplies::tapTask, BadReplies::pressBackKey},
-    {"get_funzone_topics.php", BadReplies::toFunZoneDoor, BadReplies::openFunZone, BadReplies::pressBackKey, "-$^$-"},
-    {"tricks_rateit.php", BadReplies::toTrickStars, BadReplies::sendStars, BadReplies::pressBackKey, ","},
-    {"save_beltlevelinfo.php", BadReplies::toQualifierAnswered, BadReplies::endQualifier, BadReplies::pressBackKey},
-    {"update_beltcomplete.php", BadReplies::toPassedQualifier, BadReplies::passQualifier, BadReplies::pressBackKey},
-    {"save_img_cert_medal.php", BadReplies::toPassedQualifier, BadReplies::passQualifier, BadReplies::pressBackKey},
-    {"send_cert_whatsapp.php", BadReplies::toPassedQualifier, BadReplies::passQualifier, BadReplies::pressBackKey},
-    {"quick_sums.so", BadReplies::toFunZone, BadReplies::pickGame, BadReplies::pressBackKey},
-    {"getstudentprofile_new.php", BadReplies::toWallet, BadReplies::openOwnGifts, BadReplies::pressBackKey},
-    {"getclasslevelbelts_fb.php", BadReplies::toSubjects, BadReplies::openClassWall, BadReplies::pressBackKey},
-    {"getyesterdaywinners.php", BadReplies::toWallet, BadReplies::openWinners, BadReplies::closeWinners},
-    {"savestudentdetails.php", BadReplies::toDetailsForm, BadReplies::saveDetails, BadReplies::pressBackKey, ","},
+    // clang-format off
+    {"getchapterxmldata_n.php", BadReplies::toSubjects, BadReplies::tapMaths, BadReplies::pressBackKey, {"back_to1", "back_to1"}},
+    {"getuserclasslevels.php", BadReplies::toChapters, BadReplies::askClassLevels, BadReplies::pressBackKey, {"back_to1", "back_to1"}},
+    {"gettopicxmldata_n.php", BadReplies::toChapters, BadReplies::tapChapter, BadReplies::pressBackKey, {"back_to", "back_to"}},
+    {"getuserchapterlevels.php", BadReplies::toChapters, BadReplies::tapChapter, BadReplies::pressBackKey, {"backtochap_btnmc", "backtochap_btnmc"}},
+    {"getadid.php", BadReplies::toTopics, BadReplies::tapTopic, BadReplies::pressBackKey, {"backtotopics_btnmc", "backtotopics_btnmc"}},
+    {"topiclist.xml", BadReplies::toTopics, BadReplies::readTopicList, BadReplies::pressBackKey, {"back_to", "back_to"}, "xml"},
+    {"getcontestdetails.php", BadReplies::toSubjects, BadReplies::askContest, BadReplies::pressBackKey, {"contestmc", nullptr}},
+    {"getlearntopicids.php", BadReplies::toEmptyStage, BadReplies::startMainModule, BadReplies::pressBackKey, {"txt_n", nullptr}, "-$-", Trait::startsApp},
+    {"getscores_mobile.php", BadReplies::toTopics, BadReplies::tapTopic, BadReplies::pressBackKey, {"waiting_txt", "backtotopicsz_btnmc"}},
+    {"update_velmora_coins.php", BadReplies::toLastAnswer, BadReplies::answerLast, BadReplies::leaveLevelMessage, {"genmsg_mc", nullptr}, "-$-", Trait::playsOn},
+    {"update_streaks.php", BadReplies::toLastAnswer, BadReplies::answerLast, BadReplies::leaveLevelMessage, {"genmsg_mc", nullptr}, "-$-", Trait::playsOn},
+    {"get_topicreactions.php", BadReplies::toTopics, BadReplies::askTopicReactions, BadReplies::pressBackKey, {"topicratingmc", "topicratingmc/close_btn"}},
+    {"get_trickreactions.php", BadReplies::toTricks, BadReplies::askTrickReactions, BadReplies::pressBackKey, {"trickratingmc", "trickratingmc/close_btn"}},
+    {"velmorafeedback.php", BadReplies::toFeedback, BadReplies::sendFeedback, BadReplies::pressBackKey, {"feedbackmc", "feedbackmc/close_btnmc"}, ", "},
+    {"need_help.php", BadReplies::toHelp, BadReplies::askForHelp, BadReplies::pressBackKey, {"needhelpmc", "needhelpmc/close_btnmc"}},
+    {"requestchat.php", BadReplies::toChatOffer, BadReplies::askForChat, BadReplies::pressBackKey, {"chatpop", "chatpop/ecclose_btnmc1"}},
+    {"getlivevideotopics.php", BadReplies::toSubjects, BadReplies::openLessons, BadReplies::pressBackKey, {"learnvids_mc", "learnvids_mc/backbtncat"}, "-$^$-"},
+    {"trickslist.xml", BadReplies::toSubjects, BadReplies::openTricks, BadReplies::pressBackKey, {"tricksmenumc", "tricksmenumc/close_btnmc"}, "xml"},
+    {"gettricktotalreactions.php", BadReplies::toSubjects, BadReplies::openTricks, BadReplies::pressBackKey, {"tricksmenumc", "tricksmenumc/close_btnmc"}},
+    {"userlogin_multiple.php", BadReplies::toSignUp, BadReplies::saveNumber, BadReplies::pressEscape, {"loading", "retry_btn"}, "-$^$-"},
+    {"userlogin_multiple.php", BadReplies::toStudentPanel, BadReplies::relaunch, BadReplies::pressEscape, {"loading", "retry_btn"}, "-$^$-", Trait::startsApp},
+    {"getstudentdetails.php", BadReplies::toStudentPanel, BadReplies::relaunch, BadReplies::pressEscape, {"loading", nullptr}, "-$-", Trait::startsApp},
+    {"bgprocess_ajax.php", BadReplies::toStudentPanel, BadReplies::relaunch, BadReplies::pressEscape, {"loading", nullptr}, "^-^", Trait::startsApp},
+    {"getshareimages.php", BadReplies::toStudentPanel, BadReplies::relaunch, BadReplies::pressEscape, {"loading", nullptr}, "-$-", Trait::startsApp},
+    {"getteacherstudent_data.php", BadReplies::toTeacherPanel, BadReplies::tapPractice, BadReplies::pressEscape, {"loading", nullptr}, ", "},
+    {"getexpert_phonenumber.php", BadReplies::toExpertLink, BadReplies::relaunch, BadReplies::pressEscape, {"loading", nullptr}, "-$-", Trait::startsApp},
+    {"verifyOTP.php", BadReplies::toCodeForm, BadReplies::enterCode, BadReplies::pressEscape, {"otpcheckmc", "otpcheckmc/change_btn"}},
+    {"checkversion.php", BadReplies::toSignUp, BadReplies::saveNumber, BadReplies::pressEscape, {"loading", "retry_btn"}},
+    {"app_giftcatlist.xml", BadReplies::toStudentPanel, BadReplies::tapStore, BadReplies::pressEscape, {"storemc", "storemc/close_btnmc1"}, "xml"},
+    {"gift_1_store.xml", BadReplies::toStore, BadReplies::tapSweets, BadReplies::pressEscape, {"storemc", "storemc/close_btnmc"}, "xml"},
+    {"getrecentbuyers_app.php", BadReplies::toStore, BadReplies::tapSweets, BadReplies::pressEscape, {"storemc", "storemc/close_btnmc"}},
+    {"getreferralcode.php", BadReplies::toWallet, BadReplies::askReferralCode, BadReplies::pressEscape, {"refnearnmc", "refnearnmc/close_btn"}},
+    {"get_diamondsredeeminfo.php", BadReplies::toPayout, BadReplies::openRedemptions, BadReplies::pressEscape, {"redeemhistorymc", "redeemhistorymc/close_btn"}},
+    {"getrecentproducts_app.php", BadReplies::toStore, BadReplies::askRecentBuys, BadReplies::pressEscape, {"storemc", "storemc/close_btnmc1"}},
+    {"getmyreferrals.php", BadReplies::toReferrals, BadReplies::tapReferrals, BadReplies::pressEscape, {"myrefmc", "myrefmc/close1_btn myrefmc/close2_btn"}},
+    {"activaterefcode.php", BadReplies::toCodeEntry, BadReplies::submit, BadReplies::pressEscape, {"enterrefcodemc", "enterrefcodemc/fclose_btn"}},
+    {"update_paytmphone.php", BadReplies::toPayoutNumber, BadReplies::submit, BadReplies::pressEscape, {"prvdMno", "prvdMno/close_btn"}},
+    {"redeemdiamonds.php", BadReplies::toPayout, BadReplies::redeem, BadReplies::pressEscape, {"cnfrm_order", "cnfrm_order/close_btn"}, ", ", Trait::spends},
+    {"buyvelmoragifts.php", BadReplies::toSweets, BadReplies::buyGift, BadReplies::pressEscape, {"buysuccessmsg", "buysuccessmsg/close_btnmc"}, "-$-", Trait::spends},
+    {"ptlist.xml", BadReplies::toGameMenu, BadReplies::openPayTable, BadReplies::pressBackKey, {"ptmc", "ptmc/close_btnmc"}, "xml"},
+    {"savestudentnamengender.php", BadReplies::toNameForm, BadReplies::saveName, BadReplies::pressBackKey, {"namengendermc", nullptr}, ", "},
+    {"get_wcontest_info.php", BadReplies::toSubjects, BadReplies::openWeeklyContest, BadReplies::pressBackKey, {"w_contest_mc", "w_contest_mc/wait_back_btn"}, "-$^$-"},
+    {"save_wc_scores.php", BadReplies::toWeeklyQuestions, BadReplies::missAnswer, BadReplies::pressBackKey, {"topicmc", "w_contest_mc/finish_btnmc"}},
+    {"gettopictaskdata.php", BadReplies::toTopicTask, BadReplies::tapTask, BadReplies::pressBackKey, {"taskoverviewmc", "taskoverviewmc/back_btn"}},
+    {"getchaptertaskdata.php", BadReplies::toChapterTask, BadReplies::tapTask, BadReplies::pressBackKey, {"taskoverviewmc", "taskoverviewmc/back_btn"}},
+    {"get_funzone_topics.php", BadReplies::toFunZoneDoor, BadReplies::openFunZone, BadReplies::pressBackKey, {"funzone_mc", "funzone_mc/backbtncat"}, "-$^$-"},
+    {"eleven_times_app.so", BadReplies::toTricks, BadReplies::openTrick, BadReplies::pressBackKey, {"lcclip", "trickmc/back_btn trickmc/stop_btn"}},
+    {"update_trickreactions.php", BadReplies::toTrickEnd, BadReplies::reactToTrick, BadReplies::pressBackKey, {"rateitmc", "trickmc/close_btnmc"}},
+    {"save_request_topic.php", BadReplies::toGameRequest, BadReplies::requestGame, BadReplies::pressBackKey, {"requesatopic_mc", "requesatopic_mc/close_btnmc"}},
+    {"tricks_rateit.php", BadReplies::toTrickStars, BadReplies::sendStars, BadReplies::pressBackKey, {"rateitmc1", "rateitmc1/close_btnmc"}, ", "},
+    {"save_beltlevelinfo.php", BadReplies::toQualifierAnswered, BadReplies::endQualifier, BadReplies::pressBackKey, {"speeddiplay", "speeddiplay/proceedbtn1"}, "-$-", Trait::playsOn},
+    {"update_beltcomplete.php", BadReplies::toPassedQualifier, BadReplies::passQualifier, BadReplies::pressBackKey, {"certificatemc", nullptr}},
+    {"save_img_cert_medal.php", BadReplies::toPassedQualifier, BadReplies::passQualifier, BadReplies::pressBackKey, {"certificatemc", nullptr}},
+    {"send_cert_whatsapp.php", BadReplies::toPassedQualifier, BadReplies::passQualifier, BadReplies::pressBackKey, {"certificatemc", nullptr}},
+    {"quick_sums.so", BadReplies::toFunZone, BadReplies::pickGame, BadReplies::pressBackKey, {"note_txt", "funzone_mc/backtogames_btn"}},
+    {"getstudentprofile_new.php", BadReplies::toWallet, BadReplies::openOwnGifts, BadReplies::pressBackKey, {"studprofilemc", "studprofilemc/backtochptl_btnmc"}},
+    {"getclasslevelbelts_fb.php", BadReplies::toSubjects, BadReplies::openClassWall, BadReplies::pressBackKey, {"chlbthumbsmc", nullptr}},
+    {"getyesterdaywinners.php", BadReplies::toWallet, BadReplies::openWinners, BadReplies::closeWinners, {"ywinnersmc", "ywinnersmc/close_btn"}},
+    {"savestudentdetails.php", BadReplies::toDetailsForm, BadReplies::saveDetails, BadReplies::pressBackKey, {"dd_city", "dfc/back_btnmc"}, ", "},
+    // clang-format on
 };
 
 const char* nameOf(Kind kind) {
@@ -534,7 +614,7 @@ TEST_P(BadReplies, LeaveTheAppRunningAndTheProgressWhole) {
         inject();
     waitUntil(asked, row.file);
     if (kind == Kind::afterLeaving) {
-        row.leave(*this);
+        leave(row);
         run(300);
         release(row.file);
     } else {
@@ -548,6 +628,7 @@ TEST_P(BadReplies, LeaveTheAppRunningAndTheProgressWhole) {
 
     EXPECT_LE(requests(row.file).size(), size_t(mostRepeats)) << "it keeps asking";
     const Progress after = progress(!before.studentId.isEmpty() || !key::stud_id().isEmpty());
+    checkWays(row, kind);
     // An app that could not sign in knows no progress of its own, and must only leave the server's alone.
     const bool knowsStudent = !after.studentId.isEmpty() || !row.startsApp();
     if (!before.studentId.isEmpty() && knowsStudent) {

@@ -191,7 +191,7 @@ TEST_F(StartUp, ASignInStepThatIsRefusedOrNeverAnsweredOffersToRetry) {
             launch();
             answered ? replyWith(file, "failed-$-no") : hold(file);
             waitFor("loading/retry_btn", 11'000);
-            EXPECT_TRUE(shows("Retry after connecting!"));
+            EXPECT_TRUE(shows("The server did not answer this time."));
             run(1000);
             shot("sign-in retry");
             tap("loading/retry_btn");

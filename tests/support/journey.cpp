@@ -126,6 +126,14 @@ bool Journey::canTap(const QString& controlPath) {
     return std::ranges::any_of(driver().controls(), isAt(controlPath));
 }
 
+std::vector<drive::Sighting> Journey::fingerSizedControls() {
+    std::vector<drive::Sighting> controls = driver().controls();
+    std::erase_if(controls, [](const drive::Sighting& control) {
+        return control.area.width() < 10 || control.area.height() < 10;
+    });
+    return controls;
+}
+
 bool Journey::shows(const QString& words) {
     return std::ranges::any_of(driver().texts(),
                                [&](const drive::Sighting& text) { return text.text.contains(words); });

@@ -40,6 +40,8 @@ public:
     void back();
 
     bool canTap(const QString& controlPath);
+    /// What a finger can hit now: a control smaller than that, such as the hidden opener of the log, is no way on.
+    std::vector<drive::Sighting> fingerSizedControls();
     /// Whether any text that can be read now contains these words.
     bool shows(const QString& words);
     /// The text that can be read at a path; empty when there is none.

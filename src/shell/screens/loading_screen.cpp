@@ -44,11 +44,15 @@ void LoadingScreen::offer(const QString& name, const QString& words, Action acti
     ui::popIn(button);
 }
 
-void LoadingScreen::offerRetryAfterConnecting(Action retry) {
-    setStatus("Please connect to the internet to continue.");
+void LoadingScreen::offerRetry(const QString& hint, Action retry) {
     offer("retry_btn", "Retry", std::move(retry));
     if (below_)
-        below_->addNamed<Text>("retry_hint", "Retry after connecting!", QRectF(200, 398, 400, 30), ui::body());
+        below_->addNamed<Text>("retry_hint", hint, QRectF(200, 398, 400, 30), ui::body());
+}
+
+void LoadingScreen::offerRetryAfterConnecting(Action retry) {
+    setStatus("Please connect to the internet to continue.");
+    offerRetry("Retry after connecting!", std::move(retry));
 }
 
 void LoadingScreen::offerLogin(Action login) {

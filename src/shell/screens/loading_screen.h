@@ -18,6 +18,7 @@ public:
 
     // One of these at a time stands under the texts.
     void setBusy(bool busy);
+    void offerRetry(const QString& hint, Action retry);
     /// Asks for a connection, and offers to try again once there is one.
     void offerRetryAfterConnecting(Action retry);
     void offerLogin(Action login);

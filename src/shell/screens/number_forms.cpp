@@ -67,12 +67,16 @@ void namengendermc_27::submit(const QString& number) {
               });
 }
 
-otpcheckmc_39::otpcheckmc_39(Action accepted)
+otpcheckmc_39::otpcheckmc_39(Action accepted, Action changeNumber)
     : NumberForm({"locked-with-key", "Enter your code", "4 digit code", 4, "Please Provide Your 4 digit OTP Number"}),
-      accepted_(std::move(accepted)) {}
+      accepted_(std::move(accepted)), changeNumber_(std::move(changeNumber)) {}
 
 void otpcheckmc_39::addRows(ui::Dialog& dialog) {
     dialog.addMessage("This number is new on this device. A code for it shows that it is really you.");
+    dialog.addButton("change_btn", "Change number", ui::Quiet).onTap([this] {
+        jumpTo(1);
+        changeNumber_();
+    });
 }
 
 void otpcheckmc_39::submit(const QString& code) {
@@ -82,7 +86,7 @@ void otpcheckmc_39::submit(const QString& code) {
         {"stud_id", key::stud_id}, {"device_id", key::udevice_id}, {"OTP", code}, {"verifyotp", "yes"}};
     net::ask(waiting(), net::Form("verifyOTP.php", pairs).alsoInQuery().asXml(), [this](const net::Reply& reply) {
         if (!reply.fields().success())
-            return refuse({});
+            return refuse("That code did not work. Please try again!");
         jumpTo(1);
         accepted_();
     });

@@ -48,13 +48,15 @@ private:
 /// Asks for the one-time code that admits this device.
 class otpcheckmc_39 final : public NumberForm {
 public:
-    explicit otpcheckmc_39(Action accepted);
+    /// `changeNumber` leads back to the number, for a child who has no code for it.
+    otpcheckmc_39(Action accepted, Action changeNumber);
 
 private:
     void addRows(ui::Dialog& dialog) override;
     void submit(const QString& code) override;
 
     Action accepted_;
+    Action changeNumber_;
 };
 
 } // namespace velmora::shell
