@@ -29,6 +29,8 @@ constexpr int gatesState = 8;
 constexpr int welcomeState = 13;
 constexpr int splashState = 105;
 constexpr int signingInAgainState = 120;
+/// How long the warm-up plays before the child may ask for the main module again.
+constexpr int mainModulePatienceMs = 60'000;
 
 void checkKeypress1(DeviceKey pressed) {
     if (pressed == DeviceKey::Back && nativeSide().takeBackKey())
@@ -198,7 +200,10 @@ void Shell::loadmain(const QString& file) {
     attrack("loadmain_called");
     dropMainModule();
     loading.showQuiz(std::make_unique<WarmUpQuiz>([this] { addscore(); }));
-    modules::load<MainRoot>(account_, file, mainHolder, [this, file](MainRoot* main) {
+    // A module that has not come in a minute may never come: the child may ask again, and it may still come.
+    Job patience = account_.after(mainModulePatienceMs, [this, file] { offerToLoadAgain(file); });
+    modules::load<MainRoot>(account_, file, mainHolder, [this, file, patience](MainRoot* main) mutable {
+        patience.cancel();
         stopwatch.stopWatch();
         if (!main)
             return offerToLoadAgain(file);

@@ -201,10 +201,11 @@ TEST_F(StartUp, ASignInStepThatIsRefusedOrNeverAnsweredOffersToRetry) {
 
 TEST_F(StartUp, AMainModuleThatDoesNotComeOffersToRetry) {
     returnAsStudent(*this);
-    for (const QByteArray& reply : {QByteArray(), QByteArray("failed-$-no")}) {
+    for (const char* reply : {"", "failed-$-no", "never"}) {
+        SCOPED_TRACE(reply);
         launch();
-        replyWith("velmora_main.so", reply);
-        waitFor("loading/retry_btn");
+        reply == std::string("never") ? hold("velmora_main.so") : replyWith("velmora_main.so", reply);
+        waitFor("loading/retry_btn", 61'000);
         EXPECT_TRUE(shows("Please connect to the internet to continue."));
         EXPECT_FALSE(shows("Warm up while we load!"));
         tap("loading/retry_btn");
