@@ -97,8 +97,11 @@ void congscreenmc_299::build(Layer& layer) {
         });
         tiles_.push_back(tile);
     }
-    if (shown == 0)
+    // With nobody to pick, only the way back is offered.
+    if (shown == 0) {
         layer.add<ui::NoteCard>("1st-place-medal", "No new belt winners yet.", QPointF(400, 230));
+        return;
+    }
     checkmc = layer.add<ui::TickBox>("checkmc", "Everybody", QRectF(290, 394, 200, 66));
     checkmc->setTicked(true);
     checkmc->onChange([this](bool ticked) {

@@ -116,6 +116,11 @@ void activate_refcodemc_126::submit(const QString& code) {
 refnearnmc_119::refnearnmc_119() : Clip(stageRect) {
     auto& mine = addNamed<myrefmc_121>("myrefmc", tlog);
     mine.at(2, [&mine] { mine.raise(); });
+    // The list belongs to this screen, and goes with it however it is closed, the back key too.
+    at(1, [&mine] {
+        if (!mine.isAt(1))
+            mine.jumpTo(1);
+    });
     at(2, [this] {
         enterBackPosition("ref_n_earn");
         tries_ = 0;

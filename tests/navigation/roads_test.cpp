@@ -30,6 +30,18 @@ TEST_F(Roads, ASignUpReachesTheTopicListAndTheBackKeyLeadsOutOfTheApp) {
     EXPECT_TRUE(driver().device().exited);
 }
 
+TEST_F(Roads, AStudentWithNoNameIsAskedForItOffThePanelAndTheBackKeyLeadsBackThere) {
+    signUp(*this);
+    launch();
+    tap("school_form/cancel_btn");
+    tap("student_panel/practice_btn");
+    waitFor("namengendermc/stname");
+    back();
+    waitFor("student_panel/practice_btn");
+    EXPECT_FALSE(canTap("namengendermc/stname"));
+    EXPECT_FALSE(shows("What is your name?"));
+}
+
 TEST_F(Roads, AReturningStudentOfClassFiveFindsTheClassesBelowFromThePanel) {
     returnAsStudent(*this, "5");
     tap("student_panel/practice_btn");

@@ -1,8 +1,10 @@
 #include "navigation/main_module.h"
 #include "platform/display/images.h"
+#include "registry/keys/play.h"
 #include "registry/keys/sharing.h"
 #include "registry/keys/shell.h"
 #include "sharing/congratulations.h"
+#include "support/signing_in.h"
 
 #include <QUrlQuery>
 
@@ -54,6 +56,29 @@ TEST_F(Congratulations, TheGridShowsTheAchieversThereAreFromTheLevelsCleared) {
     EXPECT_EQ(firstAchieverShown("5"), 0);
     EXPECT_EQ(firstAchieverShown("none"), 0);
 }
+
+/// A new student in the whole app, with no belt winners on the server but the ones a test makes up.
+class NoBeltWinners : public Journey, public testing::WithParamInterface<const char*> {};
+
+TEST_P(NoBeltWinners, OfferOnlyTheWayBack) {
+    signUp(*this);
+    if (const QString list = GetParam(); !list.isEmpty()) {
+        replyWith("getcongratslist.php", list);
+        key::levelclearedcount = 1;
+    }
+    driver().play("congscreenmc", 2);
+    waitForText("No new belt winners yet.");
+    EXPECT_FALSE(canTap("checkmc"));
+    EXPECT_FALSE(canTap("proceedmc"));
+    tap("congscreenmc/close_btnmc");
+    run(500);
+    EXPECT_FALSE(shows("belt winners"));
+    EXPECT_TRUE(canTap("c1"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Congratulations, NoBeltWinners,
+                         testing::Values("", // what the server has for a new student: nobody
+                                         "success-$-Ravi,Meera-$-Yellow,Green-$-21,22")); // fewer than the levels skip
 
 TEST_F(Congratulations, TheCardIsUploadedEvenWhenAPhotoIsMissing) {
     set("loggedin=yes sname=Asha rname=Ravi s_id=17 r_id=23 congratsvar=belt showlist=true rimage=none");

@@ -316,6 +316,27 @@ TEST_F(StoreJourney, AListThatIsRefusedIsAskedThriceThenLeft) {
     EXPECT_EQ(textAt("refhist_3/ds"), "");
 }
 
+TEST_F(StoreJourney, TheBackKeyClosesTheReferralsListWithItsScreen) {
+    returnAsStudent(*this);
+    leavePanel();
+    const QString before = key::backkeypos();
+    driver().play("refnearnmc", 2);
+    waitFor("myref_btn");
+    replyWith("getmyreferrals.php", "success-$-1-$-Ravi-$-4 Mar 2026-$-10");
+    tap("myref_btn");
+    waitFor("close1_btn");
+    back();
+    run(500);
+    EXPECT_FALSE(canTap("close1_btn"));
+    EXPECT_FALSE(shows("Ravi"));
+    EXPECT_EQ(key::backkeypos(), before);
+
+    // Opened again, it asks afresh rather than showing the old list.
+    driver().play("refnearnmc", 2);
+    waitFor("myref_btn");
+    EXPECT_FALSE(shows("Ravi"));
+}
+
 TEST_F(StoreJourney, AnAcceptedCodeBringsDiamondsEvenWhenTheEntryWasLeft) {
     returnAsStudent(*this);
     const QString friendId =
