@@ -74,14 +74,6 @@ QString signature(const std::vector<drive::Sighting>& sightings) {
     return parts.join('|');
 }
 
-/// What a finger can hit: a control smaller than this, such as the hidden opener of the log, is no way on for a child.
-std::vector<drive::Sighting> fingerSized(std::vector<drive::Sighting> controls) {
-    std::erase_if(controls, [](const drive::Sighting& control) {
-        return control.area.width() < 10 || control.area.height() < 10;
-    });
-    return controls;
-}
-
 enum class Role { NewStudent, ReturningStudent, Teacher };
 
 /// Whether the local server's replies come through as they are, or now and then empty, refused, cut short or never.
@@ -259,7 +251,7 @@ private:
 
     void act() {
         if (!controls_)
-            controls_ = fingerSized(driver().controls());
+            controls_ = fingerSizedControls();
         const std::vector<drive::Sighting> controls = *std::exchange(controls_, std::nullopt);
         const int roll = random_.between(1, 100);
         if (roll <= 70 && !controls.empty()) {
@@ -338,7 +330,7 @@ private:
         if (driver().device().exited)
             return relaunch("the app ended");
 
-        const std::vector<drive::Sighting>& controls = controls_.emplace(fingerSized(driver().controls()));
+        const std::vector<drive::Sighting>& controls = controls_.emplace(fingerSizedControls());
         if (!controls.empty()) {
             quietSince_ = now_;
             bareSince_ = action_;
@@ -373,7 +365,7 @@ private:
         now_ += 2000;
         if (driver().device().exited)
             return relaunch("the app ended");
-        if (fingerSized(driver().controls()).empty() && signature(driver().texts()) == before) {
+        if (fingerSizedControls().empty() && signature(driver().texts()) == before) {
             const QString what =
                 QString("dead end: nothing took a tap for %1 s and back changed nothing").arg(deadEndMs / 1000) +
                 describe();
