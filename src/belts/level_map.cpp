@@ -122,8 +122,12 @@ QRectF roomBeside(int level, QSizeF size, QRectF taken) {
     };
     for (int lean = 0; lean <= 180; lean += 10)
         for (const QRectF box : {boxAt(-lean), boxAt(lean)})
-            if (view.contains(box) &&
-                std::ranges::none_of(obstacles, [&](QRectF other) { return other.intersects(box); }))
+            if (view.contains(box) && std::ranges::none_of(obstacles, [&](QRectF other) {
+                    // Kept a finger's slip away from the other levels, so that a tap beside it plays no other, with
+                    // room for the spring of a tag as it pops in.
+                    const double gap = ui::controlGap + 4;
+                    return other.adjusted(-gap, -gap, gap, gap).intersects(box);
+                }))
                 return box;
     return boxAt(0);
 }

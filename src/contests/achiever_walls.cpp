@@ -17,7 +17,8 @@ namespace {
 
 /// Rows run across the strip below the topic grid, and the strip shows four of them.
 constexpr double rowStep = 128;
-constexpr QSizeF rowSize{122, 70};
+// A finger's slip apart: the rows are 8 px apart.
+constexpr QSizeF rowSize{rowStep - ui::controlGap, 70};
 constexpr QRectF wallWindow{270, 0, 4 * rowStep, 72};
 constexpr int stepMs = 2000;
 

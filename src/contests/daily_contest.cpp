@@ -40,12 +40,13 @@ int sponsorOfToday() {
     return -1;
 }
 
-/// A sponsor's backdrop: its colour with its picture strewn over it. The first sponsor's drifts.
+/// A sponsor's backdrop: its colour with its picture strewn over it. The first sponsor's drifts. Like any full
+/// screen, it hides and blocks the screen beneath.
 class SponsorBackdrop : public Clip {
 public:
     SponsorBackdrop(const Sponsor& sponsor, bool drifts) {
         during(2, onward, [&sponsor, drifts](Layer& layer) {
-            layer.add<ui::Panel>(stageRect, sponsor.colour.darker(160), 0);
+            layer.add<ui::Panel>(stageRect, sponsor.colour.darker(160), 0).setBlocking();
             for (int index = 0; index < 12; ++index) {
                 auto& picture = layer.add<Picture>(
                     sponsor.picture, QRectF(30 + (index % 6) * 130, 40 + (index / 6) * 300 + (index % 2) * 60, 64, 64));
@@ -136,7 +137,9 @@ contest_msgmc_305::contest_msgmc_305() {
     });
     stopAt(79);
     during(rulesStart, rulesEnd, [](Layer& layer) {
+        // The rules lie over the sponsor's logo and the topic's card, and hide them.
         auto& card = layer.add<ui::Panel>(QRectF(110, 90, 580, 280), ui::paper, 24, 5);
+        card.setBlocking();
         card.add<Text>("How to win", QRectF(20, 10, 540, 40), ui::title(28, ui::violet));
         card.add<Text>("1. Play today's topic.\n2. Clear the level: every slip costs a life.\n3. Winners are named "
                        "tomorrow, and get their voucher by phone.",

@@ -452,15 +452,16 @@ void popmsgmc_927::showMessage(const QString& message) {
     playFrom(2);
 }
 
-popcongclip_930::popcongclip_930() : Panel(QRectF(220, 120, 360, 220), ui::paper, 24, 6) {
-    add<Picture>("sports-medal", QRectF(20, 20, 80, 80));
-    add<Text>("Your rank", QRectF(110, 20, 230, 30), ui::body(20, ui::muted));
+// The run goes on beneath it, so it keeps to the corner of the milestones, clear of the question and its options.
+popcongclip_930::popcongclip_930() : Panel(QRectF(10, 392, 390, 80), ui::paper, 20, 5) {
+    add<Picture>("sports-medal", QRectF(8, 6, 68, 68));
+    add<Text>("Your rank", QRectF(82, 4, 110, 24), ui::body(16, ui::muted));
     const int rank = key::nexttargetrank();
-    addNamed<Text>("num_txt", QString::number(rank) + scores::ordinalSuffix(rank), QRectF(110, 48, 230, 60),
-                   ui::title(44, ui::violet));
+    addNamed<Text>("num_txt", QString::number(rank) + scores::ordinalSuffix(rank), QRectF(82, 26, 110, 50),
+                   ui::title(32, ui::violet));
     addNamed<Text>("msg_txt",
                    rank == 1 ? "Keep Playing to Achieve a high Score" : "Keep Playing to Achieve a Higher Rank",
-                   QRectF(20, 116, 320, 80), ui::body(22));
+                   QRectF(196, 4, 186, 72), ui::body(18));
 }
 
 popcong_mc_929::popcong_mc_929() {

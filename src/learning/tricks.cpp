@@ -40,9 +40,11 @@ public:
 
         // State 2 once its picture is in.
         extendTo(2);
-        btn = add<ui::Slab>("btn", rect().adjusted(4, 4, -4, -4), ui::paper, 20);
-        imgclip = addNamed<Picture>("imgclip", "magic-wand", QRectF(62, 14, 120, 96));
-        addNamed<Text>("title_txt", key::trickTitleArray[counter], QRectF(14, 110, 216, 36), ui::title(20));
+        // The card: its upper part opens the trick, and the heart below it, well apart, rates it.
+        add<ui::Panel>(rect().adjusted(4, 4, -4, -4), ui::paper, 20, 4);
+        btn = add<ui::Slab>("btn", QRectF(10, 10, 224, 122), ui::tint, 16);
+        imgclip = addNamed<Picture>("imgclip", "magic-wand", QRectF(82, 14, 80, 80));
+        addNamed<Text>("title_txt", key::trickTitleArray[counter], QRectF(16, 94, 212, 34), ui::title(20));
         lnvs = addNamed("lnvs", QRectF(14, 146, 166, 40));
         lnvs->add<Picture>("smiling-face-with-heart-eyes", QRectF(0, 6, 28, 28));
         totrections_txt = lnvs->addNamed<Text>("totrections_txt", "", QRectF(32, 0, 40, 40), ui::title(18).left());

@@ -56,12 +56,16 @@ drive::Driver::Setup takeSetup(QStringList& lines, const QString& data) {
     return setup;
 }
 
-/// Points out what a person would stumble over on the stage.
-void remarkOn(drive::Driver& driver, const QString& shot) {
-    for (const drive::Remark& remark : drive::remarksOn(driver.stage()))
+/// Points out what a person would stumble over on the stage; answers whether all of it is allowed.
+bool remarkOn(drive::Driver& driver, const QString& shot) {
+    bool allowed = true;
+    for (const drive::Remark& remark : drive::remarksOn(driver.stage())) {
         std::cout << "look at " << shot.toStdString() << ": " << remark.what.toStdString() << ' '
                   << remark.path.toStdString() << " \"" << remark.text.toStdString() << '"'
                   << (drive::isAllowed(remark) ? " (allowed)" : "") << '\n';
+        allowed = allowed && drive::isAllowed(remark);
+    }
+    return allowed;
 }
 
 void writeSheets(const QStringList& shots, const QString& prefix) {
@@ -99,11 +103,13 @@ int main(int count, char** arguments) try {
 
     QStringList shots;
     bool passed = true;
+    // A shot with a remark fails the tour once it has run to its end, so that every remark is printed.
+    bool remarkable = false;
     for (qsizetype index = 0; index < lines.size() && passed; ++index) {
         QString line = lines[index];
         if (line.startsWith("shot ")) {
             const QString name = QFileInfo(line.section(' ', 1, 1)).baseName();
-            remarkOn(driver, name);
+            remarkable = !remarkOn(driver, name) || remarkable;
             shots += folder + '/' + name + ".png";
             const QString bitmap = line.section(' ', 2);
             line = "shot " + shots.last() + (bitmap.isEmpty() ? QString() : ' ' + bitmap);
@@ -118,7 +124,9 @@ int main(int count, char** arguments) try {
         }
     }
     writeSheets(shots, folder);
-    return passed ? 0 : 1;
+    if (remarkable)
+        std::cerr << "a shot has remarks: look at them above\n";
+    return passed && !remarkable ? 0 : 1;
 } catch (const drive::Refusal& refusal) {
     quitWith(refusal.what());
 }

@@ -236,7 +236,7 @@ void genmsgclip_n_741::build(Layer& layer) {
     coins.label.setStyle(ui::title(28, ui::white));
     coins.label.setObjectName("tc_txt");
     coins_ = coins.label;
-    auto& tick = bgimg.addNamed<ckmc>("ckmc", QRectF(136, 282, 230, 48));
+    auto& tick = bgimg.addNamed<ckmc>("ckmc", QRectF(136, 278, 230, 48));
     tick.onTap([this] { ssClicked(); });
     tick_ = tick;
     for (const QPointF from : {QPointF(180, 110), QPointF(620, 110)})
@@ -266,9 +266,9 @@ void genmsgclip_n_741::arriveAtQualifierEnd() {
 void genmsgclip_n_741::wireButtons(Layer& layer) {
     left_ = false;
     const QPointF card = cardBox.topLeft();
-    auto& next = layer.add<ui::Button>("next_btn", "Next", QRectF(card + QPointF(262, 334), QSizeF(200, 56)),
+    auto& next = layer.add<ui::Button>("next_btn", "Next", QRectF(card + QPointF(262, 338), QSizeF(200, 56)),
                                        ui::Primary, "right-arrow");
-    auto& back = layer.add<ui::Button>("back_btnmc", "Back", QRectF(card + QPointF(38, 334), QSizeF(200, 56)),
+    auto& back = layer.add<ui::Button>("back_btnmc", "Back", QRectF(card + QPointF(38, 338), QSizeF(200, 56)),
                                        ui::Quiet, "left-arrow");
     ui::popIn(back);
     ui::popIn(next, 150);
