@@ -26,6 +26,13 @@ void upgrade(SQLite::Database& file) {
     transaction.commit();
 }
 
+/// Makes a new database file its owner's alone before SQLite opens it: the log files beside it take its modes.
+std::string ownedFile(const QString& path) {
+    if (QFile file(path); !file.exists() && file.open(QIODevice::WriteOnly))
+        file.setPermissions(QFile::ReadOwner | QFile::WriteOwner);
+    return path.toStdString();
+}
+
 } // namespace
 
 Row::Row(SQLite::Statement& statement) {
@@ -34,7 +41,7 @@ Row::Row(SQLite::Statement& statement) {
 }
 
 Database::Database(const QString& path)
-    : file_(path.toStdString(), SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE, busyMilliseconds) {
+    : file_(ownedFile(path), SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE, busyMilliseconds) {
     // With the write-ahead log a commit survives the death of the process without waiting for the disk.
     file_.exec("PRAGMA synchronous = NORMAL; PRAGMA journal_mode = WAL; PRAGMA foreign_keys = ON;"
                "PRAGMA cache_size = -32768");

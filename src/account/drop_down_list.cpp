@@ -17,8 +17,8 @@ struct Variant {
 
 /// In the order of `DropDown`.
 constexpr Variant variants[] = {
-    {3, 52, {12, 10}, "", true, false}, {3, 52, {15, 1}, "", false, true},        {1, 54, {0, 0}, "", false, true},
-    {1, 54, {0, 0}, "", false, true},   {3, 52, {12, 10}, "Class ", true, false},
+    {3, 52, {12, 10}, "", true, false}, {3, 52, {15, 8}, "", false, true},        {1, 54, {0, 8}, "", false, true},
+    {1, 54, {0, 8}, "", false, true},   {3, 52, {12, 10}, "Class ", true, false},
 };
 
 constexpr QRectF sheetBox{60, 40, 680, 420};
@@ -82,11 +82,8 @@ void dd_listmc::buildOpen(Layer& layer) {
                          variant.rowHeight);
     const QRectF first(QPointF(0, 0), rowSize);
     for (int index = 0; index < entries.size(); ++index) {
-        const QRectF place =
-            variant.columns == 1
-                ? first.translated(0, index * rowSize.height())
-                : first.translated(index % variant.columns * (rowSize.width() + variant.gap.width()),
-                                   index / variant.columns * (rowSize.height() + variant.gap.height()));
+        const QRectF place = first.translated(index % variant.columns * (rowSize.width() + variant.gap.width()),
+                                              index / variant.columns * (rowSize.height() + variant.gap.height()));
         auto& row = container.add<ui::Button>("ddclip" + QString::number(index), variant.rowPrefix + entries[index],
                                               place, ui::accent(index));
         row.label.setStyle(ui::title(18, ui::white));

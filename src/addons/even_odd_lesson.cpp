@@ -135,7 +135,7 @@ EvenOddLesson::EvenOddLesson() : Clip(stageRect) {
             steps.repeat();
         };
     };
-    add<ui::Button>("eng_btn", "English", QRectF(620, 12, 80, 54), ui::paper).onTap(choose("english"));
+    add<ui::Button>("eng_btn", "English", QRectF(618, 12, 80, 54), ui::paper).onTap(choose("english"));
     add<ui::Button>("hin_btn", "हिन्दी", QRectF(706, 12, 80, 54), ui::paper).onTap(choose("hindi"));
 }
 

@@ -72,6 +72,8 @@ win_messages_mc_882::win_messages_mc_882(maingamemc_837& machine)
 }
 
 void win_messages_mc_882::build(Layer& layer) {
+    // The question rests, dimmed and out of reach, while the win is counted.
+    ui::fadeIn(layer.add<ui::Scrim>(), 200);
     for (const Celebration& row : celebrations)
         layer.addNamed<yippee_smwin_883>(row.child, row, [this] { addC(); });
     dmc = layer.addNamed<ui::Panel>("dmc", countBox.adjusted(-9, -7, 9, 7), QColor(255, 255, 255, 70), 42);

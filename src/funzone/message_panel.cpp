@@ -224,9 +224,10 @@ void MessagePanel::addFields(ui::Dialog& dialog) {
     if (kind_ == CannedFeedback) {
         fields_.front()->input.setText("Your Feedback!");
         // Three to a row on a wider card, so that the card and its badge stay on the stage.
-        auto& choices = dialog.card.addNamed("choices", dialog.addRow(2 * 52 + 6));
+        auto& choices = dialog.card.addNamed("choices", dialog.addRow(2 * 52 + ui::controlGap));
         for (int index = 0; index < static_cast<int>(cannedAnswers.size()); ++index) {
-            const QRectF box = ui::gridCell(index, 3, {0, 0, (choices.size().width() - 12) / 3, 52}, 6);
+            const QRectF box =
+                ui::gridCell(index, 3, {0, 0, (choices.size().width() - 2 * ui::controlGap) / 3, 52}, ui::controlGap);
             auto& choice =
                 choices.add<ui::Button>(QString("fck%1").arg(index + 1), cannedAnswers[index], box, ui::accent(index));
             choice.label.setObjectName(QString("f%1").arg(index + 1));

@@ -33,9 +33,12 @@ private:
 } // namespace
 
 StarRow::StarRow(QRectF box) : Node(box) {
+    // The stars stand a finger's gap apart, in the middle of the row.
+    const double side = std::min(starSide, (box.width() - 4 * ui::controlGap) / 5);
+    const double first = (box.width() - 5 * side - 4 * ui::controlGap) / 2;
     for (int index = 0; index < 5; ++index) {
-        auto& star =
-            addNamed<StarClip>(QString("s%1").arg(index + 1), QRectF(index * (box.width() / 5), 0, starSide, starSide));
+        auto& star = addNamed<StarClip>(QString("s%1").arg(index + 1),
+                                        QRectF(first + index * (side + ui::controlGap), 0, side, side));
         auto& btn = star.addNamed<Node>("btn", star.rect());
         btn.onTap([this, index] {
             sound::play("tap");

@@ -45,6 +45,9 @@ Node& openSlot(Layer& layer, const QString& name, ui::Sky sky, const QString& wo
     return layer.addNamed(name, stageRect);
 }
 
+/// How long the worksheet maker may take to come.
+constexpr int modulePatienceMs = 10'000;
+
 void removeWaiting(Layer& layer) {
     for (const char* name : {"waiting_sky", "waiting"})
         if (Node* node = layer.find(name))
@@ -88,6 +91,11 @@ AddOnSlots::AddOnSlots(Clip& mainRoot)
         key::wsloaded = "yes";
         openSlot(worksheets_, "wsmclipmc", ui::Day, "Opening the worksheet maker..");
         loadstraekWs(key::basepath() + "worksheet_maker" + modules::extension);
+        // A worksheet maker that does not come leaves the teacher where she asked for it, not under the cover.
+        worksheets_.after(modulePatienceMs, [this] {
+            if (!key::streaksWs)
+                wsBackClicked();
+        });
     });
     mainRoot.at(root::voi, [this] { removeWaiting(voice_); });
     mainRoot.at(root::ws, [this] {
@@ -149,7 +157,7 @@ void AddOnSlots::loadstraekWs(const QString& url) {
         auto* module = modules::place<WorksheetModule>(*slot, fileName, file);
         ws_log(fileName + (module ? " loaded" : " refused"));
         if (!module)
-            return;
+            return wsBackClicked();
         key::streaksWs = module;
         module->setvars(key::tarvin(), key::base(), key::stud_id(), key::basepath(), key::ws_chapter_id());
         moveMainRoot(root::ws);

@@ -54,6 +54,8 @@ void Desk::tell(const QString& picture, const QString& heading, const QString& w
 void Desk::announce(const QString& heading, const QString& words, Action gone) {
     auto& banner = addNamed<ui::Panel>("announcement", QRectF(90, 8, 620, 104), ui::paper, 24, 5);
     banner.setOutline(ui::violet);
+    // A tap on the banner stays on it, rather than pressing what it covers.
+    banner.setBlocking();
     banner.add<ui::Badge>("bell", QRectF(16, 16, 66, 66), ui::tint);
     banner.add<Text>(heading, QRectF(96, 8, 508, 30), ui::title(22).left());
     banner.add<Text>(words, QRectF(96, 38, 508, 54), ui::body(18, ui::muted).left());

@@ -18,7 +18,7 @@ QDir inbox() {
 
 void InboxPush::start(const QString& senderNumber) {
     senderNumber_ = senderNumber;
-    inbox().mkpath(".");
+    storage::makeFolder(Folder::Documents, "inbox");
     watcher_.emplace(QStringList{inbox().path()});
     QObject::connect(&*watcher_, &QFileSystemWatcher::directoryChanged, &desk_, [this] {
         // A file is seen when it is made, a moment before it is written.

@@ -69,7 +69,7 @@ festival_grtingsList_168::festival_grtingsList_168(QRectF window, std::function<
         const bool safe = isPlainName(stem);
         const bool available = safe && key::grAvailArray[index] == "yes";
         auto& tile = content.addNamed<grthumbmc>(
-            "grthumbmc" + QString::number(index), QRectF(0, 1000, size().width() - 16, 93), index,
+            "grthumbmc" + QString::number(index), QRectF(0, 1000, size().width() - 16, rowStep - ui::controlGap), index,
             key::grListArray[index], safe ? settings().basePath() + "greetings/" + stem + ".png" : QString(),
             available);
         tile.loadgrimg();

@@ -23,6 +23,9 @@ void openVoiceModule(const QString& kind, const Fields& chapter) {
     key::native_entries->loadvoicespell();
 }
 
+/// How long a student's record may take before the teacher is led back to her panel.
+constexpr int recordPatienceMs = 10'000;
+
 } // namespace
 
 void NativeEvents::listen() {
@@ -138,7 +141,17 @@ void NativeEvents::get_teacher_studentdata(const QString& studentId) {
     const auto request = net::Form("getteacherstudent_data.php", {{"stud_id", studentId}})
                              .withQuery({{"stud_id", studentId}, {"getstuddata", "yes"}})
                              .asXml();
-    net::ask(recordRequest_, request, [this](const net::Reply& reply) { updateTSD(reply); });
+    // The panel has closed: a record that does not come in time leads back to it, as a refusal does.
+    Job patience = recordRequest_.after(recordPatienceMs, [] {
+        if (mainRootIsHost())
+            key::panel_routing->openteacherorstudentpanel();
+    });
+    net::ask(recordRequest_, request, [this, patience](const net::Reply& reply) mutable {
+        if (!patience.isRunning())
+            return;
+        patience.cancel();
+        updateTSD(reply);
+    });
 }
 
 void NativeEvents::updateTSD(const net::Reply& reply) {

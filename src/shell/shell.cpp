@@ -29,6 +29,8 @@ constexpr int gatesState = 8;
 constexpr int welcomeState = 13;
 constexpr int splashState = 105;
 constexpr int signingInAgainState = 120;
+/// How long the warm-up plays before the child may ask for the main module again.
+constexpr int mainModulePatienceMs = 60'000;
 
 void checkKeypress1(DeviceKey pressed) {
     if (pressed == DeviceKey::Back && nativeSide().takeBackKey())
@@ -161,9 +163,8 @@ void Shell::internetconnection() {
     blog("connection : " + events[code]);
 
     if (code == 0) {
-        loading.setStatus("Please connect to the internet to continue.");
         loading.setMessage("NO INTERNET CONNECTION");
-        return loading.offerRetry("Retry after connecting!", [this] { internetconnection(); });
+        return loading.offerRetryAfterConnecting([this] { internetconnection(); });
     }
     if (code == slow)
         loading.setStatus("You have slow internet connection.");
@@ -199,16 +200,26 @@ void Shell::loadmain(const QString& file) {
     attrack("loadmain_called");
     dropMainModule();
     loading.showQuiz(std::make_unique<WarmUpQuiz>([this] { addscore(); }));
-    modules::load<MainRoot>(account_, file, mainHolder, [this](MainRoot* main) {
+    // A module that has not come in a minute may never come: the child may ask again, and it may still come.
+    Job patience = account_.after(mainModulePatienceMs, [this, file] { offerToLoadAgain(file); });
+    modules::load<MainRoot>(account_, file, mainHolder, [this, file, patience](MainRoot* main) mutable {
+        patience.cancel();
         stopwatch.stopWatch();
         if (!main)
-            return;
+            return offerToLoadAgain(file);
         vxtrack("main_loaded");
         attrack("main_loaded");
         main->init(*this);
         key::base = dynamic_cast<QuestionHost*>(main);
         playFrom("fo");
     });
+}
+
+void Shell::offerToLoadAgain(const QString& file) {
+    // Without the main module the warm-up would go on for ever: the loading screen comes back with a way on.
+    loading.jumpTo(1);
+    loading.jumpTo(2);
+    loading.offerRetryAfterConnecting([this, file] { loadmain(file); });
 }
 
 void Shell::addscore() {

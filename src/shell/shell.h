@@ -69,6 +69,7 @@ private:
     void internetconnection();
     void passGates();
     void loadmain(const QString& file);
+    void offerToLoadAgain(const QString& file);
     void addscore();
     void sendscorentime();
     void welcome();

@@ -101,8 +101,26 @@ void SignIn::getVariablesPhonePhp() {
     shell_.otpcheckmc.jumpTo(1);
     shell_.loading.setBusy(true);
     shell_.loading.setStatus("Getting Game Play info..");
+    askStep(
+        signInRequest(), [this](const net::Reply& reply) { updateVariables(reply); },
+        [this] { getVariablesPhonePhp(); });
+}
+
+void SignIn::askStep(const net::Request& request, net::Handler handler, Action again) {
     step_.restart();
-    net::ask(step_, signInRequest(), [this](const net::Reply& reply) { updateVariables(reply); });
+    retry_ = std::move(again);
+    Job patience = step_.after(stepPatienceMs, [this] { offerRetry(); });
+    net::ask(step_, request, [patience, handler = std::move(handler)](const net::Reply& reply) mutable {
+        patience.cancel();
+        handler(reply);
+    });
+}
+
+void SignIn::offerRetry() {
+    shell_.loading.offerRetry("The server did not answer this time.", [this] {
+        shell_.loading.setBusy(true);
+        retry_();
+    });
 }
 
 void SignIn::updateVariables(const net::Reply& reply) {
@@ -110,7 +128,7 @@ void SignIn::updateVariables(const net::Reply& reply) {
     const Fields record = reply.fields(wideSeparator);
     if (!isSoundUserRecord(record)) {
         shell_.vxtrack("inside_fail");
-        return shell_.loading.offerRetry("The server did not answer this time.", [this] { getVariablesPhonePhp(); });
+        return offerRetry();
     }
 
     shell_.vxtrack("inside_success");
@@ -183,17 +201,15 @@ void SignIn::confirmed() {
 }
 
 void SignIn::checkversion() {
-    step_.restart();
-    net::ask(step_, versionRequest("checkversion.php"), [this](const net::Reply& reply) { updateCv(reply); });
+    askStep(
+        versionRequest("checkversion.php"), [this](const net::Reply& reply) { updateCv(reply); },
+        [this] { checkversion(); });
 }
 
 void SignIn::updateCv(const net::Reply& reply) {
     const Fields answer = reply.fields(",");
     if (!answer.success())
-        return shell_.loading.offerRetry("The server did not answer this time.", [this] {
-            shell_.loading.setBusy(true);
-            checkversion();
-        });
+        return offerRetry();
     key::version_update = answer[1];
     key::showchatwindow = answer[2];
     key::numofusers() > 1 ? shell_.playFrom("gp") : shell_.playFrom(2);

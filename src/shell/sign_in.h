@@ -39,12 +39,17 @@ private:
     void waitForTheUser();
     void checkversion();
     void updateCv(const net::Reply& reply);
+    /// Asks for a step; a reply that is refused, or none in time, offers to take the step again by `again`.
+    void askStep(const net::Request& request, net::Handler handler, Action again);
+    void offerRetry();
 
     Shell& shell_;
     /// Waits to replace the stored number until its sign-in is confirmed.
     QString unconfirmedNumber_;
     /// A new step replaces the one that is still waiting.
     Owner step_;
+    Action retry_;
+    static constexpr int stepPatienceMs = 10'000;
 };
 
 } // namespace velmora::shell

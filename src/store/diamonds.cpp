@@ -41,6 +41,8 @@ public:
 dimonds_earn_mc_127::dimonds_earn_mc_127() : Clip(stageRect) {
     during(2, endState, [this](Layer& layer) {
         enterBackPosition("earndiamonds");
+        // The screen beneath rests, dimmed, while the diamonds are counted in.
+        ui::fadeIn(layer.add<ui::Scrim>(), 300);
         auto& badge = layer.addNamed<ui::Pill>("urdimonds_badg", "gem-stone", key::totaldiamonds.text(),
                                                around(badgeCentre, 184, 60), ui::violet);
         badge.label.setObjectName("urdimonds");

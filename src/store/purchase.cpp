@@ -10,7 +10,7 @@ namespace velmora {
 namespace {
 
 constexpr QRectF cardBox{40, 12, 720, 456};
-constexpr double rowPitch = 50;
+constexpr double rowPitch = ui::tapSize + ui::controlGap;
 
 ui::Panel& addCard(Layer& layer, const QString& picture, const QString& heading) {
     layer.add<ui::Scrim>();
@@ -38,10 +38,10 @@ dd_listmc_237::dd_listmc_237(QRectF box) : Clip(box) {
     stopAt(3);
     during(3, 3, [this](Layer& layer) {
         auto& container = layer.addNamed("container", QRectF(0, 56, size().width(), 5 * rowPitch));
-        const double rowWidth = (size().width() - 10) / 3;
+        const double rowWidth = (size().width() - 2 * ui::controlGap) / 3;
         for (int row = 0; row < int(giftRecipients.size()); ++row) {
             const QString title = giftRecipients[row];
-            const QRectF cell((row % 3) * (rowWidth + 5), (row / 3) * rowPitch, rowWidth, rowPitch - 2);
+            const QRectF cell((row % 3) * (rowWidth + ui::controlGap), (row / 3) * rowPitch, rowWidth, ui::tapSize);
             auto& ddclip = container.add<ui::Button>(QString("ddclip_%1").arg(row + 1), title, cell,
                                                      title == stitle ? ui::gold : ui::tint);
             ddclip.label.setStyle(ui::body(16));

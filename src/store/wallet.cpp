@@ -36,13 +36,14 @@ ui::RoundButton& addClose(Node& card, const QString& name, Action closed) {
 /// A row of a masked list: its number, then its texts in columns.
 ui::Slab& addListRow(ui::ScrollList& list, int counter, const QStringList& names, const QStringList& texts) {
     const double width = list.size().width() - 12;
-    auto& row = list.content.add<ui::Slab>(QString("row_%1").arg(counter + 1),
-                                           QRectF(0, counter * rowHeight, width, rowHeight - 6), ui::tint, 14);
-    row.face.addNamed<Text>("nu", QString::number(counter + 1), QRectF(8, 0, 40, rowHeight - 6), ui::title(20));
+    auto& row =
+        list.content.add<ui::Slab>(QString("row_%1").arg(counter + 1),
+                                   QRectF(0, counter * rowHeight, width, rowHeight - ui::controlGap), ui::tint, 14);
+    row.face.addNamed<Text>("nu", QString::number(counter + 1), QRectF(8, 0, 40, row.size().height()), ui::title(20));
     const double column = (width - 60) / names.size();
     for (int index = 0; index < names.size(); ++index)
         row.face.addNamed<Text>(names[index], texts.value(index),
-                                QRectF(56 + index * column, 0, column - 8, rowHeight - 6), ui::body(18));
+                                QRectF(56 + index * column, 0, column - 8, row.size().height()), ui::body(18));
     return row;
 }
 

@@ -5,6 +5,7 @@
 #include "support/printing.h"
 #include "ui/backdrop.h"
 #include "ui/dialog.h"
+#include "ui/panels.h"
 #include "ui/theme.h"
 
 #include <gmock/gmock.h>
@@ -79,7 +80,8 @@ TEST_F(StageSurvey, PointsOutTextThatRunsIntoTextOrAnotherControl) {
     } cases[] = {
         {"on the other text", {120, 210, 200, 30}, "text over the text lower"},
         {"on the button", {420, 110, 200, 30}, "text over the control button"},
-        {"just below the other text", {100, 260, 200, 30}, ""},
+        {"a line set close beneath the other text", {100, 222, 200, 30}, ""},
+        {"well below the other text", {100, 260, 200, 30}, ""},
         {"on the empty stage", {500, 400, 200, 30}, ""},
     };
     for (const auto& [name, words, over] : cases) {
@@ -110,6 +112,22 @@ TEST_F(StageSurvey, TakesAControlsOwnLabelForNoOverlap) {
     EXPECT_THAT(pathsOf(overlappingTexts(textsOn(screen), controlsOn(screen))), QStringList{"stray"});
 }
 
+TEST_F(StageSurvey, TakesWordsOnAPlateThatHidesAControlForNoOverlap) {
+    for (const bool blocking : {false, true}) {
+        root().clear();
+        addButton("button", {100, 100, 200, 60});
+        auto& plate = root().add<ui::Panel>(QRectF(80, 80, 300, 200));
+        plate.setBlocking(blocking);
+        plate.addNamed<Text>("log", "volume : 100", QRectF(10, 30, 280, 40), ui::body(16));
+        EXPECT_THAT(pathsOf(overlappingTexts(textsOn(screen), controlsOn(screen))),
+                    blocking ? QStringList{} : QStringList{"log"})
+            << blocking;
+    }
+    // A control above the plate is in the way of its words.
+    addButton("above", {260, 100, 120, 60});
+    EXPECT_THAT(pathsOf(overlappingTexts(textsOn(screen), controlsOn(screen))), QStringList{"log"});
+}
+
 TEST_F(StageSurvey, PointsOutAControlPartlyOffTheStage) {
     const struct {
         QRectF box;
@@ -123,10 +141,28 @@ TEST_F(StageSurvey, PointsOutAControlPartlyOffTheStage) {
         addButton("button", box);
         EXPECT_THAT(controlsOffStage(controlsOn(screen)), SizeIs(off ? 1 : 0)) << box.x() << ',' << box.y();
     }
+
+    // A list's window that ends at the stage's edge cuts its last row there; a window beyond it does not.
+    for (const double windowBottom : {480.0, 500.0}) {
+        root().clear();
+        Node& list = root().add(QRectF(100, 300, 400, windowBottom - 300));
+        list.maskToBox();
+        armed(list.add<ui::Button>("row", "Go", QRectF(0, 150, 400, 60)));
+        EXPECT_THAT(controlsOffStage(controlsOn(screen)), SizeIs(windowBottom > 480 ? 1 : 0)) << windowBottom;
+    }
 }
 
 TEST_F(StageSurvey, PointsOutACertificateOverAScreenThatShowsThrough) {
-    enum Beneath { Nothing, Words, DimmedWords, WordsOverTheDimmer, WordsBehindABackdrop, WordsUnderACover };
+    enum Beneath {
+        Nothing,
+        Words,
+        DimmedWords,
+        WordsOverTheDimmer,
+        WordsBehindABackdrop,
+        WordsUnderACover,
+        WordsUnderAClearBlock,
+        AControlBeside
+    };
     const struct {
         Beneath beneath;
         bool undimmed;
@@ -135,16 +171,22 @@ TEST_F(StageSurvey, PointsOutACertificateOverAScreenThatShowsThrough) {
                  {DimmedWords, false},
                  {WordsOverTheDimmer, true},
                  {WordsBehindABackdrop, false},
-                 {WordsUnderACover, false}};
+                 {WordsUnderACover, false},
+                 {WordsUnderAClearBlock, true},
+                 {AControlBeside, false}};
     for (const auto& [beneath, undimmed] : cases) {
         root().clear();
-        if (beneath != Nothing)
+        if (beneath == AControlBeside)
+            addButton("close", {700, 10, 60, 60});
+        else if (beneath != Nothing)
             addText("question", "What is 3 + 4?", {100, 60, 600, 40});
         if (beneath == WordsBehindABackdrop)
             root().add<ui::Backdrop>(ui::Day);
         if (beneath == DimmedWords)
             root().add<ui::Scrim>();
         if (beneath == WordsUnderACover)
+            root().add<ui::Panel>(stageRect, ui::paper, 0, 0).setBlocking();
+        if (beneath == WordsUnderAClearBlock)
             root().add(stageRect).setBlocking();
         if (beneath == WordsOverTheDimmer) {
             root().add<ui::Scrim>();

@@ -136,6 +136,21 @@ TEST_F(AddOns, EditorTextReachesTheWorksheet) {
     EXPECT_TRUE(shell->calls.contains("viewExpertPanel"));
 }
 
+TEST_F(AddOns, AWorksheetMakerThatDoesNotComeLeadsBackToThePanel) {
+    start();
+    set("user_type=Teacher");
+    for (const bool answered : {true, false}) {
+        SCOPED_TRACE(answered ? "refused" : "never answered");
+        shell->calls.clear();
+        answered ? replyWith("worksheet_maker.so", "") : hold("worksheet_maker.so");
+        moveMainRoot(root::lws);
+        waitUntil([&] { return rootState() == root::levs; }, "back at the panel", 11'000);
+        EXPECT_TRUE(shell->calls.contains("viewTeachersPanel"));
+        EXPECT_EQ(get("wsloaded"), "no");
+        EXPECT_FALSE(shows("Opening the worksheet maker.."));
+    }
+}
+
 TEST_F(AddOns, OnlyTeachersAndTuitionStudentsAreHandedToTheirPanel) {
     start();
     const struct {

@@ -23,6 +23,10 @@ namespace velmora {
 namespace {
 
 constexpr int deadEndMs = 20'000;
+/// A screen that offers nothing to tap for this many actions is a dead end, even when back leads on.
+constexpr int bareActions = 60;
+/// About one reply in this many comes back bad, when a run plays with bad replies.
+constexpr int badReplyOdds = 15;
 /// This many actions that change nothing on the screen, with every control tried and back pressed, is stuck.
 constexpr int stuckActions = 120;
 
@@ -70,15 +74,27 @@ QString signature(const std::vector<drive::Sighting>& sightings) {
     return parts.join('|');
 }
 
-/// What a finger can hit: a control smaller than this, such as the hidden opener of the log, is no way on for a child.
-std::vector<drive::Sighting> fingerSized(std::vector<drive::Sighting> controls) {
-    std::erase_if(controls, [](const drive::Sighting& control) {
-        return control.area.width() < 10 || control.area.height() < 10;
-    });
-    return controls;
-}
-
 enum class Role { NewStudent, ReturningStudent, Teacher };
+
+/// Whether the local server's replies come through as they are, or now and then empty, refused, cut short or never.
+enum class Replies { good, someBad };
+
+/// What a broken network or server makes of a reply.
+enum class BadReply { empty, refused, cutShort, never };
+
+const char* nameOf(BadReply bad) {
+    switch (bad) {
+    case BadReply::empty:
+        return "empty";
+    case BadReply::refused:
+        return "refused";
+    case BadReply::cutShort:
+        return "cut short";
+    case BadReply::never:
+        break;
+    }
+    return "never";
+}
 
 struct Finding {
     int action;
@@ -93,11 +109,13 @@ protected:
     }
 
     /// Starts as the role and plays until the actions are spent; gives what went wrong.
-    std::vector<Finding> play(Role role, int actions) {
-        // Each role plays a run of its own from the same seed.
+    std::vector<Finding> play(Role role, int actions, Replies replies = Replies::good) {
+        // Each role plays a run of its own from the same seed, and spoils replies by a chance of its own.
         random_ = Random(seed_ * 3 + int(role));
+        spoiling_ = Random(seed_ * 7 + int(role));
         setup.seed = seed_;
         start(role);
+        badReplies_ = replies == Replies::someBad;
         return wander(actions);
     }
 
@@ -114,7 +132,10 @@ protected:
                 std::cerr << "seed " << seed_ << ": " << action_ << " actions played\n";
         }
         std::cerr << "seed " << seed_ << ": played " << action_ - 1 << " actions in " << playing.elapsed() / 1000
-                  << " s\n";
+                  << " s";
+        if (badReplies_)
+            std::cerr << ", with " << spoiled_ << " of " << replies_ << " replies bad";
+        std::cerr << ", " << findings_.size() << " findings\n";
         currentAction[0] = '\0';
         return std::move(findings_);
     }
@@ -133,6 +154,10 @@ protected:
     const bool verbose_ = qEnvironmentVariableIsSet("VELMORA_MONKEY_VERBOSE");
     const quint64 seed_ = numberFromEnvironment("VELMORA_MONKEY_SEED", 1);
     const int actions_ = int(numberFromEnvironment("VELMORA_MONKEY_ACTIONS", 2000));
+    /// Whether replies are spoiled now and then, and how many were sent and spoiled.
+    bool badReplies_ = false;
+    int replies_ = 0;
+    int spoiled_ = 0;
 
 private:
     void start(Role role) {
@@ -157,12 +182,40 @@ private:
         launch();
         watchRequests();
         quietSince_ = now_;
+        bareSince_ = action_;
         sameSince_ = action_;
         sameScreen_.clear();
     }
 
     void watchRequests() {
-        driver().network().watch([this](const net::Request& request) { judge(request); });
+        driver().network().watch([this](const net::Request& request) {
+            judge(request);
+            if (badReplies_)
+                spoil(request);
+        });
+    }
+
+    // About one reply in fifteen comes back bad; the rest come from the local server.
+    void spoil(const net::Request& request) {
+        ++replies_;
+        if (spoiling_.between(1, badReplyOdds) != 1)
+            return;
+        ++spoiled_;
+        const QString file = QUrl(request.url).fileName();
+        const auto bad = BadReply(spoiling_.between(0, 3));
+        if (verbose_)
+            std::cerr << "bad reply: " << file.toStdString() << ' ' << nameOf(bad) << '\n';
+        drive::SteeredTransport& network = driver().network();
+        switch (bad) {
+        case BadReply::empty:
+            return network.replace(file, {true, {}});
+        case BadReply::refused:
+            return network.replace(file, {true, "failed-$-no"});
+        case BadReply::cutShort:
+            return network.cutShort(file);
+        case BadReply::never:
+            return network.hold(file);
+        }
     }
 
     // A request names the student in use as it leaves, and a save of play names the topic in play.
@@ -198,7 +251,7 @@ private:
 
     void act() {
         if (!controls_)
-            controls_ = fingerSized(driver().controls());
+            controls_ = fingerSizedControls();
         const std::vector<drive::Sighting> controls = *std::exchange(controls_, std::nullopt);
         const int roll = random_.between(1, 100);
         if (roll <= 70 && !controls.empty()) {
@@ -277,11 +330,16 @@ private:
         if (driver().device().exited)
             return relaunch("the app ended");
 
-        const std::vector<drive::Sighting>& controls = controls_.emplace(fingerSized(driver().controls()));
-        if (!controls.empty())
+        const std::vector<drive::Sighting>& controls = controls_.emplace(fingerSizedControls());
+        if (!controls.empty()) {
             quietSince_ = now_;
-        else if (now_ - quietSince_ >= deadEndMs)
+            bareSince_ = action_;
+        } else if (action_ - bareSince_ >= bareActions) {
+            report(QString("dead end: nothing took a tap for %1 actions").arg(bareActions) + describe());
+            return relaunch("dead end");
+        } else if (now_ - quietSince_ >= deadEndMs) {
             return checkDeadEnd();
+        }
 
         const QString screen = signature(controls) + "#" + signature(driver().texts());
         if (screen != sameScreen_) {
@@ -307,7 +365,7 @@ private:
         now_ += 2000;
         if (driver().device().exited)
             return relaunch("the app ended");
-        if (fingerSized(driver().controls()).empty() && signature(driver().texts()) == before) {
+        if (fingerSizedControls().empty() && signature(driver().texts()) == before) {
             const QString what =
                 QString("dead end: nothing took a tap for %1 s and back changed nothing").arg(deadEndMs / 1000) +
                 describe();
@@ -340,6 +398,7 @@ private:
     void report(const QString& what) { findings_.push_back({action_, what}); }
 
     Random random_{seed_};
+    Random spoiling_{seed_};
     QString topicInPlay_;
     QString lastNote_;
     QString lastTapped_;
@@ -348,6 +407,7 @@ private:
     int action_ = 0;
     qint64 now_ = 0;
     qint64 quietSince_ = 0;
+    int bareSince_ = 0;
     QString sameScreen_;
     int sameSince_ = 0;
     QSet<QString> tried_;
@@ -372,6 +432,33 @@ TEST_F(Monkey, FindsAScreenWithNoWayOn) {
     EXPECT_TRUE(has(wander(100), "dead end", 60));
 }
 
+TEST_F(Monkey, FindsAScreenWhoseOnlyWayOnIsTheBackKey) {
+    Node& stage = launchWatchedBare();
+    auto& words = stage.add<Text>("Page 1", QRectF(300, 200, 200, 80), ui::body(30));
+    int page = 1;
+    device().keyPressed.listen(stage.life(), [&](DeviceKey) { words.setText(QString("Page %1").arg(++page)); });
+    EXPECT_TRUE(has(wander(100), "dead end: nothing took a tap for 60 actions", 61));
+}
+
+TEST_F(Monkey, FindsAScreenThatWaitsForEverForItsReply) {
+    Node& stage = launchWatchedBare();
+    badReplies_ = true;
+    auto& ask = stage.add<ui::Button>("ask_btn", "Ask", QRectF(300, 200, 200, 80));
+    auto& answers = stage.add<Text>("", QRectF(300, 300, 200, 40), ui::body(20));
+    int answered = 0;
+    ask.onTap([&] {
+        ask.hide();
+        net::ask(stage.life(), net::Form("checkversion.php", {{"stud_id", key::stud_id}}), [&](const net::Reply&) {
+            answers.setText(QString("%1 answers").arg(++answered));
+            ask.show();
+        });
+    });
+    // Only a reply that never comes hides the button for good; after the finding, the app starts in its place.
+    const std::vector<Finding> findings = wander(1000);
+    ASSERT_FALSE(findings.empty());
+    EXPECT_THAT(findings.front().what.toStdString(), testing::StartsWith("dead end"));
+}
+
 TEST_F(Monkey, FindsAScreenWhoseOnlyButtonDoesNothing) {
     launchWatchedBare().add<ui::Button>("idle_btn", "Go", QRectF(300, 200, 200, 80)).onTap([] {});
     EXPECT_TRUE(has(wander(300), "stuck", 250));
@@ -394,6 +481,18 @@ TEST_F(Monkey, ReturningStudent) {
 
 TEST_F(Monkey, Teacher) {
     expectNone(play(Role::Teacher, actions_), seed_);
+}
+
+TEST_F(Monkey, NewStudentWithBadReplies) {
+    expectNone(play(Role::NewStudent, actions_, Replies::someBad), seed_);
+}
+
+TEST_F(Monkey, ReturningStudentWithBadReplies) {
+    expectNone(play(Role::ReturningStudent, actions_, Replies::someBad), seed_);
+}
+
+TEST_F(Monkey, TeacherWithBadReplies) {
+    expectNone(play(Role::Teacher, actions_, Replies::someBad), seed_);
 }
 
 } // namespace

@@ -125,15 +125,20 @@ TEST_F(Lists, AReplyForAScreenThatWasLeftIsDropped) {
     }
 }
 
-TEST_F(Lists, ARefusedListShowsNoTilesAndCanBeLeft) {
+TEST_F(Lists, ARefusedOrCutShortListShowsNoTilesAndCanBeLeft) {
     openTopicList();
-    pressBack();
-    replyWith("gettopicxmldata_n.php", "failed");
-    replyWith("getuserchapterlevels.php", "success");
-    tap("chapterbtnmc0");
-    waitForText("No topics");
-    EXPECT_EQ(get("totaltopics"), "0");
-    EXPECT_FALSE(canTap("topicbtnmc0"));
+    // Cut short, the list lacks the classes of its topics, and its last folder may have lost letters.
+    for (const char* reply :
+         {"failed", "success-$-2-$-642$795-$-Even and Odd$Count Shaded Fractions-$-a$b-$--$-a.so$b.s"}) {
+        SCOPED_TRACE(reply);
+        pressBack();
+        replyWith("gettopicxmldata_n.php", reply);
+        replyWith("getuserchapterlevels.php", "success");
+        tap("chapterbtnmc0");
+        waitForText("No topics");
+        EXPECT_EQ(get("totaltopics"), "0");
+        EXPECT_FALSE(canTap("topicbtnmc0"));
+    }
 
     moveMainRoot(root::ssub);
     failRequest("getchapterxmldata_n.php");

@@ -14,16 +14,6 @@ class AfterLevels : public LevelPlay {
 protected:
     Clip* clipAt(const QString& path) { return dynamic_cast<Clip*>(key::main_base.node()->find(path)); }
 
-    /// A passed White qualifier of three right answers, up to its time-up screen.
-    void passWhiteQualifier() {
-        openTopics(2);
-        chooseBelts();
-        playCurrentLevel();
-        tap("play_btn");
-        answerQualifier({true, true, true});
-        runOutTheClock();
-    }
-
     /// Plays up to the White qualifier, through the level before it when `finished` is 1, and checks that its line
     /// tells the seconds that its clock then runs.
     void expectQualifierSeconds(int finished, int seconds) {

@@ -73,12 +73,7 @@ TEST_F(LeavingPlay, LeavingDuringASpinEndsItWithoutPaying) {
 }
 
 TEST_F(LeavingPlay, LeavingAfterAPassKeepsTheLevelAndTheBelt) {
-    openTopics(2);
-    chooseBelts();
-    playCurrentLevel();
-    tap("play_btn");
-    answerQualifier({true, true, true});
-    runOutTheClock();
+    passWhiteQualifier();
     ASSERT_TRUE(key::targetreached());
     EXPECT_TRUE(key::spinautoslots());
     forgetRequests();
@@ -100,12 +95,7 @@ TEST_F(LeavingPlay, LeavingAfterAPassKeepsTheLevelAndTheBelt) {
 }
 
 TEST_F(LeavingPlay, LeavingAtTheTimeUpScreenClosesTheLevelScreensAndKeepsTheBelt) {
-    openTopics(2);
-    chooseBelts();
-    playCurrentLevel();
-    tap("play_btn");
-    answerQualifier({true, true, true});
-    runOutTheClock();
+    passWhiteQualifier();
     waitFor("proceedbtn1");
     forgetRequests();
     key::topic_exits->back_mClickedFn();

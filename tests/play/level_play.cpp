@@ -59,6 +59,15 @@ void LevelPlay::runOutTheClock() {
     waitUntil([] { return !mainScreen(Screen::countdownmc).isOpen(); }, "the end of the time");
 }
 
+void LevelPlay::passWhiteQualifier() {
+    openTopics(2);
+    chooseBelts();
+    playCurrentLevel();
+    tap("play_btn");
+    answerQualifier({true, true, true});
+    runOutTheClock();
+}
+
 void LevelPlay::nextFromLevelMessage() {
     waitFor("msgmc/genmsg_mc/clip/next_btn");
     tap("msgmc/genmsg_mc/clip/next_btn");

@@ -19,6 +19,8 @@ public:
     void pickCard(const QString& card = "card02");
     /// Lets the qualifier's clock run out.
     void runOutTheClock();
+    /// From the topic list, with two levels stored, a White qualifier of three right answers, up to its time-up.
+    void passWhiteQualifier();
     /// Taps Next on the level message and waits for the level path.
     void nextFromLevelMessage();
     /// From a passed qualifier's result, by its time-up screen and the auto spins, through the belt certificate to

@@ -48,17 +48,25 @@ TEST_F(Panels, PractisingAsSoonAsThePanelShowsLeadsSomewhere) {
     EXPECT_TRUE(canTap("teacher_panel/practice_btn") || canTap("classthumbs/c1"));
 }
 
-TEST_F(Panels, ARefusedRecordKeepsTheAccountInForce) {
+TEST_F(Panels, ARefusedOrUnansweredRecordLeadsBackToThePanelWithTheAccountInForce) {
     returnAsTeacher(*this);
     const QString studentId = addStudent(*this, "Asha Rao", 2);
     const QString ownId = key::stud_id();
-    key::totalcoins = 75;
-    replyWith("getteacherstudent_data.php", "failed");
-    tap("student" + studentId + "/visit_btn");
-    waitFor("teacher_panel/add_student_btn");
+    for (const bool answered : {true, false}) {
+        SCOPED_TRACE(answered ? "refused" : "never answered");
+        key::totalcoins = 75;
+        answered ? replyWith("getteacherstudent_data.php", "failed") : hold("getteacherstudent_data.php");
+        tap("student" + studentId + "/visit_btn");
+        waitFor("teacher_panel/add_student_btn", 11'000);
+        EXPECT_EQ(key::stud_id(), ownId);
+        EXPECT_EQ(key::totalcoins(), 75);
+        EXPECT_EQ(key::cur_user_type(), "Teacher");
+    }
+    // The record that comes after all is too late to take the teacher away from her panel.
+    release("getteacherstudent_data.php");
+    run(2000);
+    EXPECT_TRUE(canTap("teacher_panel/add_student_btn"));
     EXPECT_EQ(key::stud_id(), ownId);
-    EXPECT_EQ(key::totalcoins(), 75);
-    EXPECT_EQ(key::cur_user_type(), "Teacher");
 }
 
 TEST_F(Panels, PractisingEndsATaskThatWasInPlay) {

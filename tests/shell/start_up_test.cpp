@@ -1,4 +1,5 @@
 #include "ane/AirQZShare/qz_share.h"
+#include "contracts/student.h"
 #include "platform/clock/clock.h"
 #include "platform/storage/storage.h"
 #include "registry/keys/sharing.h"
@@ -6,6 +7,10 @@
 #include "shell/notifications.h"
 #include "shell/shell_keys.h"
 #include "support/signing_in.h"
+
+#include <QDirIterator>
+
+#include <sys/stat.h>
 
 namespace velmora {
 namespace {
@@ -17,6 +22,35 @@ QStringList filesOf(const std::vector<drive::Exchange>& exchanges) {
     for (const drive::Exchange& exchange : exchanges)
         files << exchange.file();
     return files;
+}
+
+/// What in the data folder another user of the computer could read: folders must be 0700 and files 0600.
+QStringList openToOthers(const QString& folder) {
+    QStringList open;
+    const auto check = [&](const QString& path) {
+        struct stat status {};
+        if (lstat(path.toLocal8Bit().constData(), &status) != 0 || S_ISLNK(status.st_mode))
+            return;
+        const mode_t mode = status.st_mode & 07777;
+        if (mode != (S_ISDIR(status.st_mode) ? 0700 : 0600))
+            open << QString("%1 %2").arg(path.mid(folder.size())).arg(mode, 0, 8);
+    };
+    check(folder);
+    for (QDirIterator each(folder, QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot,
+                           QDirIterator::Subdirectories);
+         each.hasNext();)
+        check(each.next());
+    return open;
+}
+
+void openToEveryone(const QString& folder) {
+    chmod(folder.toLocal8Bit().constData(), 0755);
+    for (QDirIterator each(folder, QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot,
+                           QDirIterator::Subdirectories);
+         each.hasNext();) {
+        const QFileInfo entry = each.nextFileInfo();
+        chmod(entry.filePath().toLocal8Bit().constData(), entry.isDir() ? 0755 : 0644);
+    }
 }
 
 QString storedNumber(Journey& journey) {
@@ -129,6 +163,78 @@ TEST_F(StartUp, AReturningStudentWithoutAPictureGetsAFunnyHeadOnTheirCard) {
     EXPECT_EQ(key::certificatelink(), "https://example.invalid/certificate");
     waitUntil([] { return qAlpha(key::wappimgBitmapData().pixel(5, 5)) == 255; }, "the card drawn");
     EXPECT_EQ(key::wappimgBitmapData().size(), QSize(480, 800));
+}
+
+TEST_F(StartUp, TheDataFolderIsItsOwnersAlone) {
+    const QString data = QDir::cleanPath(dataPath(""));
+    chmod(data.toLocal8Bit().constData(), 0755);
+    launch();
+    typeNumber(*this);
+    waitFor("board_form/save_btn");
+    ASSERT_FALSE(storedNumber(*this).isEmpty());
+    EXPECT_EQ(openToOthers(data), QStringList());
+
+    // A folder that an older version left open to everyone is mended as the app starts.
+    quit();
+    openToEveryone(data);
+    ASSERT_THAT(openToOthers(data), testing::Contains("/app/initinfo.txt 644"));
+    launch();
+    waitForText("Where do you go to school?");
+    EXPECT_EQ(openToOthers(data), QStringList());
+}
+
+TEST_F(StartUp, ASignInStepThatIsRefusedOrNeverAnsweredOffersToRetry) {
+    returnAsStudent(*this);
+    for (const char* file : {"userlogin_multiple.php", "checkversion.php"})
+        for (const bool answered : {true, false}) {
+            SCOPED_TRACE(std::string(file) + (answered ? " refused" : " never answered"));
+            launch();
+            answered ? replyWith(file, "failed-$-no") : hold(file);
+            waitFor("loading/retry_btn", 11'000);
+            EXPECT_TRUE(shows("The server did not answer this time."));
+            run(1000);
+            shot("sign-in retry");
+            tap("loading/retry_btn");
+            waitFor("student_panel/practice_btn");
+        }
+}
+
+TEST_F(StartUp, AMainModuleThatDoesNotComeOffersToRetry) {
+    returnAsStudent(*this);
+    for (const char* reply : {"", "failed-$-no", "never"}) {
+        SCOPED_TRACE(reply);
+        launch();
+        reply == std::string("never") ? hold("velmora_main.so") : replyWith("velmora_main.so", reply);
+        waitFor("loading/retry_btn", 61'000);
+        EXPECT_TRUE(shows("Please connect to the internet to continue."));
+        EXPECT_FALSE(shows("Warm up while we load!"));
+        tap("loading/retry_btn");
+        waitFor("student_panel/practice_btn");
+    }
+}
+
+TEST_F(StartUp, TheFunnyHeadOfTheWelcomeOutlastsTheHandOver) {
+    returnAsStudent(*this);
+    launch();
+    waitUntil([] { return key::player_1_img_happy().startsWith("funny_heads/"); }, "a funny head");
+    const QString picked = key::player_1_img_happy();
+    waitFor("student_panel/practice_btn");
+    // The details asked at the hand-over come back with "none" for the picture, as the server keeps none.
+    waitUntil([&] { return requests("getstudentdetails.php").size() == 2; }, "the details asked again");
+    run(2000);
+    EXPECT_EQ(key::player_1_img_happy(), picked);
+
+    // A picture that the server does keep takes the head's place, and goes when the server has none.
+    const auto details = [](const QString& picture) {
+        return net::Reply{true, QString("success-$-Asha Rao-$-girl-$-Green Valley School-$-Maharashtra-$-none-$-5-$-no-"
+                                        "$-yes-$-5-$-%1-$--$-no-$-none-$-none")
+                                    .arg(picture)
+                                    .toUtf8()};
+    };
+    EXPECT_TRUE(storeStudentDetails(details("https://example.invalid/asha.png")));
+    EXPECT_EQ(key::player_1_img_happy(), "https://example.invalid/asha.png");
+    EXPECT_TRUE(storeStudentDetails(details("none")));
+    EXPECT_EQ(key::player_1_img_happy(), "none");
 }
 
 TEST_F(StartUp, TheReminderComesAtSixInTheEvening) {

@@ -51,6 +51,15 @@ double roomBetween(QRectF one, QRectF other) {
     return std::hypot(across, down);
 }
 
+/// The node's box, cut to the masks it lies in but the stage's own: a scrolling list shows part of a row at its edge.
+QRectF maskedBox(const Node& node) {
+    QRectF box = boxOf(node);
+    for (const Node* outer = node.parentNode(); outer && outer->parentNode(); outer = outer->parentNode())
+        if (outer->flags().testFlag(Node::ItemClipsChildrenToShape))
+            box &= boxOf(*outer);
+    return box;
+}
+
 bool overlap(QRectF one, QRectF other) {
     const QRectF shared = one & other;
     return shared.width() > slack && shared.height() > slack;
@@ -58,6 +67,44 @@ bool overlap(QRectF one, QRectF other) {
 
 bool isWithin(const Sighting& inner, const Sighting& outer) {
     return outer.node->isAncestorOf(inner.node.get());
+}
+
+/// Where the letters of a text stand: the line's spacing above and below them is left out, so two lines set close
+/// do not count as running into each other.
+QRectF inkOf(const Sighting& words) {
+    const auto* text = dynamic_cast<const Text*>(words.node.get());
+    if (!text)
+        return words.area;
+    const double spacing = text->sceneTransform().map(QLineF(0, 0, 0, text->fittedSize())).length() * 0.15;
+    return words.area.adjusted(0, spacing, 0, -spacing);
+}
+
+/// Whether one node lies on top of another that is not its ancestor nor its descendant.
+bool isAbove(const Node& upper, const Node& lower) {
+    const QGraphicsItem* common = upper.commonAncestorItem(&lower);
+    if (!common || common == &upper || common == &lower)
+        return false;
+    // The children of the common ancestor that lead to each: the higher, or else the later, lies on top.
+    const auto branchTo = [common](const QGraphicsItem* item) {
+        while (item->parentItem() != common)
+            item = item->parentItem();
+        return item;
+    };
+    const QGraphicsItem* above = branchTo(&upper);
+    const QGraphicsItem* below = branchTo(&lower);
+    if (above->zValue() != below->zValue())
+        return above->zValue() > below->zValue();
+    const QList<QGraphicsItem*> siblings = common->childItems();
+    return siblings.indexOf(above) > siblings.indexOf(below);
+}
+
+/// Whether the words lie on a plate that blocks and hides the control where they meet it.
+bool isOnCoverOf(const Sighting& words, const Sighting& control) {
+    const QRectF meeting = inkOf(words) & control.area;
+    for (const Node* plate = words.node->parentNode(); plate; plate = plate->parentNode())
+        if (plate->isBlocking() && !plate->isAncestorOf(control.node.get()))
+            return boxOf(*plate).contains(meeting) && isAbove(*plate, *control.node);
+    return false;
 }
 
 /// Whether the words are those of the control: the field itself, words within it, or words of the same item that
@@ -78,10 +125,12 @@ bool isDialog(const Node& node) {
     return dynamic_cast<const ui::Dialog*>(&node) || dynamic_cast<const certmc_786*>(&node);
 }
 
-/// Whether nothing beneath the node can be seen plainly, nor tapped.
+/// Whether nothing beneath the node can be seen plainly, nor tapped: a scrim, a backdrop, or another cover that
+/// blocks the whole stage and is painted. A blocking box that paints nothing leaves what is beneath in plain sight.
 bool coversTheStage(const Node& node) {
     return dynamic_cast<const ui::Scrim*>(&node) || dynamic_cast<const ui::Backdrop*>(&node) ||
-           (node.isBlocking() && boxOf(node).adjusted(-slack, -slack, slack, slack).contains(stageRect));
+           (node.isBlocking() && !node.flags().testFlag(Node::ItemHasNoContents) &&
+            boxOf(node).adjusted(-slack, -slack, slack, slack).contains(stageRect));
 }
 
 } // namespace
@@ -142,11 +191,11 @@ std::vector<Remark> overlappingTexts(const std::vector<Sighting>& texts, const s
     std::vector<Remark> remarks;
     for (auto upper = texts.begin(); upper != texts.end(); ++upper)
         for (auto lower = texts.begin(); lower != upper; ++lower)
-            if (overlap(upper->area, lower->area))
+            if (overlap(inkOf(*upper), inkOf(*lower)))
                 remarks.push_back(remarkOn(*upper, "text over the text " + lower->path + " at"));
     for (const Sighting& words : texts)
         for (const Sighting& control : controls)
-            if (!isLabelOf(words, control) && overlap(words.area, control.area))
+            if (!isLabelOf(words, control) && !isOnCoverOf(words, control) && overlap(inkOf(words), control.area))
                 remarks.push_back(remarkOn(words, "text over the control " + control.path + " at"));
     return remarks;
 }
@@ -154,15 +203,15 @@ std::vector<Remark> overlappingTexts(const std::vector<Sighting>& texts, const s
 std::vector<Remark> controlsOffStage(const std::vector<Sighting>& controls) {
     std::vector<Remark> remarks;
     for (const Sighting& control : controls)
-        if (!stageRect.adjusted(-slack, -slack, slack, slack).contains(boxOf(*control.node)))
+        if (!stageRect.adjusted(-slack, -slack, slack, slack).contains(maskedBox(*control.node)))
             remarks.push_back(remarkOn(control, "control partly off the stage"));
     return remarks;
 }
 
 std::vector<Remark> undimmedDialogs(Stage& stage) {
     std::vector<Remark> remarks;
-    // What was last shown plainly beneath: words or a control that no cover of the whole stage has dimmed since.
-    QString plain;
+    // Words and controls shown plainly: no cover of the whole stage has dimmed them since.
+    std::vector<std::pair<QString, QRectF>> plain;
     Node* dialog = nullptr;
     visitShown(stage.root(), stageRect, [&](Node& node, QRectF window) {
         if (coversTheStage(node)) {
@@ -173,15 +222,20 @@ std::vector<Remark> undimmedDialogs(Stage& stage) {
             dialog = &node;
             return;
         }
-        if ((node.readableText().isEmpty() && !node.takesTaps()) || (boxOf(node) & window).isEmpty())
+        const QRectF area = boxOf(node) & window;
+        if ((node.readableText().isEmpty() && !node.takesTaps()) || area.isEmpty())
             return;
         if (!dialog || !dialog->isAncestorOf(&node)) {
-            plain = node.path();
+            plain.emplace_back(node.path(), area);
             return;
         }
-        // The dialog's first words or control: what lies plainly beneath them shows through.
-        if (!plain.isEmpty())
-            remarks.push_back({"dialog over the undimmed " + plain + " at", dialog->path(), {}});
+        // The dialog's first words or control: what it lies over shows through around its edges.
+        const auto* card = dynamic_cast<ui::Dialog*>(dialog);
+        const QRectF over = boxOf(card ? card->card : *dialog);
+        if (const auto beneath =
+                std::ranges::find_if(plain, [&](const auto& seen) { return overlap(seen.second, over); });
+            beneath != plain.end())
+            remarks.push_back({"dialog over the undimmed " + beneath->first + " at", dialog->path(), {}});
         dialog = nullptr;
     });
     return remarks;

@@ -31,12 +31,13 @@ struct Remark {
 std::vector<Remark> smallThings(const std::vector<Sighting>& controls, const std::vector<Sighting>& texts);
 /// Two controls closer than `ui::controlGap`, one remark a pair, about the upper one.
 std::vector<Remark> crowdedControls(const std::vector<Sighting>& controls);
-/// A text that runs into another text, or into a control that it is not the label of.
+/// A text that runs into another text, or into a control that it is not the label of nor lies on a blocking plate
+/// over.
 std::vector<Remark> overlappingTexts(const std::vector<Sighting>& texts, const std::vector<Sighting>& controls);
 /// A control that stands partly off the stage.
 std::vector<Remark> controlsOffStage(const std::vector<Sighting>& controls);
-/// A dialog or certificate with words or controls showing beneath it since the last cover of the whole stage: a
-/// `Scrim`, a `Backdrop` or anything else that blocks all of it.
+/// A dialog or certificate that lies over words or controls that no cover of the whole stage dims: a `Scrim`, a
+/// `Backdrop`, or anything else painted that blocks all of it.
 std::vector<Remark> undimmedDialogs(Stage& stage);
 
 /// All the remarks on what the stage shows now.

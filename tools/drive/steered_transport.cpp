@@ -53,6 +53,10 @@ void SteeredTransport::flush() {
             return waiting_.clear();
         }
         next.exchange.reply = carry(next.exchange);
+        if (int& cuts = cuts_[next.exchange.file()]; cuts > 0) {
+            --cuts;
+            next.exchange.reply.bytes.truncate(next.exchange.reply.bytes.size() / 2);
+        }
         exchanges_.push_back(next.exchange);
         if (int& holds = holds_[next.exchange.file()]; holds > 0) {
             --holds;

@@ -32,6 +32,8 @@ public:
     /// The next request for the file gets this reply, and does not reach the server.
     void replace(const QString& file, net::Reply reply) { replacements_[file].push_back(std::move(reply)); }
     void hold(const QString& file) { ++holds_[file]; }
+    /// The next reply for the file comes from the server but loses its second half on the way.
+    void cutShort(const QString& file) { ++cuts_[file]; }
     /// The app will ask the local server for this file, which it does not serve, and that is no fault.
     void allowUnanswered(const QString& file) { unserved_.insert(file); }
     /// False when nothing of that file is held back or about to be.
@@ -56,6 +58,7 @@ private:
     std::vector<Waiting> held_;
     QHash<QString, std::deque<net::Reply>> replacements_;
     QHash<QString, int> holds_;
+    QHash<QString, int> cuts_;
     QSet<QString> unserved_;
     std::vector<Exchange> exchanges_;
     std::function<void(const net::Request&)> watcher_;

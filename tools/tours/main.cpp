@@ -56,15 +56,12 @@ drive::Driver::Setup takeSetup(QStringList& lines, const QString& data) {
     return setup;
 }
 
-/// Points out what a person would stumble over on the stage; answers whether all of it is allowed.
-bool remarkOn(drive::Driver& driver, const QString& shot) {
-    bool allowed = true;
-    for (const drive::Remark& remark : drive::remarksOn(driver.stage())) {
+/// Points out what a person would stumble over on the stage.
+void remarkOn(drive::Driver& driver, const QString& shot) {
+    for (const drive::Remark& remark : drive::remarksOn(driver.stage()))
         std::cout << "look at " << shot.toStdString() << ": " << remark.what.toStdString() << ' '
-                  << remark.path.toStdString() << " \"" << remark.text.toStdString() << "\"\n";
-        allowed &= drive::isAllowed(remark);
-    }
-    return allowed;
+                  << remark.path.toStdString() << " \"" << remark.text.toStdString() << '"'
+                  << (drive::isAllowed(remark) ? " (allowed)" : "") << '\n';
 }
 
 void writeSheets(const QStringList& shots, const QString& prefix) {

@@ -15,6 +15,9 @@ namespace {
 constexpr ListField chapterReply[] = {
     {2, "$", key::chapterIdArray}, {3, "$", key::chapterListArray}, {4, "$", key::chapterFolderArray}};
 
+/// The fields of the chapter list that the server sends.
+constexpr int chapterRecordLength = 6;
+
 constexpr ListField levelsReply[] = {{1, ",", key::chapterstudlevelArr}, {2, ",", key::chaptertoplevelArr}};
 
 constexpr ListElement chapterFile[] = {{"chapters", key::chapterListArray},
@@ -28,8 +31,8 @@ void showLoadedChapters() {
 
 void updatechaptersdata(const net::Reply& reply) {
     const Fields fields = reply.fields();
-    storeLists(fields, chapterReply);
-    key::totalchapters = fields.success() ? fields[1] : "0";
+    storeLists(fields, chapterReply, chapterRecordLength);
+    key::totalchapters = isWholeRecord(fields, chapterRecordLength) ? fields[1] : "0";
     showLoadedChapters();
 }
 

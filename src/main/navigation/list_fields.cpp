@@ -4,9 +4,14 @@
 
 namespace velmora {
 
-void storeLists(const Fields& reply, std::span<const ListField> lists) {
+bool isWholeRecord(const Fields& reply, int length) {
+    return reply.success() && reply.size() >= length;
+}
+
+void storeLists(const Fields& reply, std::span<const ListField> lists, int length) {
+    const bool whole = isWholeRecord(reply, length);
     for (const ListField& list : lists)
-        list.key = reply.success() ? reply.list(list.position, list.separator) : Fields{};
+        list.key = whole ? reply.list(list.position, list.separator) : Fields{};
 }
 
 bool storeListFile(const QByteArray& file, const NumberKey& total, std::span<const ListElement> lists) {

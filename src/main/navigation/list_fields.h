@@ -12,8 +12,11 @@ struct ListField {
     ListKey key;
 };
 
-/// Fills the keys from a "success" reply, and empties them after any other.
-void storeLists(const Fields& reply, std::span<const ListField> lists);
+/// Whether a reply is a "success" with all `length` fields that the server sends: one with fewer was cut short.
+bool isWholeRecord(const Fields& reply, int length);
+
+/// Fills the keys from a whole "success" reply, and empties them after any other.
+void storeLists(const Fields& reply, std::span<const ListField> lists, int length = 0);
 
 /// A list of a list file: its element, and the key that holds it.
 struct ListElement {

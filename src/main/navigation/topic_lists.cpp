@@ -19,6 +19,9 @@ constexpr ListField topicReply[] = {
     {6, "$", key::topicFileArray}, {10, "$", key::topicFromClassArray},
 };
 
+/// The fields of the topic list that the server sends.
+constexpr int topicRecordLength = 11;
+
 constexpr ListField levelsReply[] = {
     {1, ",", key::topicstudlevelArr}, {2, ",", key::topictoplevelArr},       {3, ",", key::daytopiclockArr},
     {4, "-^-", key::lockopendateArr}, {5, "-^-", key::lockopendateShortArr}, {6, ",", key::totreactionsArr},
@@ -65,8 +68,8 @@ void TopicLists::gettopicdatafromdatabase() {
 }
 
 void TopicLists::updatetopicsdata(const Fields& reply) {
-    storeLists(reply, topicReply);
-    key::totaltopics = reply.success() ? reply[1] : "0";
+    storeLists(reply, topicReply, topicRecordLength);
+    key::totaltopics = isWholeRecord(reply, topicRecordLength) ? reply[1] : "0";
     key::topicPracticeArray = repeated("yes", tileCount(key::totaltopics));
     key::topicStreakArray = key::topicPracticeArray();
     key::tarvin->attrack("topic_list_loaded");

@@ -53,7 +53,7 @@ void TeacherPanel::fill(const QJsonObject& answer) {
                             QString::number(belts) + (belts == 1 ? " belt" : " belts")};
         details.removeAll(QString());
         Node& row = students_.addRow({"student" + id, "student", name, details.join(", "), 214}).face;
-        row.add<ui::Button>("assign_btn", "Assign", QRectF(316, 10, 96, 52), ui::violet).onTap([this, id, name] {
+        row.add<ui::Button>("assign_btn", "Assign", QRectF(314, 10, 96, 52), ui::violet).onTap([this, id, name] {
             openTaskChoice(desk_, teacherId_, id, name);
         });
         row.add<ui::Button>("visit_btn", "Practise", QRectF(418, 10, 108, 52), ui::blue).onTap([this, id] {

@@ -1,6 +1,7 @@
 #include "platform/storage/storage.h"
 
 #include <QDir>
+#include <QDirIterator>
 #include <QFileInfo>
 #include <QSaveFile>
 
@@ -19,6 +20,36 @@ namespace storage {
 namespace {
 
 QString dataFolder;
+
+// The data folder holds the child's phone number and photos: nobody but its owner may read it.
+constexpr QFile::Permissions ownFolder = QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner;
+constexpr QFile::Permissions ownFile = QFile::ReadOwner | QFile::WriteOwner;
+
+bool isInDataFolder(const QString& path) {
+    return !dataFolder.isEmpty() && (path == dataFolder || path.startsWith(dataFolder + '/'));
+}
+
+/// Makes the folder and those above it that are missing; those it makes in the data folder are its owner's alone.
+bool makeFolder(const QString& path) {
+    const QString folder = QDir::cleanPath(QFileInfo(path).absoluteFilePath());
+    if (QFileInfo(folder).isDir())
+        return true;
+    if (!makeFolder(QFileInfo(folder).path()) || !QDir().mkdir(folder))
+        return QFileInfo(folder).isDir();
+    return !isInDataFolder(folder) || QFile::setPermissions(folder, ownFolder);
+}
+
+/// Mends the modes of a data folder that an older version left readable by everyone. Links are not followed.
+void makePrivate(const QString& folder) {
+    QFile::setPermissions(folder, ownFolder);
+    QDirIterator each(folder, QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
+                      QDirIterator::Subdirectories);
+    while (each.hasNext()) {
+        const QFileInfo entry = each.nextFileInfo();
+        if (!entry.isSymLink())
+            QFile::setPermissions(entry.filePath(), entry.isDir() ? ownFolder : ownFile);
+    }
+}
 
 QString folderPath(Folder folder) {
     // Programs lie one level down in the build folder, beside the package.
@@ -39,9 +70,12 @@ QString folderPath(Folder folder) {
 } // namespace
 
 bool useDataFolder(const QString& data) {
-    dataFolder = QDir(data).absolutePath();
+    dataFolder = QDir::cleanPath(QDir(data).absolutePath());
+    if (!makeFolder(dataFolder))
+        return false;
+    makePrivate(dataFolder);
     return std::ranges::all_of(std::array{Folder::App, Folder::User, Folder::Documents}, [](Folder folder) {
-        return QDir().mkpath(path(folder)) && QFileInfo(path(folder)).isWritable();
+        return makeFolder(path(folder)) && QFileInfo(path(folder)).isWritable();
     });
 }
 
@@ -76,9 +110,19 @@ std::optional<QByteArray> readFile(const QString& path) {
 }
 
 bool writeFile(const QString& path, const QByteArray& bytes) {
+    if (path.isEmpty() || !makeFolder(QFileInfo(path).path()))
+        return false;
     QSaveFile file(path);
-    return !path.isEmpty() && QDir().mkpath(QFileInfo(path).path()) && file.open(QIODevice::WriteOnly) &&
-           file.write(bytes) == bytes.size() && file.commit();
+    if (!file.open(QIODevice::WriteOnly))
+        return false;
+    if (isInDataFolder(QDir::cleanPath(QFileInfo(path).absoluteFilePath())) && !file.setPermissions(ownFile))
+        return false;
+    return file.write(bytes) == bytes.size() && file.commit();
+}
+
+bool makeFolder(Folder folder, const QString& name) {
+    const QString full = path(folder, name);
+    return folder != Folder::Package && !full.isEmpty() && makeFolder(full);
 }
 
 } // namespace storage

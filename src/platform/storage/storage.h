@@ -21,7 +21,8 @@ bool isInnerPath(const QString& path);
 
 namespace storage {
 
-/// Puts the three writable folders below `data`. False when they cannot be written.
+/// Puts the three writable folders below `data`, and makes all of `data` its owner's alone. False when they cannot be
+/// written.
 bool useDataFolder(const QString& data);
 
 /// The full path of a file, or the empty text when `file` would leave the folder.
@@ -32,6 +33,8 @@ std::optional<QByteArray> read(Folder folder, const QString& file);
 /// Writes the file whole or not at all, making its folders.
 bool write(Folder folder, const QString& file, const QByteArray& bytes);
 void remove(Folder folder, const QString& file);
+/// Makes a folder inside one of the writable folders, as writing makes those of a file.
+bool makeFolder(Folder folder, const QString& name);
 
 /// The same for a full path, such as one the user chose.
 std::optional<QByteArray> readFile(const QString& path);

@@ -50,6 +50,11 @@ void LoadingScreen::offerRetry(const QString& hint, Action retry) {
         below_->addNamed<Text>("retry_hint", hint, QRectF(200, 398, 400, 30), ui::body());
 }
 
+void LoadingScreen::offerRetryAfterConnecting(Action retry) {
+    setStatus("Please connect to the internet to continue.");
+    offerRetry("Retry after connecting!", std::move(retry));
+}
+
 void LoadingScreen::offerLogin(Action login) {
     offer("login_btn", "Login", std::move(login));
 }

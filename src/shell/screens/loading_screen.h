@@ -19,6 +19,8 @@ public:
     // One of these at a time stands under the texts.
     void setBusy(bool busy);
     void offerRetry(const QString& hint, Action retry);
+    /// Asks for a connection, and offers to try again once there is one.
+    void offerRetryAfterConnecting(Action retry);
     void offerLogin(Action login);
 
     /// Puts the quiz in the place of all but the time and the score.
