@@ -1,7 +1,11 @@
-#include "belts/belt_screens.h"
+#include "contracts/main_root.h"
+#include "contracts/main_screens.h"
+#include "contracts/sharing.h"
 #include "platform/display/images.h"
 #include "platform/storage/storage.h"
+#include "play/level_play.h"
 #include "registry/keys/navigation.h"
+#include "registry/keys/shell.h"
 #include "sharing/belt_certificate.h"
 #include "sharing/capture.h"
 
@@ -13,15 +17,42 @@ using testing::ElementsAre;
 const QString upload = "save_img_cert_medal.php";
 const QString broadcast = "send_cert_whatsapp.php";
 
-class Certificate : public BeltScreens {
+/// The certificate of a passed White qualifier in real level play, shown again for the belt that each test sets.
+class Certificate : public LevelPlay {
 protected:
     void SetUp() override {
         setup.startTime = QDateTime({2031, 3, 7}, {10, 0});
-        begin();
-        set("curbelt=Yellow curtopicid=642 class_id=2 show_whats_broadcast=no ratethisapp=yes tstaskplay=no");
+        openTopics(2);
+        chooseBelts();
+        playCurrentLevel();
+        tap("play_btn");
+        answerQualifier({true, true, true});
+        runOutTheClock();
+        waitFor("proceedbtn1");
+        tap("proceedbtn1");
+        waitFor("certificatemc/nextlevel_btnmc");
+        screen = dynamic_cast<certificate_mc_785*>(key::certificatemc.node());
+        ASSERT_TRUE(screen);
+        run(4000);
+        set("curbelt=Yellow curtopicid=642 class_id=2 show_whats_broadcast=no ratethisapp=yes tstaskplay=no "
+            "feedback_given=yes");
         key::selectedChapter = "Numbers and Shapes";
         key::stt = "Even and Odd";
-        screen = host->add<certificate_mc_785>();
+    }
+
+    /// What the certificate leads to: the feedback or rating panel over the level message's buttons, or the task.
+    QString whatFollows() {
+        run(3000);
+        QStringList seen;
+        if (mainScreen(Screen::feedbackmc).isOpen())
+            seen << "feedback";
+        if (mainScreen(Screen::ratethisappmc).isOpen())
+            seen << "rating";
+        if (const Node* next = key::main_base.node()->find("msgmc/genmsg_mc/clip/next_btn"); next && next->isVisible())
+            seen << "message buttons";
+        if (rootState() == root::ts && mainScreen(Screen::taskcompmc).isOpen())
+            seen << "task reached";
+        return seen.join(", ");
     }
 
     void open() {
@@ -39,7 +70,7 @@ protected:
 };
 
 TEST_F(Certificate, IsWrittenUploadedAndSavedAsOnePicture) {
-    set("user_type=TuitionStudent tutionname=Sunrise");
+    set("user_type=TuitionStudent tutionname=Sunrise feedback_given=no");
     open();
     EXPECT_EQ(textAt("stname") + "|" + textAt("belt_txt") + "|" + textAt("date_txt") + "|" + textAt("tutionname"),
               "Asha|Yellow Belt|07-03-2031|SUNRISE");
@@ -59,7 +90,7 @@ TEST_F(Certificate, IsWrittenUploadedAndSavedAsOnePicture) {
     EXPECT_EQ(storage::read(Folder::User, "saved/" + file), sent[0].request.body);
     leave();
     EXPECT_TRUE(requests(broadcast).empty());
-    EXPECT_THAT(takeCalls(), ElementsAre("showfeedback", "showbtns"));
+    EXPECT_EQ(whatFollows(), "feedback, message buttons");
 }
 
 TEST_F(Certificate, OnlyThePictureOfASuccessfulUploadIsBroadcast) {
@@ -95,6 +126,7 @@ TEST_F(Certificate, OnlyThePictureOfASuccessfulUploadIsBroadcast) {
 
 TEST_F(Certificate, AsksForAMissingNameUntilItIsSavedAndOnlyThenUploads) {
     set("cert_name=none");
+    forgetRequests();
     screen->playFrom(2);
     waitFor("namengendermc/stname");
     fill("namengendermc/stname", "Ravi");
@@ -127,16 +159,18 @@ TEST_F(Certificate, EditedDetailsAreCapturedAgain) {
 }
 
 TEST_F(Certificate, WhatFollowsDependsOnTheStudentAndTheTask) {
-    const std::pair<QString, QStringList> cases[] = {
-        {"ratethisapp=no", {"ratethisappFn", "showbtns"}},
-        {"signup=true tstaskplay=yes taskbelt=Green", {"showbtns"}},
-        {"taskbelt=Yellow", {"taskreached"}},
+    const std::pair<QString, QString> cases[] = {
+        {"ratethisapp=no", "rating, message buttons"},
+        {"signup=true tstaskplay=yes taskbelt=Green", "message buttons"},
+        {"taskbelt=Yellow", "task reached"},
     };
-    for (const auto& [settings, calls] : cases) {
+    for (const auto& [settings, follows] : cases) {
         set(settings);
         open();
         leave();
-        EXPECT_EQ(takeCalls(), calls);
+        EXPECT_EQ(whatFollows(), follows) << settings.toStdString();
+        mainScreen(Screen::feedbackmc).close();
+        mainScreen(Screen::ratethisappmc).close();
     }
     EXPECT_EQ(get("taskbeltachieved"), "yes");
 }
