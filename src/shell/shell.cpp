@@ -199,6 +199,8 @@ void Shell::dropMainModule() {
 void Shell::loadmain(const QString& file) {
     attrack("loadmain_called");
     dropMainModule();
+    // Asked again, the module is on its way: the way to ask once more goes at once, so it cannot throw that one away.
+    loading.setBusy(true);
     loading.showQuiz(std::make_unique<WarmUpQuiz>([this] { addscore(); }));
     // A module that has not come in a minute may never come: the child may ask again, and it may still come.
     Job patience = account_.after(mainModulePatienceMs, [this, file] { offerToLoadAgain(file); });

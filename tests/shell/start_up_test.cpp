@@ -209,6 +209,8 @@ TEST_F(StartUp, AMainModuleThatDoesNotComeOffersToRetry) {
         EXPECT_TRUE(shows("Please connect to the internet to continue."));
         EXPECT_FALSE(shows("Warm up while we load!"));
         tap("loading/retry_btn");
+        // Asked again, the module is on its way: a second tap would throw away the one that comes.
+        EXPECT_FALSE(canTap("loading/retry_btn"));
         waitFor("student_panel/practice_btn");
     }
 }
