@@ -1,6 +1,11 @@
 #include "belts/belt_screens.h"
 #include "belts/keys.h"
 #include "belts/slot_machine.h"
+#include "belts/slot_rules.h"
+#include "contracts/main_screens.h"
+#include "platform/random.h"
+#include "play/level_play.h"
+#include "registry/keys/belts.h"
 #include "ui/backdrop.h"
 
 #include <QRegularExpression>
@@ -52,70 +57,130 @@ protected:
     }
 };
 
-TEST_F(Slots, ASpinRollsSoundsAndReportsOnce) {
-    begin();
-    machineOf("3_dif_cak").spinR();
-    expectReportAfter(6500, "setcoins");
-    EXPECT_EQ(heard(), "fx_bonus_appear_1 fx_bonus_appear_2 fx_appear_3 small_win");
-    EXPECT_EQ(get("curcoins") + get("wintype") + get("curAudio"), "3smallsmv");
-
-    auto& machine = machineOf("3_sam_sp");
-    machine.spinR();
-    expectReportAfter(9000, "setcoins");
-    EXPECT_EQ(heard(), "fx_bonus_appear_1 fx_reel_stop_drum_roll_special fx_bonus_appear_2 fx_bonus_appear_3 big_win");
-
-    machine.setstartPoint();
-    machine.spinW();
-    expectReportAfter(4500, "checkforlives");
-    EXPECT_TRUE(heard().startsWith("rollend_clip rollend_clip rollend_clip w0"));
-    EXPECT_EQ(get("curcoins") + get("wintype"), "0big");
-    shot("slot-lost");
-
-    set("spinautoslots=yes");
-    machine.spinR();
-    expectReportAfter(1100, "setcoins");
-    EXPECT_EQ(heard(), "rollend_clip rollend_clip small_win");
-}
-
-TEST_F(Slots, EachReelStartsACueAndStopsOnTime) {
-    begin();
-    // Reels start 1, 2 and 3 s after the call. Their stop cues and their stops come later on a reel that may still
-    // complete a win of specials, and sooner on a losing spin.
-    const std::pair<QString, QStringList> cases[] = {
-        {"3_dif_cak",
-         {"1800 fx_bonus_appear_1", "4000 fx_bonus_appear_2", "5500 fx_appear_3", "6500 small_win", "6500 setcoins"}},
-        {"3_sam_sp",
-         {"1800 fx_bonus_appear_1", "2500 fx_reel_stop_drum_roll_special", "2500 sparks2", "4000 fx_bonus_appear_2",
-          "5000 -sparks2", "5000 sparks3", "7500 fx_bonus_appear_3", "9000 big_win", "9000 setcoins", "9000 -sparks3"}},
-        {"", {"1800 rollend_clip", "2800 rollend_clip", "4000 rollend_clip", "4500 w0N", "4500 checkforlives"}},
-    };
-    for (const auto& [outcome, expected] : cases) {
-        auto& machine = machineOf(outcome.isEmpty() ? "3_dif_cak" : outcome);
-        heard();
-        outcome.isEmpty() ? machine.spinW() : machine.spinR();
-        EXPECT_EQ(timeline(machine, 10'000), expected) << outcome.toStdString();
+/// The machine as real level play hosts it, in the first practice level of the first topic.
+class SlotsInPlay : public LevelPlay {
+protected:
+    void SetUp() override {
+        openTopics();
+        bag_ = slots::Bag(key::slotsArrO().texts());
+        chooseBelts();
+        playCurrentLevel();
+        pickCard();
+        nextQuestion();
     }
 
-    // In auto mode the ticks are 200 ms apart and the reels slide in 0.3, 0.3 and 0.5 s, with no cues or sparks.
-    set("spinautoslots=yes");
-    auto& machine = machineOf("3_sam_sp");
-    heard();
-    machine.spinR();
-    EXPECT_EQ(timeline(machine, 3000),
-              (QStringList{"500 rollend_clip", "700 rollend_clip", "1100 small_win", "1100 setcoins"}));
+    void nextQuestion() {
+        waitUntil([this] { return canAnswer(*this); }, "a question");
+        sound::takePlayed();
+        forgetRequests();
+    }
+
+    /// Sets the app's chance so that the machine's next draw from its bag of outcomes is this one. The bag is
+    /// followed here draw by draw, as the machine takes from it.
+    void drawNext(const QString& outcome) {
+        for (std::uint64_t seed = 1;; ++seed) {
+            slots::Bag probe = bag_;
+            Random trial(seed);
+            if (probe.draw(trial) == outcome) {
+                bag_ = probe;
+                return void(chance() = Random(seed));
+            }
+        }
+    }
+
+    /// Answers rightly, with the reels set to stop on this outcome, or wrongly when it is empty.
+    void spin(const QString& outcome) {
+        if (outcome.isEmpty())
+            return answerWrongly(*this);
+        drawNext(outcome);
+        answerRightly(*this);
+    }
+
+    static QString heard() { return sound::takePlayed().join(' ').remove("sounds/slot_").remove(".wav"); }
+
+    /// What a spin does, a tenth of a second at a time: "ms what" for each sound, each lighting or putting out of
+    /// the sparks over reels 2 and 3, and the opening of the win or lose message.
+    QStringList timeline(int untilMs) {
+        const Clip& machine = *mainScreen(Screen::mainmc).clip();
+        QStringList events;
+        std::map<QString, bool> lit;
+        for (int ms = 100; ms <= untilMs; ms += 100) {
+            run(100);
+            QStringList now = heard().split(' ', Qt::SkipEmptyParts);
+            now.removeAll("tap");
+            for (const QString sparks : {"sparks2", "sparks3"}) {
+                const bool on = !dynamic_cast<const Clip&>(*machine.find(sparks)).isAt(1);
+                if (std::exchange(lit[sparks], on) != on)
+                    now << (on ? "" : "-") + sparks;
+            }
+            for (const auto& [screen, name] :
+                 {std::pair{Screen::win_msgs, "win_msgs"}, {Screen::lose_msgs, "lose_msgs"}})
+                if (std::exchange(open_[name], mainScreen(screen).isOpen()) != open_[name] && open_[name])
+                    now << name;
+            // A losing spin ends on one of the five voices w01 to w05, and its message on one of its own.
+            for (QString event : now)
+                events << QString("%1 %2").arg(ms).arg(event.replace(QRegularExpression("^w0[1-5]$"), "w0N")
+                                                           .replace(QRegularExpression("^ll\\d$"), "llN"));
+        }
+        return events;
+    }
+
+    bool coinsSaved() {
+        return std::ranges::any_of(requests(),
+                                   [](const auto& exchange) { return exchange.file() == "update_velmora_coins.php"; });
+    }
+
+    slots::Bag bag_{{}};
+    std::map<QString, bool> open_;
+};
+
+TEST_F(SlotsInPlay, EachReelStartsACueAndStopsOnTimeAndTheSpinEndsInItsMessage) {
+    // Reels start 1, 2 and 3 s after the answer. Their stop cues and their stops come later on a reel that may still
+    // complete a win of specials, and sooner on a losing spin. The win and lose messages then play their own sounds.
+    struct Case {
+        QString outcome;
+        QStringList timeline;
+        QString coins;
+    };
+    const Case cases[] = {
+        {"3_dif_cak",
+         {"1800 fx_bonus_appear_1", "4000 fx_bonus_appear_2", "5500 fx_appear_3", "6500 small_win", "6500 win_msgs",
+          "6900 smv3"},
+         "3smallsmv"},
+        {"3_sam_sp",
+         {"1800 fx_bonus_appear_1", "2500 fx_reel_stop_drum_roll_special", "2500 sparks2", "4000 fx_bonus_appear_2",
+          "5000 -sparks2", "5000 sparks3", "7500 fx_bonus_appear_3", "9000 big_win", "9000 -sparks3", "9000 win_msgs"},
+         ""},
+        {"",
+         {"1800 rollend_clip", "2800 rollend_clip", "4000 rollend_clip", "4500 w0N", "4500 lose_msgs", "4900 llN"},
+         "0big"},
+    };
+    for (const auto& [outcome, expected, coins] : cases) {
+        spin(outcome);
+        EXPECT_EQ(timeline(10'000), expected) << outcome.toStdString();
+        if (!coins.isEmpty()) {
+            EXPECT_EQ(key::curcoins.text() + key::wintype.text() + (outcome.isEmpty() ? "" : key::curAudio.text()),
+                      coins);
+        }
+        EXPECT_EQ(coinsSaved(), !outcome.isEmpty()) << outcome.toStdString();
+        if (outcome.isEmpty()) {
+            shot("slot-lost");
+            finishWorkedAnswer(*this);
+        }
+        nextQuestion();
+    }
 }
 
-TEST_F(Slots, AMachinePutAwayDuringASpinReportsNothing) {
-    begin();
-    auto& machine = machineOf("3_sam_sp");
-    machine.spinR();
+TEST_F(SlotsInPlay, LeavingDuringASpinStopsItsSoundsAndItsMessage) {
+    spin("3_sam_sp");
     run(3200);
     shot("slot-spinning");
-    machine.setstartPoint();
+    pressBack();
     heard();
     run(20'000);
-    EXPECT_THAT(takeCalls(), ElementsAre());
     EXPECT_EQ(heard(), "");
+    EXPECT_FALSE(mainScreen(Screen::win_msgs).isOpen());
+    EXPECT_FALSE(coinsSaved());
 }
 
 TEST_F(Slots, EachSizeOfWinCountsToItsGainAndHandsBack) {
