@@ -183,28 +183,26 @@ TEST_F(SlotsInPlay, LeavingDuringASpinStopsItsSoundsAndItsMessage) {
     EXPECT_FALSE(coinsSaved());
 }
 
-TEST_F(Slots, EachSizeOfWinCountsToItsGainAndHandsBack) {
-    begin();
-    for (const QString size : {"small", "smallsp", "mid", "big"}) {
-        set("curgainedcoins=2500 curAudio=tcks wintypeS=small wintype=" + size);
-        mainScreen(Screen::win_msgs).jumpTo(2);
-        waitForText("+2500");
-        EXPECT_EQ(heard(), size == "small" ? "tcks" : "");
-        run(2000);
-        EXPECT_THAT(takeCalls(), ElementsAre("dncoins", "uptodatecoins", "slothide", "checkForLevelFinish"));
-        EXPECT_FALSE(mainScreen(Screen::win_msgs).isOpen());
+TEST_F(SlotsInPlay, EachSizeOfWinCountsToItsGainAndHandsBack) {
+    // Only the small win's message has a voice of its own (see above). Three wins clear the practice level, so the
+    // last hands back to the level's message.
+    for (const auto& [outcome, size] : {std::pair{"3_sam_cak", "smallsp"}, {"3_dif_sp", "mid"}, {"3_sam_sp", "big"}}) {
+        const int before = key::totalcoins();
+        spin(outcome);
+        waitUntil([] { return mainScreen(Screen::win_msgs).isOpen(); }, "the win message");
+        heard();
+        EXPECT_EQ(key::wintype.text(), size);
+        EXPECT_EQ(key::totalcoins(), before + key::curgainedcoins());
+        waitForText("+" + key::curgainedcoins.text());
+        waitUntil([] { return !mainScreen(Screen::win_msgs).isOpen(); }, "the win message to hand back", 10'000);
+        EXPECT_EQ(heard(), "") << size;
+        EXPECT_FALSE(mainScreen(Screen::mainmc).clip()->isVisible());
+        if (QString(size) != "big") {
+            EXPECT_EQ(textAt("coinsslidemc/tc_txt"), key::totalcoins.text());
+            nextQuestion();
+        }
     }
-
-    set("spinautoslots=yes");
-    mainScreen(Screen::win_msgs).jumpTo(2);
-    run(6000);
-    EXPECT_THAT(takeCalls(), ElementsAre("dncoins", "uptodatecoins", "autospin"));
-
-    mainScreen(Screen::win_msgs).jumpTo(2);
-    run(1500);
-    mainScreen(Screen::win_msgs).close();
-    run(6000);
-    EXPECT_THAT(takeCalls(), ElementsAre());
+    waitFor("msgmc/genmsg_mc/clip/next_btn");
 }
 
 TEST_F(Slots, TheBannerAsksForOneSpinAndCountsTheRest) {
