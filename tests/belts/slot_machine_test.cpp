@@ -1,11 +1,13 @@
-#include "belts/belt_screens.h"
 #include "belts/keys.h"
 #include "belts/slot_machine.h"
 #include "belts/slot_rules.h"
+#include "contracts/level_play.h"
 #include "contracts/main_screens.h"
+#include "platform/media/sound.h"
 #include "platform/random.h"
 #include "play/level_play.h"
 #include "registry/keys/belts.h"
+#include "registry/keys/shell.h"
 #include "ui/backdrop.h"
 
 #include <QRegularExpression>
@@ -14,48 +16,6 @@ namespace velmora {
 namespace {
 
 using testing::ElementsAre;
-
-class Slots : public BeltScreens {
-protected:
-    /// A machine whose every win is this outcome.
-    maingamemc_837& machineOf(const QString& outcome) {
-        key::slotsArrO = Fields{outcome};
-        host->clear();
-        host->add<ui::Backdrop>(ui::Night);
-        auto& machine = host->add<maingamemc_837>();
-        machine.show();
-        return machine;
-    }
-
-    void expectReportAfter(int ms, const QString& report) {
-        run(ms - 1);
-        EXPECT_THAT(takeCalls(), ElementsAre());
-        run(1);
-        EXPECT_THAT(takeCalls(), ElementsAre(report));
-    }
-
-    static QString heard() { return sound::takePlayed().join(' ').remove("sounds/slot_").remove(".wav"); }
-
-    /// What a spin does, a tenth of a second at a time: "ms what" for each sound, each report, and each lighting or
-    /// putting out of the sparks over reels 2 and 3.
-    QStringList timeline(const maingamemc_837& machine, int untilMs) {
-        QStringList events;
-        std::map<QString, bool> lit;
-        for (int ms = 100; ms <= untilMs; ms += 100) {
-            run(100);
-            QStringList now = heard().split(' ', Qt::SkipEmptyParts) + takeCalls();
-            for (const QString sparks : {"sparks2", "sparks3"}) {
-                const bool on = !dynamic_cast<const Clip&>(*machine.find(sparks)).isAt(1);
-                if (std::exchange(lit[sparks], on) != on)
-                    now << (on ? "" : "-") + sparks;
-            }
-            // A losing spin ends on one of the five voices w01 to w05.
-            for (const QString& event : now)
-                events << QString("%1 %2").arg(ms).arg(event.contains(QRegularExpression("^w0[1-5]$")) ? "w0N" : event);
-        }
-        return events;
-    }
-};
 
 /// The machine as real level play hosts it, in the first practice level of the first topic.
 class SlotsInPlay : public LevelPlay {
@@ -205,25 +165,54 @@ TEST_F(SlotsInPlay, EachSizeOfWinCountsToItsGainAndHandsBack) {
     waitFor("msgmc/genmsg_mc/clip/next_btn");
 }
 
-TEST_F(Slots, TheBannerAsksForOneSpinAndCountsTheRest) {
-    begin();
-    set("totautospins=4");
+TEST_F(SlotsInPlay, TheBannerAsksForOneQuickSpinAndEachWinAsksForTheNextUntilTheLast) {
+    // A passed qualifier leaves the free spins on; nothing opens the banner in this build.
+    set("spinautoslots=yes totautospins=2");
+    drawNext("3_sam_sp");
     mainScreen(Screen::autospinscreen).open();
     run(2900);
-    EXPECT_EQ(textAt("tstxt"), "4");
-    run(3100);
-    mainScreen(Screen::autospinscreen).playFrom("cc");
-    run(2000);
-    EXPECT_THAT(takeCalls(), ElementsAre("startspinforauto"));
-    EXPECT_EQ(textAt("sctxt") + " of " + textAt("tstxt"), "2 of 4");
+    EXPECT_EQ(textAt("tstxt"), "2");
+    // The banner asks for a spin as it fades. In auto mode the ticks are 200 ms apart and the reels slide in 0.3, 0.3
+    // and 0.5 s, with no cues or sparks, and every win is counted as a small one.
+    EXPECT_EQ(timeline(1500),
+              (QStringList{"900 rollend_clip", "1100 rollend_clip", "1500 small_win", "1500 win_msgs"}));
+    EXPECT_FALSE(coinsSaved()) << "free spins save their coins once, at the end";
+    drawNext("3_dif_cak");
+    waitUntil([] { return !mainScreen(Screen::win_msgs).isOpen(); }, "the first free win to hand back");
+    EXPECT_EQ(key::spinautocounter(), 1);
+    EXPECT_TRUE(mainScreen(Screen::autospinscreen).isOpen());
+    run(1000);
+    EXPECT_EQ(textAt("sctxt") + " of " + textAt("tstxt"), "2 of 2") << "the spin that runs";
+    waitUntil([] { return !mainScreen(Screen::autospinscreen).isOpen(); }, "the last free spin", 10'000);
+    EXPECT_EQ(key::spinautocounter(), 2);
+    EXPECT_FALSE(key::spinautoslots());
+    EXPECT_TRUE(coinsSaved());
+    waitFor("msgmc/genmsg_mc/clip/next_btn");
 }
 
-TEST_F(Slots, ThePayTableFetchesTheListedPicturesEachTimeAndDropsALateList) {
-    begin();
+TEST_F(SlotsInPlay, LeavingWhileAFreeWinIsCountedAsksForNoFurtherSpin) {
+    set("spinautoslots=yes totautospins=3");
+    mainScreen(Screen::autospinscreen).open();
+    waitUntil([] { return mainScreen(Screen::win_msgs).isOpen(); }, "the first free win");
+    run(300);
+    // The game menu's back arrow lies under the win message's veil, and the back key does not leave while a win
+    // is counted.
+    key::topic_exits->back_mClickedFn();
+    heard();
+    run(10'000);
+    EXPECT_EQ(heard(), "");
+    EXPECT_EQ(key::spinautocounter(), 0);
+    EXPECT_FALSE(mainScreen(Screen::autospinscreen).isOpen());
+    EXPECT_FALSE(mainScreen(Screen::mainmc).clip()->isVisible());
+}
+
+TEST_F(SlotsInPlay, TheGameMenusPayTableFetchesTheListedPicturesEachTimeAndDropsALateList) {
     const ScreenHandle table = mainScreen(Screen::ptmc);
     const auto picturesFetched = [this] {
         forgetRequests();
-        mainScreen(Screen::ptmc).jumpTo(2);
+        tap("mmore_btnmc/btn");
+        waitFor("pt_btn");
+        tap("pt_btn");
         run(500);
         QStringList files;
         for (const auto& exchange : requests())
