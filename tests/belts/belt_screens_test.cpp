@@ -115,12 +115,7 @@ TEST_F(BeltScreens, TheIntroCentresItsBeltStrikesOnceAndCloses) {
 class Bonus : public BeltScreens {
 protected:
     void SetUp() override {
-        openTopics(2);
-        chooseBelts();
-        playCurrentLevel();
-        tap("play_btn");
-        answerQualifier({true, true, true});
-        runOutTheClock();
+        passWhiteQualifier();
         proceedToLevelMessage();
         screen = dynamic_cast<bonusscreensmc_747*>(key::main_base.node()->find("msgmc/genmsg_mc/clip/bonusscreensmc"));
         ASSERT_TRUE(screen);

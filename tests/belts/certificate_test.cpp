@@ -22,12 +22,7 @@ class Certificate : public LevelPlay {
 protected:
     void SetUp() override {
         setup.startTime = QDateTime({2031, 3, 7}, {10, 0});
-        openTopics(2);
-        chooseBelts();
-        playCurrentLevel();
-        tap("play_btn");
-        answerQualifier({true, true, true});
-        runOutTheClock();
+        passWhiteQualifier();
         waitFor("proceedbtn1");
         tap("proceedbtn1");
         waitFor("certificatemc/nextlevel_btnmc");
