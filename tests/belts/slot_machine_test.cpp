@@ -124,7 +124,7 @@ TEST_F(SlotsInPlay, EachReelStartsACueAndStopsOnTimeAndTheSpinEndsInItsMessage) 
         }
         EXPECT_EQ(coinsSaved(), !outcome.isEmpty()) << outcome.toStdString();
         if (outcome.isEmpty()) {
-            shot("slot-lost");
+            shot("slot-lost-worked-answer");
             finishWorkedAnswer(*this);
         }
         nextQuestion();
