@@ -159,6 +159,7 @@ TEST_F(SlotsInPlay, EachSizeOfWinCountsToItsGainAndHandsBack) {
         EXPECT_FALSE(mainScreen(Screen::mainmc).clip()->isVisible());
         if (QString(size) != "big") {
             EXPECT_EQ(textAt("coinsslidemc/tc_txt"), key::totalcoins.text());
+            waitForText(QString("%1 of 3").arg(key::curlevelScore() + 1));
             nextQuestion();
         }
     }
