@@ -1,5 +1,4 @@
 #include "contracts/learning.h"
-#include "contracts/level_play.h"
 #include "navigation/main_module.h"
 #include "registry/keys/shell.h"
 
@@ -21,17 +20,6 @@ struct ScreenSpy final : Clip {
         for (const int state : {1, 10})
             stopAt(state, [&moves, move = name + ':' + QString::number(state)] { moves << move; });
     }
-};
-
-/// Takes the place of the add-on modules' back steps, which only a loaded add-on offers.
-struct BackStepSpy final : Node, BackStepping {
-    explicit BackStepSpy(QStringList& calls) : calls(calls) {
-        for (const Key& each : std::initializer_list<Key>{key::streaksEng, key::streaksWs})
-            each.set(static_cast<Node*>(this));
-    }
-    void setbacks() override { calls << __func__; }
-
-    QStringList& calls;
 };
 
 /// The root rests here before each press, so a row that moves nothing leaves it here.
@@ -100,9 +88,8 @@ constexpr Row rows[] = {
     {"contestsponcer", "", stays, "none"},
     {"contest_complete", "", root::ssub, "none"},
 
-    {"languages", "", stays, "languages", "setbacks"},
+    // With no add-on loaded; the add-ons' own back steps are walked with them, in the learning journeys.
     {"languages", "streaksEng=", root::ssub, "subjects"},
-    {"worksheets", "", stays, "worksheets", "setbacks"},
     {"worksheets", "streaksWs=", stays, "worksheets"},
     {"voicespell", "sbase=", root::levs, "tryorbat"},
     {"voicespell", "qnapos=sp", stays, "voicespell", "qnamc:sq"},
@@ -174,7 +161,6 @@ TEST_F(BackKeyRows, EachPositionLeadsItsWay) {
             run(500);
             watchStates(*mainScreen(learnvids_mc).clip(), learnvids_mc.name);
         }
-        shell->add<BackStepSpy>(calls);
         key::sbase = &voiceModule;
         set("user_type=Student isexpert=no numofusers=1 tstaskplay=no callfromane=no pinned=no prevbackkeypos=before");
         set(QString("backkeypos=%1 %2").arg(row.position, row.settings));
