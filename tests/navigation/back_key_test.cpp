@@ -1,4 +1,5 @@
 #include "contracts/learning.h"
+#include "learning/tricks.h"
 #include "navigation/main_module.h"
 #include "registry/keys/shell.h"
 
@@ -207,6 +208,24 @@ TEST_F(BackKeyRows, TheBackKeyClosesTheBasisVideoAndGivesBackThePlaceBeforeIt) {
     EXPECT_FALSE(mainScreen(Screen::basisvideomc).clip()->find("ytpmc"));
     EXPECT_EQ(get("backkeypos"), "showtopics");
     EXPECT_EQ(rootState(), before);
+}
+
+TEST_F(BackKeyRows, TheBackKeyClosesATrickAndGivesBackTheTricksList) {
+    start();
+    moveMainRoot(root::vx);
+    waitFor("trickbtnmc0/btn");
+    const QString list = get("backkeypos");
+    tap("trickbtnmc0/btn");
+    run(500);
+    ASSERT_EQ(get("backkeypos"), "trick_clip");
+    Clip& player = *mainScreen(Screen::trickmc).clip();
+    ASSERT_TRUE(player.find("trickclip"));
+    pressBack();
+    run(500);
+    EXPECT_EQ(player.state(), trickloadermc_561::closed);
+    EXPECT_FALSE(player.find("trickclip"));
+    EXPECT_EQ(get("backkeypos"), list);
+    EXPECT_EQ(rootState(), root::vx);
 }
 
 TEST_F(BackKeyRows, TheBackKeyClosesTheScientificBasisAndGivesBackThePlaceBeforeIt) {
