@@ -174,6 +174,9 @@ TEST_F(BackKeyRows, EachPositionLeadsItsWay) {
         EXPECT_EQ(calls.join(' '), row.calls);
         EXPECT_EQ(mainScreen(select_battle_or_training_mc).isOpen(), get("backkeypos") == "tryorbat");
         EXPECT_TRUE(mainRootIsHost());
+        // No row opens the panels that play's other ways out lead to.
+        for (const MainScreen& other : {feedbackmc, ratethisappmc, walletmc, taskcompmc})
+            EXPECT_FALSE(mainScreen(other).isOpen()) << other.name;
     }
     // Nothing may write to the shell's list once it has gone.
     *notes = nullptr;
