@@ -99,6 +99,7 @@ constexpr Row rows[] = {
     {"voicespell", "qnapos=c_turns", root::levs, "tryorbat"},
     {"voicespell", "qnapos=mm isexpert=yes", root::levs, "student_panel", "viewStudentsPanelVoice"},
     {"tricks_list", "tricksfrom=topics", root::showtopics, "showtopics", "tricksmenumc:1"},
+    // The trick player rests closed at 5.
     {"trick_clip", "", stays, "before", "trickmc:5"},
     {"sci_basis", "", stays, "before"},
     {"cert_details", "", stays, "before"},
