@@ -1,5 +1,5 @@
 #include "contracts/learning.h"
-#include "contracts/level_play.h"
+#include "learning/tricks.h"
 #include "navigation/main_module.h"
 #include "registry/keys/shell.h"
 
@@ -21,32 +21,6 @@ struct ScreenSpy final : Clip {
         for (const int state : {1, 10})
             stopAt(state, [&moves, move = name + ':' + QString::number(state)] { moves << move; });
     }
-};
-
-/// Takes the place of the other folders' services.
-struct ServiceSpy final : Node, TopicExits, GameMenu, BackStepping, BasisVideo, TrickPlayer {
-    explicit ServiceSpy(QStringList& calls) : calls(calls) {
-        for (const Key& each : std::initializer_list<Key>{key::topic_exits, key::game_menu, key::streaksEng,
-                                                          key::streaksWs, key::basisvideomc, key::trickmc})
-            each.set(static_cast<Node*>(this));
-    }
-    void back_mClickedFn() override { calls << __func__; }
-    void clearcurrenttopicngototopics() override { calls << __func__; }
-    void taskreached() override { calls << __func__; }
-    void exitadvisor() override { calls << __func__; }
-    void exithelp() override { calls << __func__; }
-    void showfeedback() override { calls << __func__; }
-    void hidefeedback() override { calls << __func__; }
-    void ratethisappFn() override { calls << __func__; }
-    void showwalletforredeem() override { calls << __func__; }
-    void updatelives() override { calls << __func__; }
-    void setbacks() override { calls << __func__; }
-    void pauseVideo() override { calls << __func__; }
-    void destroyytplayer() override { calls << __func__; }
-    void closeTrick() override { calls << __func__; }
-    void activateBtnsFn() override { calls << __func__; }
-
-    QStringList& calls;
 };
 
 /// The root rests here before each press, so a row that moves nothing leaves it here.
@@ -104,9 +78,10 @@ constexpr Row rows[] = {
     {"greeting", "", stays, "greetinglist", "greetinggal_mc:showgrlist"},
 
     {"timeup", "", stays, "before"},
-    {"timeryes", "", stays, "timeryes", "back_mClickedFn"},
-    {"scoreplay_fail", "", stays, "showtopics", "scoreplayscreen:1 clearcurrenttopicngototopics"},
-    {"change_topic_screen", "", stays, "showtopics", "clearcurrenttopicngototopics"},
+    {"timeryes", "", root::showtopics, "showtopics"},
+    {"timeryes", "tstaskplay=yes", root::ts, "student_panel", "viewStudentsPanel"},
+    {"scoreplay_fail", "", root::showchapters, "showchapters", "scoreplayscreen:1"},
+    {"change_topic_screen", "", root::showchapters, "showchapters"},
     {"paytable", "", stays, "showtopics", "ptmc:1"},
     {"paytable", "tstaskplay=yes", root::ts, "student_panel", "ptmc:1 viewStudentsPanel"},
     {"winmsgs", "", stays, "showtopics"},
@@ -114,9 +89,8 @@ constexpr Row rows[] = {
     {"contestsponcer", "", stays, "none"},
     {"contest_complete", "", root::ssub, "none"},
 
-    {"languages", "", stays, "languages", "setbacks"},
+    // With no add-on loaded; the add-ons' own back steps are walked with them, in the learning journeys.
     {"languages", "streaksEng=", root::ssub, "subjects"},
-    {"worksheets", "", stays, "worksheets", "setbacks"},
     {"worksheets", "streaksWs=", stays, "worksheets"},
     {"voicespell", "sbase=", root::levs, "tryorbat"},
     {"voicespell", "qnapos=sp", stays, "voicespell", "qnamc:sq"},
@@ -125,8 +99,8 @@ constexpr Row rows[] = {
     {"voicespell", "qnapos=c_turns", root::levs, "tryorbat"},
     {"voicespell", "qnapos=mm isexpert=yes", root::levs, "student_panel", "viewStudentsPanelVoice"},
     {"tricks_list", "tricksfrom=topics", root::showtopics, "showtopics", "tricksmenumc:1"},
-    {"trick_clip", "", stays, "before", "closeTrick"},
-    {"basis_video", "", stays, "before", "pauseVideo destroyytplayer"},
+    // The trick player rests closed at 5.
+    {"trick_clip", "", stays, "before", "trickmc:5"},
     {"sci_basis", "", stays, "before"},
     {"cert_details", "", stays, "before"},
     {"learnlivetopicslist", "", root::levs, "tryorbat"},
@@ -134,8 +108,8 @@ constexpr Row rows[] = {
     {"funzoneplay", "", stays, "funzone", "funzone_mc:cats"},
     {"funzone_request_topic", "", stays, "funzone", "requesatopic_mc:1"},
 
-    {"advisor", "", stays, "showtopics", "exitadvisor"},
-    {"need_help", "", stays, "showtopics", "exithelp"},
+    {"advisor", "", stays, "showtopics"},
+    {"need_help", "", stays, "showtopics"},
     {"feed_back", "", stays, "showtopics", "feedbackmc:1"},
     {"rate_this_app", "", stays, "before", "ratethisappmc:1"},
     {"wallet", "", stays, "before", "walletmc:1"},
@@ -172,7 +146,7 @@ TEST_F(BackKeyRows, EachPositionLeadsItsWay) {
     // The main root's own screens note each state of theirs that a row names, as they are sent to it.
     for (const MainScreen& screen :
          {greetinggal_mc, storemc, editpromc, scoreplayscreen, ptmc, tricksmenumc, learnvids_mc, funzone_mc, feedbackmc,
-          ratethisappmc, walletmc, enterrefcodemc, refnearnmc})
+          ratethisappmc, walletmc, enterrefcodemc, refnearnmc, trickmc})
         if (Clip* real = mainScreen(screen).clip())
             watchStates(*real, screen.name);
     *notes = &calls;
@@ -189,7 +163,6 @@ TEST_F(BackKeyRows, EachPositionLeadsItsWay) {
             run(500);
             watchStates(*mainScreen(learnvids_mc).clip(), learnvids_mc.name);
         }
-        shell->add<ServiceSpy>(calls);
         key::sbase = &voiceModule;
         set("user_type=Student isexpert=no numofusers=1 tstaskplay=no callfromane=no pinned=no prevbackkeypos=before");
         set(QString("backkeypos=%1 %2").arg(row.position, row.settings));
@@ -202,6 +175,9 @@ TEST_F(BackKeyRows, EachPositionLeadsItsWay) {
         EXPECT_EQ(calls.join(' '), row.calls);
         EXPECT_EQ(mainScreen(select_battle_or_training_mc).isOpen(), get("backkeypos") == "tryorbat");
         EXPECT_TRUE(mainRootIsHost());
+        // No row opens the panels that play's other ways out lead to.
+        for (const MainScreen& other : {feedbackmc, ratethisappmc, walletmc, taskcompmc})
+            EXPECT_FALSE(mainScreen(other).isOpen()) << other.name;
     }
     // Nothing may write to the shell's list once it has gone.
     *notes = nullptr;
@@ -220,6 +196,40 @@ TEST_F(BackKeyRows, TheBackKeyClosesTheHelpPrompts) {
         EXPECT_FALSE(mainScreen(screen).isOpen()) << position;
         EXPECT_EQ(get("backkeypos"), "showtopics");
     }
+}
+
+TEST_F(BackKeyRows, TheBackKeyClosesTheBasisVideoAndGivesBackThePlaceBeforeIt) {
+    start();
+    set("backkeypos=showtopics");
+    const int before = rootState();
+    mainScreen(Screen::basisvideomc).open();
+    run(500);
+    ASSERT_EQ(get("backkeypos"), "basis_video");
+    ASSERT_TRUE(mainScreen(Screen::basisvideomc).clip()->find("ytpmc"));
+    pressBack();
+    run(500);
+    EXPECT_FALSE(mainScreen(Screen::basisvideomc).isOpen());
+    EXPECT_FALSE(mainScreen(Screen::basisvideomc).clip()->find("ytpmc"));
+    EXPECT_EQ(get("backkeypos"), "showtopics");
+    EXPECT_EQ(rootState(), before);
+}
+
+TEST_F(BackKeyRows, TheBackKeyClosesATrickAndGivesBackTheTricksList) {
+    start();
+    moveMainRoot(root::vx);
+    waitFor("trickbtnmc0/btn");
+    const QString list = get("backkeypos");
+    tap("trickbtnmc0/btn");
+    run(500);
+    ASSERT_EQ(get("backkeypos"), "trick_clip");
+    Clip& player = *mainScreen(Screen::trickmc).clip();
+    ASSERT_TRUE(player.find("trickclip"));
+    pressBack();
+    run(500);
+    EXPECT_EQ(player.state(), trickloadermc_561::closed);
+    EXPECT_FALSE(player.find("trickclip"));
+    EXPECT_EQ(get("backkeypos"), list);
+    EXPECT_EQ(rootState(), root::vx);
 }
 
 TEST_F(BackKeyRows, TheBackKeyClosesTheScientificBasisAndGivesBackThePlaceBeforeIt) {
