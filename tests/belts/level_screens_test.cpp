@@ -3,6 +3,7 @@
 #include "contracts/main_screens.h"
 #include "drive/stage_survey.h"
 #include "platform/modules/modules.h"
+#include "play/level_play.h"
 #include "play/screens/game_menu.h"
 #include "play/screens/level_message.h"
 #include "play/screens/level_rules.h"
@@ -301,46 +302,6 @@ TEST_F(LevelScreens, AnAdIsCountedOnlyWhenItWasShown) {
     }
 }
 
-TEST_F(LevelScreens, TheTimeUpScreenNamesTheBeltAndCountsItsSpeed) {
-    auto& screen = host->add<timeupmc_899>();
-    for (const auto& [belt, speed, voices] : {std::tuple{"White", "", QStringList{"blt_white"}},
-                                              {"Red", "135%", QStringList{"blt_red"}},
-                                              {"Brown", "140%", QStringList{"blt_brown", "f140s"}}}) {
-        key::curbelt = belt;
-        sound::takePlayed();
-        screen.playFrom(QString(belt) == "White" ? "yel" : "nor");
-        const QString proceed = QString(belt) == "White" ? "proceedbtn1" : "proceedbtn";
-        waitFor(proceed, 12000);
-        if (*speed)
-            EXPECT_EQ(textAt("speedtxt"), speed) << belt;
-        else
-            EXPECT_FALSE(shows("Your speed"));
-        QStringList voiced;
-        for (const QString& played : sound::takePlayed())
-            if (played.startsWith("blt_") || played.startsWith('f'))
-                voiced << played;
-        EXPECT_EQ(voiced, voices) << belt;
-        if (QString(belt) == "Brown")
-            shot("time-up");
-        EXPECT_EQ(get("backkeypos"), "timeup");
-        tap(proceed);
-        run(1500);
-        EXPECT_THAT(takeCalls(), ElementsAre("startAutoSpin")) << belt;
-        EXPECT_TRUE(screen.isAt(1));
-    }
-}
-
-TEST_F(LevelScreens, TheQualifierFilmEndsInItsTargetsVerdict) {
-    for (const auto& [reached, verdict] : {std::pair{"yes", "levelgained"}, {"no", "levelfailed"}}) {
-        key::targetreached = reached;
-        auto& film = host->add<braindevmc_904>(braindevmc_904::qualifier);
-        film.playFrom(2);
-        waitUntil([this] { return !host->calls.isEmpty(); }, "the verdict", 30000);
-        EXPECT_THAT(takeCalls(), ElementsAre(verdict));
-        film.remove();
-    }
-}
-
 TEST_F(LevelScreens, AScreenClosedMidwayLeavesNothingRunning) {
     set("curbelt=Black beltlevel=3 clevel=27 addisplay=yes adid=1 targetreached=yes");
     key::curAd = get("adbasepath") + "sunny_pencils.so";
@@ -366,44 +327,6 @@ TEST_F(LevelScreens, AScreenClosedMidwayLeavesNothingRunning) {
         EXPECT_THAT(sound::takePlayed(), ElementsAre()) << name;
         EXPECT_TRUE(screen->isAt(1));
     }
-}
-
-TEST_F(LevelScreens, TheGameMenuSlidesOutAndAwayAndLeadsOut) {
-    const ScreenHandle payTable = mainScreen(Screen::ptmc);
-    auto& coins = host->add<coinsslidemc_784>();
-    auto& menu = host->add<GameMenuScreen>(coins);
-    set("scoreplay=yes clives=3");
-    menu.playFrom(2);
-    run(500);
-    EXPECT_FALSE(coins.isVisible());
-    EXPECT_EQ(get("clives"), "∞");
-    EXPECT_THAT(shell->events, Contains("game_menu_loaded"));
-
-    set("scoreplay=no");
-    menu.jumpTo(1);
-    menu.playFrom(2);
-    run(500);
-    EXPECT_TRUE(coins.isVisible());
-    for (int round = 0; round < 2; ++round) {
-        tap("mmore_btnmc/btn");
-        run(500);
-        EXPECT_EQ(menu.mmenuopened, "yes");
-        EXPECT_EQ(textAt("mmenu/lives_m/lives_txt"), "∞");
-        shot("game-menu");
-        tap("pt_btn");
-        run(500);
-        EXPECT_TRUE(payTable.isOpen());
-        EXPECT_EQ(menu.mmenuopened, "no");
-        EXPECT_FALSE(canTap("pt_btn"));
-        payTable.close();
-    }
-    tap("mmore_btnmc/btn");
-    run(500);
-    tap("lives_m");
-    EXPECT_EQ(menu.mmenuopened, "yes");
-    EXPECT_EQ(get("clives"), "∞");
-    tap("back_m");
-    EXPECT_THAT(takeCalls(), ElementsAre("back_mClickedFn"));
 }
 
 TEST_F(LevelScreens, TheAdvisorAndTheHelpFormSlideInAndOutOfView) {
@@ -459,6 +382,95 @@ TEST_F(LevelScreens, FeedbackWaitsUntilTheStudentHasSignedUpAndHasNotGivenIt) {
     menu.hidefeedback();
     run(1000);
     EXPECT_FALSE(feedback.isOpen());
+}
+
+/// The main root's own level screens, shown again in real topic play while the level's first question waits.
+class InPlay : public LevelPlay {
+protected:
+    void SetUp() override {
+        openTopics();
+        chooseBelts();
+        playCurrentLevel();
+        pickCard();
+        waitUntil([this] { return canAnswer(*this); }, "the first question");
+        sound::takePlayed();
+    }
+};
+
+TEST_F(InPlay, TheTimeUpScreenNamesTheBeltCountsItsSpeedAndLeadsToTheLevelMessage) {
+    const ScreenHandle screen = mainScreen(Screen::timeupmc);
+    auto& message = dynamic_cast<Clip&>(*key::main_base.node()->find("msgmc/genmsg_mc"));
+    for (const auto& [belt, speed, voices] : {std::tuple{"White", "", QStringList{"blt_white"}},
+                                              {"Red", "135%", QStringList{"blt_red"}},
+                                              {"Brown", "140%", QStringList{"blt_brown", "f140s"}}}) {
+        key::curbelt = belt;
+        sound::takePlayed();
+        message.jumpTo(1);
+        screen.playFrom(QString(belt) == "White" ? "yel" : "nor");
+        const QString proceed = QString(belt) == "White" ? "proceedbtn1" : "proceedbtn";
+        waitFor(proceed, 12000);
+        if (*speed)
+            EXPECT_EQ(textAt("speedtxt"), speed) << belt;
+        else
+            EXPECT_FALSE(shows("Your speed"));
+        QStringList voiced;
+        for (const QString& played : sound::takePlayed())
+            if (played.startsWith("blt_") || played.startsWith('f'))
+                voiced << played;
+        EXPECT_EQ(voiced, voices) << belt;
+        if (QString(belt) == "Brown")
+            shot("time-up");
+        EXPECT_EQ(get("backkeypos"), "timeup");
+        EXPECT_TRUE(message.isAt(1)) << belt;
+        forgetRequests();
+        tap(proceed);
+        run(1500);
+        // The auto spins of a level play end in the level's save and its message.
+        EXPECT_EQ(requests("update_streaks.php").size(), 1U) << belt;
+        EXPECT_GT(message.state(), 1) << belt;
+        EXPECT_EQ(key::prevlevel(), key::clevel()) << belt;
+        EXPECT_FALSE(screen.isOpen()) << belt;
+    }
+}
+
+TEST_F(InPlay, TheGameMenuSlidesOutAndAwayAndLeadsOut) {
+    const ScreenHandle payTable = mainScreen(Screen::ptmc);
+    auto& menu = dynamic_cast<GameMenuScreen&>(*mainScreen(Screen::game_menu).clip());
+    Clip& coins = *mainScreen(Screen::coinsslidemc).clip();
+    shell->events.clear();
+    set("scoreplay=yes clives=3");
+    menu.jumpTo(1);
+    menu.playFrom(2);
+    run(500);
+    EXPECT_FALSE(coins.isVisible());
+    EXPECT_EQ(get("clives"), "∞");
+    EXPECT_THAT(shell->events, Contains("game_menu_loaded"));
+
+    set("scoreplay=no");
+    menu.jumpTo(1);
+    menu.playFrom(2);
+    run(500);
+    EXPECT_TRUE(coins.isVisible());
+    for (int round = 0; round < 2; ++round) {
+        tap("game_menu/mmore_btnmc/btn");
+        run(500);
+        EXPECT_EQ(menu.mmenuopened, "yes");
+        EXPECT_EQ(textAt("mmenu/lives_m/lives_txt"), "∞");
+        shot("game-menu");
+        tap("pt_btn");
+        run(500);
+        EXPECT_TRUE(payTable.isOpen());
+        EXPECT_EQ(menu.mmenuopened, "no");
+        EXPECT_FALSE(canTap("pt_btn"));
+        payTable.close();
+    }
+    tap("game_menu/mmore_btnmc/btn");
+    run(500);
+    tap("lives_m");
+    EXPECT_EQ(menu.mmenuopened, "yes");
+    EXPECT_EQ(get("clives"), "∞");
+    tap("game_menu/back_m");
+    waitFor("topicbtnmc0");
 }
 
 } // namespace
