@@ -1,5 +1,6 @@
 #include "belts/belt_screens.h"
 #include "contracts/level_pace.h"
+#include "contracts/main_root.h"
 #include "contracts/main_screens.h"
 #include "drive/stage_survey.h"
 #include "platform/modules/modules.h"
@@ -74,85 +75,6 @@ protected:
         return placed;
     }
 };
-
-TEST_F(LevelScreens, APracticeMessageFollowsItsFilmAndOnlyTheFirstTapGoesOn) {
-    openMessage("none");
-    run(500);
-    EXPECT_TRUE(driver().stage().root().find("genmsg_mc/brainmc"));
-    EXPECT_FALSE(driver().stage().root().find("genmsg_mc/clip"));
-    waitFor("next_btn", 20000);
-    run(2500);
-    EXPECT_EQ(textAt("belt_txt"), "Yellow Belt Level 2 Cleared!");
-    EXPECT_EQ(textAt("tc_txt"), "12500");
-    EXPECT_THAT(sound::takePlayed(), Contains("pl2c"));
-    shot("level-message");
-    takeCalls();
-
-    driver().tap("next_btn");
-    driver().tap("next_btn");
-    driver().tap("back_btnmc");
-    run(2000);
-    EXPECT_THAT(takeCalls(), ElementsAre("getLevels", "showbtns"));
-    EXPECT_EQ(get("clevel"), "6");
-    EXPECT_EQ(get("reloads"), "yes");
-    EXPECT_EQ(get("termlevels"), "1");
-    EXPECT_EQ(get("termbeltcounter"), "0");
-    EXPECT_FALSE(canTap("next_btn"));
-}
-
-TEST_F(LevelScreens, AcceptCountsADeclinedShareAndGoesOn) {
-    openMessage("none");
-    waitFor("next_btn", 20000);
-    auto& panel = dynamic_cast<genmsgclip_n_741&>(*key::level_cleared_panel());
-    tap("ckmc");
-    tap("ckmc");
-    EXPECT_EQ(panel.sharestatus, "yes");
-    tap("ckmc");
-    EXPECT_EQ(panel.sharestatus, "no");
-    takeCalls();
-    forgetRequests();
-    panel.acceptClicked();
-    run(500);
-    EXPECT_THAT(takeCalls(), ElementsAre("showfeedback", "getLevels", "showbtns"));
-    const auto declined = requests("update_count_not_shared.php");
-    ASSERT_EQ(declined.size(), 1u);
-    EXPECT_EQ(declined[0]["type"], "level_not_shared");
-    EXPECT_EQ(get("clevel"), "6");
-}
-
-TEST_F(LevelScreens, OnlyAStudentWithoutANameIsAskedForIt) {
-    const ScreenHandle form = mainScreen(Screen::namengendermc);
-    for (const auto& [user, signup, name, gender, asked] : {std::tuple{"Teacher", "false", "Teacher", "male", false},
-                                                            {"Student", "false", "none", "none", true},
-                                                            {"Student", "true", "none", "none", false}}) {
-        set(QString("cert_name=none cert_gender=none editnng=none user_type=") + user + " signup=" + signup);
-        form.close();
-        auto& holder = openMessage("none");
-        waitFor("next_btn", 20000);
-        EXPECT_EQ(get("cert_name") + " " + get("cert_gender"), QString(name) + " " + gender) << user << signup;
-        EXPECT_EQ(form.isOpen(), asked) << user << signup;
-        EXPECT_EQ(get("editnng"), asked ? "gen" : "none") << user << signup;
-        holder.remove();
-        run(100);
-    }
-}
-
-TEST_F(LevelScreens, BackLeavesForTheChaptersOrInTaskPlayForThePanel) {
-    for (const auto& [task, exit] : {std::pair{"no", "clearcurrenttopicngototopics"}, {"yes", "back_mClickedFn"}}) {
-        set(QString("tstaskplay=") + task + " clevel=4 beltlevel=1");
-        auto& holder = openMessage("none");
-        waitFor("back_btnmc", 20000);
-        run(500);
-        takeCalls();
-        driver().tap("back_btnmc");
-        driver().tap("next_btn");
-        run(500);
-        EXPECT_THAT(takeCalls(), ElementsAre("getLevels", exit));
-        EXPECT_EQ(get("clevel"), "5");
-        holder.remove();
-        run(100);
-    }
-}
 
 TEST_F(LevelScreens, AQualifierWaitsForItsCertificateAndBreaksBeforeTheEndOfTopic) {
     set("curbelt=Black beltlevel=3 clevel=27");
@@ -395,7 +317,122 @@ protected:
         waitUntil([this] { return canAnswer(*this); }, "the first question");
         sound::takePlayed();
     }
+
+    /// The message of level 5, the second of the Yellow belt, as level play shows it once the level is cleared.
+    void showMessage(const QString& flag) {
+        set("curbelt=Yellow beltlevel=2 clevel=5 totalcoins=12500 cert_name=Asha signup=false tstaskplay=no "
+            "loggedin=yes show_whats_broadcast=no ratethisapp=yes termlevels=0 termbeltcounter=0");
+        dynamic_cast<msgmc_733&>(*mainScreen(Screen::msgmc).clip()).showmsg(flag);
+    }
+
+    void closeMessage() {
+        dynamic_cast<Clip&>(*key::main_base.node()->find("msgmc/genmsg_mc")).jumpTo(1);
+        run(100);
+    }
+
+    /// The level message has gone on, once, to the path of level 6.
+    void expectPathOfTheNextLevel() {
+        EXPECT_EQ(key::clevel(), 6);
+        EXPECT_EQ(key::prevlevel(), 5) << "the next level's record is set up";
+        EXPECT_TRUE(mainScreen(Screen::levelmc).isOpen());
+        waitFor("stgplay_msg");
+        EXPECT_FALSE(canTap(message + "next_btn"));
+    }
+
+    /// Leaves by the level message's back button, with a tap on Next after it that must change nothing.
+    void leaveByBack(bool taskPlay) {
+        showMessage("none");
+        set(QString("tstaskplay=") + (taskPlay ? "yes" : "no") + " clevel=4 beltlevel=1");
+        waitFor(message + "back_btnmc", 20000);
+        run(500);
+        const QPointF next = driver().control(message + "next_btn").spot;
+        driver().tap(message + "back_btnmc");
+        driver().tap(next);
+        run(1500);
+        EXPECT_EQ(get("clevel"), "5");
+        EXPECT_EQ(key::prevlevel(), 4) << "the next level's record is set up";
+        EXPECT_FALSE(mainScreen(Screen::levelmc).isOpen()) << "the path does not follow";
+    }
+
+    const QString message = "msgmc/genmsg_mc/clip/";
 };
+
+TEST_F(InPlay, APracticeMessageFollowsItsFilmAndOnlyTheFirstTapGoesOn) {
+    showMessage("none");
+    run(500);
+    EXPECT_TRUE(key::main_base.node()->find("msgmc/genmsg_mc/brainmc"));
+    EXPECT_FALSE(key::main_base.node()->find("msgmc/genmsg_mc/clip"));
+    waitFor(message + "next_btn", 20000);
+    run(2500);
+    EXPECT_EQ(textAt(message + "belt_txt"), "Yellow Belt Level 2 Cleared!");
+    EXPECT_EQ(textAt(message + "tc_txt"), "12500");
+    EXPECT_THAT(sound::takePlayed(), Contains("pl2c"));
+    shot("level-message");
+
+    driver().tap(message + "next_btn");
+    driver().tap(message + "next_btn");
+    driver().tap(message + "back_btnmc");
+    run(2000);
+    expectPathOfTheNextLevel();
+    EXPECT_EQ(get("reloads"), "yes");
+    EXPECT_EQ(get("termlevels"), "1");
+    EXPECT_EQ(get("termbeltcounter"), "0");
+}
+
+TEST_F(InPlay, AcceptCountsADeclinedShareAndGoesOn) {
+    showMessage("none");
+    set("feedback_given=no");
+    waitFor(message + "next_btn", 20000);
+    auto& panel = dynamic_cast<genmsgclip_n_741&>(*key::level_cleared_panel());
+    tap(message + "ckmc");
+    tap(message + "ckmc");
+    EXPECT_EQ(panel.sharestatus, "yes");
+    tap(message + "ckmc");
+    EXPECT_EQ(panel.sharestatus, "no");
+    forgetRequests();
+    EXPECT_FALSE(mainScreen(Screen::feedbackmc).isOpen());
+    panel.acceptClicked();
+    run(500);
+    EXPECT_TRUE(mainScreen(Screen::feedbackmc).isOpen());
+    mainScreen(Screen::feedbackmc).close();
+    const auto declined = requests("update_count_not_shared.php");
+    ASSERT_EQ(declined.size(), 1u);
+    EXPECT_EQ(declined[0]["type"], "level_not_shared");
+    expectPathOfTheNextLevel();
+}
+
+TEST_F(InPlay, OnlyAStudentWithoutANameIsAskedForIt) {
+    const ScreenHandle form = mainScreen(Screen::namengendermc);
+    for (const auto& [user, signup, name, gender, asked] : {std::tuple{"Teacher", "false", "Teacher", "male", false},
+                                                            {"Student", "false", "none", "none", true},
+                                                            {"Student", "true", "none", "none", false}}) {
+        form.close();
+        showMessage("none");
+        set(QString("cert_name=none cert_gender=none editnng=none user_type=") + user + " signup=" + signup);
+        // The form, where it opens, lies over the message's buttons.
+        waitUntil(
+            [this] {
+                const Node* next = key::main_base.node()->find(message + "next_btn");
+                return next && next->isVisible();
+            },
+            "the message's buttons", 20000);
+        EXPECT_EQ(get("cert_name") + " " + get("cert_gender"), QString(name) + " " + gender) << user << signup;
+        EXPECT_EQ(form.isOpen(), asked) << user << signup;
+        EXPECT_EQ(get("editnng"), asked ? "gen" : "none") << user << signup;
+        closeMessage();
+    }
+}
+
+TEST_F(InPlay, BackFromTheMessageLeavesForTheChapters) {
+    leaveByBack(false);
+    waitFor("chapterbtnmc0");
+}
+
+TEST_F(InPlay, BackFromTheMessageInTaskPlayLeavesForTheTeachersPanel) {
+    leaveByBack(true);
+    EXPECT_EQ(rootState(), root::ts);
+    EXPECT_EQ(get("backkeypos"), "student_panel");
+}
 
 TEST_F(InPlay, TheTimeUpScreenNamesTheBeltCountsItsSpeedAndLeadsToTheLevelMessage) {
     const ScreenHandle screen = mainScreen(Screen::timeupmc);
