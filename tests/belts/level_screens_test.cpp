@@ -54,14 +54,6 @@ protected:
             "loggedin=yes show_whats_broadcast=no ratethisapp=yes termlevels=0 termbeltcounter=0");
     }
 
-    /// The break, resting after its intro, where a movie that the test loads takes over.
-    refreshments_mc_814& openBreak() {
-        auto& pause = host->add<refreshments_mc_814>();
-        pause.jumpTo("lr");
-        takeCalls();
-        return pause;
-    }
-
     msgmc_733& openMessage(const QString& flag) {
         auto& holder = host->add<msgmc_733>();
         holder.showmsg(flag);
@@ -75,108 +67,6 @@ protected:
         return placed;
     }
 };
-
-TEST_F(LevelScreens, AQualifierWaitsForItsCertificateAndBreaksBeforeTheEndOfTopic) {
-    set("curbelt=Black beltlevel=3 clevel=27");
-    // The end-of-topic panel that follows belongs to level play; the whole topic's journey meets it.
-    openMessage("l50");
-    run(300);
-    EXPECT_FALSE(driver().stage().root().find("genmsg_mc/brainmc"));
-    waitFor("nextlevel_btnmc", 20000);
-    EXPECT_FALSE(canTap("next_btn"));
-    EXPECT_THAT(takeCalls(), Contains("beltcomplete"));
-    EXPECT_EQ(get("termbeltcounter"), "1");
-    EXPECT_THAT(sound::takePlayed(), Contains("qlc"));
-
-    shot("qualifier-certificate");
-    tap("nextlevel_btnmc");
-    waitFor("next_btn", 10000);
-    EXPECT_EQ(textAt("belt_txt"), "Black Belt Qualifier Level Cleared!");
-    run(1500);
-    shot("qualifier-message");
-    tap("next_btn");
-    run(1000);
-    EXPECT_TRUE(shows("Break time!"));
-    EXPECT_THAT(takeCalls(), Not(Contains("getLevels")));
-    run(4000);
-    EXPECT_TRUE(shows("Refreshment time!"));
-    shot("refreshment-break");
-    run(18000);
-    EXPECT_THAT(takeCalls(), ElementsAre("getLevels"));
-    EXPECT_EQ(get("clevel"), "28");
-    EXPECT_EQ(get("termbeltcounter"), "1");
-}
-
-TEST_F(LevelScreens, AMissingFilmOrBreakMovieIsLeftOut) {
-    static constexpr braindevmc_904::Kind missing{"brain_video/missing.flv", false};
-    bool ended = false;
-    host->add<braindevmc_904>(missing, [&ended] { ended = true; }).playFrom(2);
-    run(8000);
-    EXPECT_TRUE(ended);
-
-    auto& pause = host->add<refreshments_mc_814>();
-    failRequest("health_drink.so");
-    pause.playFrom(2);
-    run(5000);
-    EXPECT_THAT(takeCalls(), ElementsAre("nextClickedFn"));
-    EXPECT_TRUE(pause.isAt(1));
-}
-
-TEST_F(LevelScreens, EachRefreshmentMovieEndsTheBreakWhenItHasPlayed) {
-    for (const auto& [movie, control, waits, length] : {std::tuple{"health_drink", "", false, 18000},
-                                                        {"car_race", "startbtn", false, 8000},
-                                                        {"crunchy_snack", "eatbtn", true, 9000}}) {
-        auto& pause = openBreak();
-        Clip* root = nullptr;
-        modules::load<Clip>(pause.life(), QString("refreshments/") + movie + ".so", pause,
-                            [&root](Clip* loaded) { root = loaded; });
-        run(200);
-        ASSERT_TRUE(root) << movie;
-        auto* contract = dynamic_cast<RefreshmentMovie*>(root);
-        // The snack's advert has no way to be handed a host.
-        EXPECT_EQ(contract == nullptr, waits) << movie;
-        if (contract)
-            contract->setvars(pause);
-        run(2500);
-        shot(QString("refreshment-") + movie);
-        if (waits) {
-            run(20000);
-            EXPECT_THAT(takeCalls(), ElementsAre()) << movie;
-        }
-        if (*control)
-            tap(control);
-        run(length);
-        EXPECT_THAT(takeCalls(), ElementsAre("nextClickedFn")) << movie;
-        EXPECT_TRUE(pause.isAt(1)) << movie;
-        pause.remove();
-        run(100);
-    }
-}
-
-TEST_F(LevelScreens, TheCarRunsLapAfterLapAndEndsUnderItsTrophyWithNoWordOverIt) {
-    auto& pause = openBreak();
-    modules::load<RefreshmentMovie>(pause.life(), "refreshments/car_race.so", pause,
-                                    [&pause](RefreshmentMovie* loaded) { loaded->setvars(pause); });
-    run(1000);
-    tap("startbtn");
-    const std::vector<Node*> car = drive::nodesAt(driver().stage().root(), "racer");
-    ASSERT_EQ(car.size(), 1u);
-    // The race is won 7.6 seconds in, and the break ends 0.8 seconds later. Till then the car runs lap after lap.
-    QSet<int> secondsOnTheRoad;
-    for (int at = 100; at <= 6900; at += 100) {
-        run(100);
-        if (const double x = car[0]->sceneBoundingRect().center().x(); x > 0 && x < 800)
-            secondsOnTheRoad << at / 1000;
-    }
-    for (int second = 0; second <= 6; ++second)
-        EXPECT_TRUE(secondsOnTheRoad.contains(second)) << "the car is off the road in second " << second;
-    ASSERT_THAT(takeCalls(), ElementsAre());
-    EXPECT_NEAR(car[0]->sceneBoundingRect().center().x(), 400, 10);
-    for (const drive::Sighting& words : driver().texts())
-        EXPECT_NE(words.text, "Go!");
-    pause.remove();
-    run(100);
-}
 
 TEST_F(LevelScreens, EachOpeningFetchesItsModuleAnewAndHoldsOnlyThatOne) {
     set("addisplay=yes adid=1");
@@ -354,8 +244,126 @@ protected:
         EXPECT_FALSE(mainScreen(Screen::levelmc).isOpen()) << "the path does not follow";
     }
 
+    /// The break of a cleared level 5's message, resting after its intro, where a movie that the test loads takes
+    /// over.
+    refreshments_mc_814& openBreak() {
+        showMessage("none");
+        waitFor(message + "next_btn", 20000);
+        auto& pause = dynamic_cast<refreshments_mc_814&>(*key::main_base.node()->find(message + "refreshments_mc"));
+        pause.jumpTo("lr");
+        return pause;
+    }
+
     const QString message = "msgmc/genmsg_mc/clip/";
 };
+
+TEST_F(InPlay, AQualifierWaitsForItsCertificateAndBreaksBeforeTheEndOfTopic) {
+    showMessage("none");
+    set("curbelt=Black beltlevel=3 clevel=27");
+    closeMessage();
+    forgetRequests();
+    dynamic_cast<msgmc_733&>(*mainScreen(Screen::msgmc).clip()).showmsg("l50");
+    run(300);
+    EXPECT_FALSE(key::main_base.node()->find("msgmc/genmsg_mc/brainmc"));
+    waitFor("certificatemc/nextlevel_btnmc", 20000);
+    EXPECT_FALSE(canTap(message + "next_btn"));
+    EXPECT_EQ(requests("update_beltcomplete.php").size(), 1U);
+    EXPECT_EQ(get("termbeltcounter"), "1");
+    EXPECT_THAT(sound::takePlayed(), Contains("qlc"));
+
+    shot("qualifier-certificate");
+    tap("certificatemc/nextlevel_btnmc");
+    waitFor(message + "next_btn", 10000);
+    EXPECT_EQ(textAt(message + "belt_txt"), "Black Belt Qualifier Level Cleared!");
+    run(1500);
+    shot("qualifier-message");
+    tap(message + "next_btn");
+    run(1000);
+    EXPECT_TRUE(shows("Break time!"));
+    EXPECT_EQ(key::clevel(), 27) << "the level waits for the break";
+    run(4000);
+    EXPECT_TRUE(shows("Refreshment time!"));
+    shot("refreshment-break");
+    run(18000);
+    EXPECT_EQ(key::clevel(), 28);
+    EXPECT_EQ(key::prevlevel(), 27);
+    EXPECT_TRUE(mainScreen(Screen::levels3overontopic).isOpen()) << "the topic's end follows its last level";
+    EXPECT_FALSE(mainScreen(Screen::levelmc).isOpen());
+    EXPECT_EQ(get("termbeltcounter"), "1");
+}
+
+TEST_F(InPlay, AMissingFilmOrBreakMovieIsLeftOut) {
+    static constexpr braindevmc_904::Kind missing{"brain_video/missing.flv", false};
+    bool ended = false;
+    auto& film = driver().stage().root().add<braindevmc_904>(missing, [&ended] { ended = true; });
+    film.playFrom(2);
+    run(8000);
+    EXPECT_TRUE(ended);
+    film.remove();
+
+    auto& pause = openBreak();
+    failRequest("health_drink.so");
+    const Ref<refreshments_mc_814> held = &pause;
+    pause.playFrom(2);
+    run(5000);
+    // The break goes with the message that holds it.
+    EXPECT_TRUE(!held || held->isAt(1));
+    expectPathOfTheNextLevel();
+}
+
+TEST_F(InPlay, EachRefreshmentMovieEndsTheBreakWhenItHasPlayed) {
+    for (const auto& [movie, control, waits, length] : {std::tuple{"health_drink", "", false, 18000},
+                                                        {"car_race", "startbtn", false, 8000},
+                                                        {"crunchy_snack", "eatbtn", true, 9000}}) {
+        SCOPED_TRACE(movie);
+        auto& pause = openBreak();
+        const Ref<refreshments_mc_814> held = &pause;
+        Clip* root = nullptr;
+        modules::load<Clip>(pause.life(), QString("refreshments/") + movie + ".so", pause,
+                            [&root](Clip* loaded) { root = loaded; });
+        run(200);
+        ASSERT_TRUE(root);
+        auto* contract = dynamic_cast<RefreshmentMovie*>(root);
+        // The snack's advert has no way to be handed a host.
+        EXPECT_EQ(contract == nullptr, waits);
+        if (contract)
+            contract->setvars(pause);
+        run(2500);
+        shot(QString("refreshment-") + movie);
+        if (waits) {
+            run(20000);
+            EXPECT_EQ(key::clevel(), 5) << "the break waits";
+        }
+        if (*control)
+            tap(control);
+        run(length);
+        EXPECT_TRUE(!held || held->isAt(1));
+        expectPathOfTheNextLevel();
+    }
+}
+
+TEST_F(InPlay, TheCarRunsLapAfterLapAndEndsUnderItsTrophyWithNoWordOverIt) {
+    auto& pause = openBreak();
+    modules::load<RefreshmentMovie>(pause.life(), "refreshments/car_race.so", pause,
+                                    [&pause](RefreshmentMovie* loaded) { loaded->setvars(pause); });
+    run(1000);
+    tap("startbtn");
+    const std::vector<Node*> car = drive::nodesAt(driver().stage().root(), "racer");
+    ASSERT_EQ(car.size(), 1u);
+    // The race is won 7.6 seconds in, and the break ends 0.8 seconds later. Till then the car runs lap after lap.
+    QSet<int> secondsOnTheRoad;
+    for (int at = 100; at <= 6900; at += 100) {
+        run(100);
+        if (const double x = car[0]->sceneBoundingRect().center().x(); x > 0 && x < 800)
+            secondsOnTheRoad << at / 1000;
+    }
+    for (int second = 0; second <= 6; ++second)
+        EXPECT_TRUE(secondsOnTheRoad.contains(second)) << "the car is off the road in second " << second;
+    ASSERT_EQ(key::clevel(), 5) << "the break is not over";
+    EXPECT_NEAR(car[0]->sceneBoundingRect().center().x(), 400, 10);
+    for (const drive::Sighting& words : driver().texts())
+        EXPECT_NE(words.text, "Go!");
+}
 
 TEST_F(InPlay, APracticeMessageFollowsItsFilmAndOnlyTheFirstTapGoesOn) {
     showMessage("none");
