@@ -59,13 +59,6 @@ protected:
         holder.showmsg(flag);
         return holder;
     }
-
-    /// The main root's own screen, which the screen under test opens.
-    static const ScreenHandle place(MainScreen screen) {
-        const ScreenHandle placed = mainScreen(screen);
-        EXPECT_TRUE(placed.clip()) << screen.name;
-        return placed;
-    }
 };
 
 TEST_F(LevelScreens, EachOpeningFetchesItsModuleAnewAndHoldsOnlyThatOne) {
@@ -141,61 +134,6 @@ TEST_F(LevelScreens, AScreenClosedMidwayLeavesNothingRunning) {
     }
 }
 
-TEST_F(LevelScreens, TheAdvisorAndTheHelpFormSlideInAndOutOfView) {
-    const ScreenHandle advisor = place(Screen::advisormc);
-    const ScreenHandle help = place(Screen::needhelpmc);
-    auto& menu = host->add<GameMenuScreen>(host->add<coinsslidemc_784>());
-    set("advisor=yes backkeypos=showtopics");
-    for (int topic = 0; topic < 2; ++topic) {
-        menu.jumpTo(1);
-        menu.playFrom(2);
-        run(1000);
-        EXPECT_TRUE(advisor.isOpen());
-        EXPECT_EQ(advisor.clip()->pos(), QPointF(0, 0)) << "the panel fills the stage";
-        EXPECT_EQ(get("backkeypos"), "advisor");
-        menu.exitadvisor();
-        run(500);
-        EXPECT_FALSE(advisor.isOpen());
-    }
-    tap("mmore_btnmc/btn");
-    run(500);
-    tap("nh_btn");
-    run(1000);
-    EXPECT_TRUE(help.isOpen());
-    EXPECT_EQ(help.clip()->pos(), QPointF(0, 0));
-    EXPECT_EQ(get("backkeypos"), "need_help");
-    EXPECT_EQ(menu.mmenuopened, "no");
-    menu.exithelp();
-    run(500);
-    EXPECT_FALSE(help.isOpen());
-}
-
-TEST_F(LevelScreens, TheSignUpPromptSlidesInOverTheMessage) {
-    const ScreenHandle prompt = place(Screen::signupmc);
-    host->add<msgmc_733>().asklogin();
-    EXPECT_TRUE(prompt.isOpen());
-    EXPECT_EQ(prompt.clip()->y(), -950);
-    run(1000);
-    EXPECT_EQ(prompt.clip()->y(), 0);
-}
-
-TEST_F(LevelScreens, FeedbackWaitsUntilTheStudentHasSignedUpAndHasNotGivenIt) {
-    const ScreenHandle feedback = place(Screen::feedbackmc);
-    auto& menu = host->add<GameMenuScreen>(host->add<coinsslidemc_784>());
-    for (const auto& [signup, given, opens] :
-         {std::tuple{"true", "no", false}, {"false", "yes", false}, {"false", "no", true}}) {
-        set(QString("signup=") + signup + " feedback_given=" + given);
-        feedback.close();
-        feedback.clip()->setY(-480);
-        menu.showfeedback();
-        EXPECT_EQ(feedback.isOpen(), opens) << signup << given;
-        EXPECT_EQ(feedback.clip()->y(), QString(signup) == "true" ? -480 : 0) << signup << given;
-    }
-    menu.hidefeedback();
-    run(1000);
-    EXPECT_FALSE(feedback.isOpen());
-}
-
 /// The main root's own level screens, shown again in real topic play while the level's first question waits.
 class InPlay : public LevelPlay {
 protected:
@@ -252,6 +190,13 @@ protected:
         auto& pause = dynamic_cast<refreshments_mc_814&>(*key::main_base.node()->find(message + "refreshments_mc"));
         pause.jumpTo("lr");
         return pause;
+    }
+
+    /// The main root's own screen, which the screen under test opens.
+    static const ScreenHandle place(MainScreen screen) {
+        const ScreenHandle placed = mainScreen(screen);
+        EXPECT_TRUE(placed.clip()) << screen.name;
+        return placed;
     }
 
     const QString message = "msgmc/genmsg_mc/clip/";
@@ -516,6 +461,61 @@ TEST_F(InPlay, TheGameMenuSlidesOutAndAwayAndLeadsOut) {
     EXPECT_EQ(get("clives"), "∞");
     tap("game_menu/back_m");
     waitFor("topicbtnmc0");
+}
+
+TEST_F(InPlay, TheAdvisorAndTheHelpFormSlideInAndOutOfView) {
+    const ScreenHandle advisor = place(Screen::advisormc);
+    const ScreenHandle help = place(Screen::needhelpmc);
+    auto& menu = dynamic_cast<GameMenuScreen&>(*mainScreen(Screen::game_menu).clip());
+    set("advisor=yes backkeypos=showtopics");
+    for (int topic = 0; topic < 2; ++topic) {
+        menu.jumpTo(1);
+        menu.playFrom(2);
+        run(1000);
+        EXPECT_TRUE(advisor.isOpen());
+        EXPECT_EQ(advisor.clip()->pos(), QPointF(0, 0)) << "the panel fills the stage";
+        EXPECT_EQ(get("backkeypos"), "advisor");
+        menu.exitadvisor();
+        run(500);
+        EXPECT_FALSE(advisor.isOpen());
+    }
+    tap("game_menu/mmore_btnmc/btn");
+    run(500);
+    tap("nh_btn");
+    run(1000);
+    EXPECT_TRUE(help.isOpen());
+    EXPECT_EQ(help.clip()->pos(), QPointF(0, 0));
+    EXPECT_EQ(get("backkeypos"), "need_help");
+    EXPECT_EQ(menu.mmenuopened, "no");
+    menu.exithelp();
+    run(500);
+    EXPECT_FALSE(help.isOpen());
+}
+
+TEST_F(InPlay, TheSignUpPromptSlidesInOverTheMessage) {
+    const ScreenHandle prompt = place(Screen::signupmc);
+    dynamic_cast<msgmc_733&>(*mainScreen(Screen::msgmc).clip()).asklogin();
+    EXPECT_TRUE(prompt.isOpen());
+    EXPECT_EQ(prompt.clip()->y(), -950);
+    run(1000);
+    EXPECT_EQ(prompt.clip()->y(), 0);
+}
+
+TEST_F(InPlay, FeedbackWaitsUntilTheStudentHasSignedUpAndHasNotGivenIt) {
+    const ScreenHandle feedback = place(Screen::feedbackmc);
+    auto& menu = dynamic_cast<GameMenuScreen&>(*mainScreen(Screen::game_menu).clip());
+    for (const auto& [signup, given, opens] :
+         {std::tuple{"true", "no", false}, {"false", "yes", false}, {"false", "no", true}}) {
+        set(QString("signup=") + signup + " feedback_given=" + given);
+        feedback.close();
+        feedback.clip()->setY(-480);
+        menu.showfeedback();
+        EXPECT_EQ(feedback.isOpen(), opens) << signup << given;
+        EXPECT_EQ(feedback.clip()->y(), QString(signup) == "true" ? -480 : 0) << signup << given;
+    }
+    menu.hidefeedback();
+    run(1000);
+    EXPECT_FALSE(feedback.isOpen());
 }
 
 } // namespace
