@@ -1,8 +1,10 @@
-#include "belts/belt_screens.h"
 #include "contracts/level_pace.h"
+#include "contracts/level_play.h"
 #include "contracts/main_root.h"
 #include "contracts/main_screens.h"
+#include "contracts/topic_loader.h"
 #include "drive/stage_survey.h"
+#include "platform/media/sound.h"
 #include "platform/modules/modules.h"
 #include "play/level_play.h"
 #include "play/screens/game_menu.h"
@@ -13,6 +15,9 @@
 #include "play/screens/result_videos.h"
 #include "play/screens/sponsor_ad.h"
 #include "registry/keys/navigation.h"
+#include "registry/keys/play.h"
+#include "registry/keys/shell.h"
+#include "registry/keys/topics.h"
 
 namespace velmora {
 namespace {
@@ -46,96 +51,8 @@ TEST(LevelRules, NameEachLevelOfABeltAndCountEachBeltsSpeed) {
     EXPECT_FALSE(level_rules::speedPercent("Pink"));
 }
 
-class LevelScreens : public BeltScreens {
-protected:
-    void SetUp() override {
-        begin();
-        set("curbelt=Yellow beltlevel=2 clevel=5 totalcoins=12500 cert_name=Asha signup=false tstaskplay=no "
-            "loggedin=yes show_whats_broadcast=no ratethisapp=yes termlevels=0 termbeltcounter=0");
-    }
-
-    msgmc_733& openMessage(const QString& flag) {
-        auto& holder = host->add<msgmc_733>();
-        holder.showmsg(flag);
-        return holder;
-    }
-};
-
-TEST_F(LevelScreens, EachOpeningFetchesItsModuleAnewAndHoldsOnlyThatOne) {
-    set("addisplay=yes adid=1");
-    key::curAd = get("adbasepath") + "sunny_pencils.so";
-    for (const auto& [screen, file, holder, opening, shown] :
-         {std::tuple<Clip*, const char*, const char*, Clip::State, int>{&host->add<adshowmc_731>(), "sunny_pencils.so",
-                                                                        "adclip", 2, 1000},
-          {&host->add<refreshments_mc_814>(), "health_drink.so", "refreshmc", 2, 5000}}) {
-        forgetRequests();
-        for (int time = 0; time < 2; ++time) {
-            screen->playFrom(opening);
-            run(shown);
-        }
-        EXPECT_EQ(requests(file).size(), 2u) << file;
-        EXPECT_EQ(screen->find(holder)->childNodes().size(), 1u) << file;
-        screen->jumpTo(1);
-        EXPECT_TRUE(screen->find(holder)->childNodes().empty()) << file;
-    }
-}
-
-TEST_F(LevelScreens, AnAdIsCountedOnlyWhenItWasShown) {
-    auto& screen = host->add<adshowmc_731>();
-    const QString ad = get("adbasepath") + "sunny_pencils.so";
-    for (const auto& [display, address, fails, counted] : {std::tuple{"no", ad, false, 0},
-                                                           {"yes", ad, false, 1},
-                                                           {"yes", ad, true, 0},
-                                                           {"yes", QString("none"), false, 0}}) {
-        set(QString("addisplay=") + display + " adid=1 curAd=" + address);
-        if (fails)
-            failRequest("sunny_pencils.so");
-        forgetRequests();
-        screen.playFrom(2);
-        run(3000);
-        EXPECT_EQ(shows("Sunny Pencils"), counted == 1);
-        if (counted)
-            shot("sponsor-ad");
-        run(5000);
-        const auto counts = requests("saveadcount.php");
-        ASSERT_EQ(int(counts.size()), counted) << display << " " << fails;
-        if (counted) {
-            EXPECT_EQ(counts[0]["ad_id"], "1");
-        }
-        EXPECT_THAT(takeCalls(), ElementsAre("upgq"));
-        EXPECT_TRUE(screen.isAt(1));
-    }
-}
-
-TEST_F(LevelScreens, AScreenClosedMidwayLeavesNothingRunning) {
-    set("curbelt=Black beltlevel=3 clevel=27 addisplay=yes adid=1 targetreached=yes");
-    key::curAd = get("adbasepath") + "sunny_pencils.so";
-    const std::vector<std::tuple<Clip*, Clip::State, int>> screens{
-        {&host->add<msgmc_733>().genmsg_mc, 2, 5000},
-        {&host->add<adshowmc_731>(), 2, 1500},
-        {&host->add<refreshments_mc_814>(), 2, 4500},
-        {&host->add<timeupmc_899>(), "nor", 2500},
-        {&host->add<braindevmc_904>(braindevmc_904::qualifier), 2, 3000},
-        {&host->add<lose_messages_mcg_868>(), "lose_life", 1000},
-    };
-    for (const auto& [screen, opening, closeAfter] : screens) {
-        screen->playFrom(opening);
-        run(closeAfter);
-        takeCalls();
-        screen->jumpTo(1);
-        forgetRequests();
-        sound::takePlayed();
-        run(30000);
-        const std::string name = screen->metaObject()->className();
-        EXPECT_THAT(takeCalls(), ElementsAre()) << name;
-        EXPECT_TRUE(requests().empty()) << name;
-        EXPECT_THAT(sound::takePlayed(), ElementsAre()) << name;
-        EXPECT_TRUE(screen->isAt(1));
-    }
-}
-
 /// The main root's own level screens, shown again in real topic play while the level's first question waits.
-class InPlay : public LevelPlay {
+class LevelScreens : public LevelPlay {
 protected:
     void SetUp() override {
         openTopics();
@@ -202,7 +119,7 @@ protected:
     const QString message = "msgmc/genmsg_mc/clip/";
 };
 
-TEST_F(InPlay, AQualifierWaitsForItsCertificateAndBreaksBeforeTheEndOfTopic) {
+TEST_F(LevelScreens, AQualifierWaitsForItsCertificateAndBreaksBeforeTheEndOfTopic) {
     showMessage("none");
     set("curbelt=Black beltlevel=3 clevel=27");
     closeMessage();
@@ -237,7 +154,7 @@ TEST_F(InPlay, AQualifierWaitsForItsCertificateAndBreaksBeforeTheEndOfTopic) {
     EXPECT_EQ(get("termbeltcounter"), "1");
 }
 
-TEST_F(InPlay, AMissingFilmOrBreakMovieIsLeftOut) {
+TEST_F(LevelScreens, AMissingFilmOrBreakMovieIsLeftOut) {
     static constexpr braindevmc_904::Kind missing{"brain_video/missing.flv", false};
     bool ended = false;
     auto& film = driver().stage().root().add<braindevmc_904>(missing, [&ended] { ended = true; });
@@ -256,7 +173,7 @@ TEST_F(InPlay, AMissingFilmOrBreakMovieIsLeftOut) {
     expectPathOfTheNextLevel();
 }
 
-TEST_F(InPlay, EachRefreshmentMovieEndsTheBreakWhenItHasPlayed) {
+TEST_F(LevelScreens, EachRefreshmentMovieEndsTheBreakWhenItHasPlayed) {
     for (const auto& [movie, control, waits, length] : {std::tuple{"health_drink", "", false, 18000},
                                                         {"car_race", "startbtn", false, 8000},
                                                         {"crunchy_snack", "eatbtn", true, 9000}}) {
@@ -287,7 +204,7 @@ TEST_F(InPlay, EachRefreshmentMovieEndsTheBreakWhenItHasPlayed) {
     }
 }
 
-TEST_F(InPlay, TheCarRunsLapAfterLapAndEndsUnderItsTrophyWithNoWordOverIt) {
+TEST_F(LevelScreens, TheCarRunsLapAfterLapAndEndsUnderItsTrophyWithNoWordOverIt) {
     auto& pause = openBreak();
     modules::load<RefreshmentMovie>(pause.life(), "refreshments/car_race.so", pause,
                                     [&pause](RefreshmentMovie* loaded) { loaded->setvars(pause); });
@@ -310,7 +227,7 @@ TEST_F(InPlay, TheCarRunsLapAfterLapAndEndsUnderItsTrophyWithNoWordOverIt) {
         EXPECT_NE(words.text, "Go!");
 }
 
-TEST_F(InPlay, APracticeMessageFollowsItsFilmAndOnlyTheFirstTapGoesOn) {
+TEST_F(LevelScreens, APracticeMessageFollowsItsFilmAndOnlyTheFirstTapGoesOn) {
     showMessage("none");
     run(500);
     EXPECT_TRUE(key::main_base.node()->find("msgmc/genmsg_mc/brainmc"));
@@ -332,7 +249,7 @@ TEST_F(InPlay, APracticeMessageFollowsItsFilmAndOnlyTheFirstTapGoesOn) {
     EXPECT_EQ(get("termbeltcounter"), "0");
 }
 
-TEST_F(InPlay, AcceptCountsADeclinedShareAndGoesOn) {
+TEST_F(LevelScreens, AcceptCountsADeclinedShareAndGoesOn) {
     showMessage("none");
     set("feedback_given=no");
     waitFor(message + "next_btn", 20000);
@@ -354,7 +271,7 @@ TEST_F(InPlay, AcceptCountsADeclinedShareAndGoesOn) {
     expectPathOfTheNextLevel();
 }
 
-TEST_F(InPlay, OnlyAStudentWithoutANameIsAskedForIt) {
+TEST_F(LevelScreens, OnlyAStudentWithoutANameIsAskedForIt) {
     const ScreenHandle form = mainScreen(Screen::namengendermc);
     for (const auto& [user, signup, name, gender, asked] : {std::tuple{"Teacher", "false", "Teacher", "male", false},
                                                             {"Student", "false", "none", "none", true},
@@ -376,18 +293,18 @@ TEST_F(InPlay, OnlyAStudentWithoutANameIsAskedForIt) {
     }
 }
 
-TEST_F(InPlay, BackFromTheMessageLeavesForTheChapters) {
+TEST_F(LevelScreens, BackFromTheMessageLeavesForTheChapters) {
     leaveByBack(false);
     waitFor("chapterbtnmc0");
 }
 
-TEST_F(InPlay, BackFromTheMessageInTaskPlayLeavesForTheTeachersPanel) {
+TEST_F(LevelScreens, BackFromTheMessageInTaskPlayLeavesForTheTeachersPanel) {
     leaveByBack(true);
     EXPECT_EQ(rootState(), root::ts);
     EXPECT_EQ(get("backkeypos"), "student_panel");
 }
 
-TEST_F(InPlay, TheTimeUpScreenNamesTheBeltCountsItsSpeedAndLeadsToTheLevelMessage) {
+TEST_F(LevelScreens, TheTimeUpScreenNamesTheBeltCountsItsSpeedAndLeadsToTheLevelMessage) {
     const ScreenHandle screen = mainScreen(Screen::timeupmc);
     auto& message = dynamic_cast<Clip&>(*key::main_base.node()->find("msgmc/genmsg_mc"));
     for (const auto& [belt, speed, voices] : {std::tuple{"White", "", QStringList{"blt_white"}},
@@ -423,7 +340,7 @@ TEST_F(InPlay, TheTimeUpScreenNamesTheBeltCountsItsSpeedAndLeadsToTheLevelMessag
     }
 }
 
-TEST_F(InPlay, TheGameMenuSlidesOutAndAwayAndLeadsOut) {
+TEST_F(LevelScreens, TheGameMenuSlidesOutAndAwayAndLeadsOut) {
     const ScreenHandle payTable = mainScreen(Screen::ptmc);
     auto& menu = dynamic_cast<GameMenuScreen&>(*mainScreen(Screen::game_menu).clip());
     Clip& coins = *mainScreen(Screen::coinsslidemc).clip();
@@ -463,7 +380,7 @@ TEST_F(InPlay, TheGameMenuSlidesOutAndAwayAndLeadsOut) {
     waitFor("topicbtnmc0");
 }
 
-TEST_F(InPlay, TheAdvisorAndTheHelpFormSlideInAndOutOfView) {
+TEST_F(LevelScreens, TheAdvisorAndTheHelpFormSlideInAndOutOfView) {
     const ScreenHandle advisor = place(Screen::advisormc);
     const ScreenHandle help = place(Screen::needhelpmc);
     auto& menu = dynamic_cast<GameMenuScreen&>(*mainScreen(Screen::game_menu).clip());
@@ -492,7 +409,7 @@ TEST_F(InPlay, TheAdvisorAndTheHelpFormSlideInAndOutOfView) {
     EXPECT_FALSE(help.isOpen());
 }
 
-TEST_F(InPlay, TheSignUpPromptSlidesInOverTheMessage) {
+TEST_F(LevelScreens, TheSignUpPromptSlidesInOverTheMessage) {
     const ScreenHandle prompt = place(Screen::signupmc);
     dynamic_cast<msgmc_733&>(*mainScreen(Screen::msgmc).clip()).asklogin();
     EXPECT_TRUE(prompt.isOpen());
@@ -501,7 +418,7 @@ TEST_F(InPlay, TheSignUpPromptSlidesInOverTheMessage) {
     EXPECT_EQ(prompt.clip()->y(), 0);
 }
 
-TEST_F(InPlay, FeedbackWaitsUntilTheStudentHasSignedUpAndHasNotGivenIt) {
+TEST_F(LevelScreens, FeedbackWaitsUntilTheStudentHasSignedUpAndHasNotGivenIt) {
     const ScreenHandle feedback = place(Screen::feedbackmc);
     auto& menu = dynamic_cast<GameMenuScreen&>(*mainScreen(Screen::game_menu).clip());
     for (const auto& [signup, given, opens] :
@@ -516,6 +433,96 @@ TEST_F(InPlay, FeedbackWaitsUntilTheStudentHasSignedUpAndHasNotGivenIt) {
     menu.hidefeedback();
     run(1000);
     EXPECT_FALSE(feedback.isOpen());
+}
+
+TEST_F(LevelScreens, EachOpeningFetchesItsModuleAnewAndHoldsOnlyThatOne) {
+    set("addisplay=yes adid=1");
+    key::curAd = get("adbasepath") + "sunny_pencils.so";
+    Clip* ad = mainScreen(Screen::adshowmc).clip();
+    Clip* pause = &openBreak();
+    for (const auto& [screen, file, holder, opening, shown] :
+         {std::tuple<Clip*, const char*, const char*, Clip::State, int>{ad, "sunny_pencils.so", "adclip", 2, 1000},
+          {pause, "health_drink.so", "refreshmc", 2, 5000}}) {
+        forgetRequests();
+        for (int time = 0; time < 2; ++time) {
+            screen->playFrom(opening);
+            run(shown);
+        }
+        EXPECT_EQ(requests(file).size(), 2u) << file;
+        EXPECT_EQ(screen->find(holder)->childNodes().size(), 1u) << file;
+        screen->jumpTo(1);
+        EXPECT_TRUE(screen->find(holder)->childNodes().empty()) << file;
+    }
+}
+
+TEST_F(LevelScreens, AnAdIsCountedOnlyWhenItWasShownAndThenTheQuestionIsAskedAgain) {
+    const ScreenHandle screen = mainScreen(Screen::adshowmc);
+    const QString ad = get("adbasepath") + "sunny_pencils.so";
+    for (const auto& [display, address, fails, counted] : {std::tuple{"no", ad, false, 0},
+                                                           {"yes", ad, false, 1},
+                                                           {"yes", ad, true, 0},
+                                                           {"yes", QString("none"), false, 0}}) {
+        SCOPED_TRACE(display + (" " + address.toStdString()) + (fails ? " failing" : ""));
+        set(QString("addisplay=") + display + " adid=1 curAd=" + address);
+        if (fails)
+            failRequest("sunny_pencils.so");
+        // The question hides while an ad shows.
+        key::streaks.node()->setOpacity(0);
+        forgetRequests();
+        screen.playFrom(2);
+        run(3000);
+        EXPECT_EQ(shows("Sunny Pencils"), counted == 1);
+        if (counted)
+            shot("sponsor-ad");
+        run(5000);
+        const auto counts = requests("saveadcount.php");
+        ASSERT_EQ(int(counts.size()), counted);
+        if (counted) {
+            EXPECT_EQ(counts[0]["ad_id"], "1");
+        }
+        EXPECT_FALSE(screen.isOpen());
+        EXPECT_EQ(key::streaks.node()->opacity(), 1);
+        EXPECT_TRUE(canAnswer(*this));
+    }
+}
+
+TEST_F(LevelScreens, AScreenClosedMidwayLeavesNothingRunning) {
+    set("addisplay=yes adid=1 targetreached=yes");
+    key::curAd = get("adbasepath") + "sunny_pencils.so";
+    Clip* pause = &openBreak();
+    Clip* message = dynamic_cast<Clip*>(key::main_base.node()->find("msgmc/genmsg_mc"));
+    const std::vector<std::tuple<const char*, Clip*, Clip::State, int>> screens{
+        {"break", pause, 2, 4500},
+        {"message", message, 2, 5000},
+        {"ad", mainScreen(Screen::adshowmc).clip(), 2, 1500},
+        {"time-up", mainScreen(Screen::timeupmc).clip(), "nor", 2500},
+        {"qualifier film", mainScreen(Screen::brainmc).clip(), 2, 3000},
+        {"lost life", mainScreen(Screen::lose_msgs).clip(), "lose_life", 1000},
+    };
+    for (const auto& [name, screen, opening, closeAfter] : screens) {
+        SCOPED_TRACE(name);
+        set("curbelt=Black beltlevel=3 clevel=27");
+        screen->playFrom(opening);
+        run(closeAfter);
+        screen->jumpTo(1);
+        key::streaks.node()->setOpacity(0);
+        const QString inPlay = get("backkeypos");
+        forgetRequests();
+        sound::takePlayed();
+        run(30000);
+        EXPECT_TRUE(requests().empty());
+        EXPECT_THAT(sound::takePlayed(), ElementsAre());
+        EXPECT_TRUE(screen->isAt(1));
+        // Nothing that the screen would have led to follows: no next level, question, spins or verdict.
+        EXPECT_EQ(key::clevel(), 27);
+        EXPECT_EQ(key::streaks.node()->opacity(), 0);
+        EXPECT_FALSE(mainScreen(Screen::levelmc).isOpen());
+        EXPECT_FALSE(mainScreen(Screen::autospinscreen).isOpen());
+        if (screen != pause) {
+            EXPECT_TRUE(message->isAt(1));
+        }
+        EXPECT_EQ(get("backkeypos"), inPlay);
+    }
 }
 
 } // namespace
