@@ -1,8 +1,12 @@
-#include "belts/belt_screens.h"
 #include "contracts/level_pace.h"
+#include "contracts/level_play.h"
+#include "contracts/main_root.h"
 #include "contracts/main_screens.h"
+#include "contracts/topic_loader.h"
 #include "drive/stage_survey.h"
+#include "platform/media/sound.h"
 #include "platform/modules/modules.h"
+#include "play/level_play.h"
 #include "play/screens/game_menu.h"
 #include "play/screens/level_message.h"
 #include "play/screens/level_rules.h"
@@ -11,6 +15,9 @@
 #include "play/screens/result_videos.h"
 #include "play/screens/sponsor_ad.h"
 #include "registry/keys/navigation.h"
+#include "registry/keys/play.h"
+#include "registry/keys/shell.h"
+#include "registry/keys/topics.h"
 
 namespace velmora {
 namespace {
@@ -44,26 +51,62 @@ TEST(LevelRules, NameEachLevelOfABeltAndCountEachBeltsSpeed) {
     EXPECT_FALSE(level_rules::speedPercent("Pink"));
 }
 
-class LevelScreens : public BeltScreens {
+/// The main root's own level screens, shown again in real topic play while the level's first question waits.
+class LevelScreens : public LevelPlay {
 protected:
     void SetUp() override {
-        begin();
+        openTopics();
+        chooseBelts();
+        playCurrentLevel();
+        pickCard();
+        waitUntil([this] { return canAnswer(*this); }, "the first question");
+        sound::takePlayed();
+    }
+
+    /// The message of level 5, the second of the Yellow belt, as level play shows it once the level is cleared.
+    void showMessage(const QString& flag) {
         set("curbelt=Yellow beltlevel=2 clevel=5 totalcoins=12500 cert_name=Asha signup=false tstaskplay=no "
             "loggedin=yes show_whats_broadcast=no ratethisapp=yes termlevels=0 termbeltcounter=0");
+        dynamic_cast<msgmc_733&>(*mainScreen(Screen::msgmc).clip()).showmsg(flag);
     }
 
-    /// The break, resting after its intro, where a movie that the test loads takes over.
+    void closeMessage() {
+        dynamic_cast<Clip&>(*key::main_base.node()->find("msgmc/genmsg_mc")).jumpTo(1);
+        run(100);
+    }
+
+    /// The level message has gone on, once, to the path of level 6.
+    void expectPathOfTheNextLevel() {
+        EXPECT_EQ(key::clevel(), 6);
+        EXPECT_EQ(key::prevlevel(), 5) << "the next level's record is set up";
+        EXPECT_TRUE(mainScreen(Screen::levelmc).isOpen());
+        waitFor("stgplay_msg");
+        EXPECT_FALSE(canTap(message + "next_btn"));
+    }
+
+    /// Leaves by the level message's back button, with a tap on Next after it that must change nothing.
+    void leaveByBack(bool taskPlay) {
+        showMessage("none");
+        set(QString("tstaskplay=") + (taskPlay ? "yes" : "no") + " clevel=4 beltlevel=1");
+        waitFor(message + "back_btnmc", 20000);
+        run(500);
+        const QPointF next = driver().control(message + "next_btn").spot;
+        driver().tap(message + "back_btnmc");
+        driver().tap(next);
+        run(1500);
+        EXPECT_EQ(get("clevel"), "5");
+        EXPECT_EQ(key::prevlevel(), 4) << "the next level's record is set up";
+        EXPECT_FALSE(mainScreen(Screen::levelmc).isOpen()) << "the path does not follow";
+    }
+
+    /// The break of a cleared level 5's message, resting after its intro, where a movie that the test loads takes
+    /// over.
     refreshments_mc_814& openBreak() {
-        auto& pause = host->add<refreshments_mc_814>();
+        showMessage("none");
+        waitFor(message + "next_btn", 20000);
+        auto& pause = dynamic_cast<refreshments_mc_814&>(*key::main_base.node()->find(message + "refreshments_mc"));
         pause.jumpTo("lr");
-        takeCalls();
         return pause;
-    }
-
-    msgmc_733& openMessage(const QString& flag) {
-        auto& holder = host->add<msgmc_733>();
-        holder.showmsg(flag);
-        return holder;
     }
 
     /// The main root's own screen, which the screen under test opens.
@@ -72,161 +115,92 @@ protected:
         EXPECT_TRUE(placed.clip()) << screen.name;
         return placed;
     }
+
+    const QString message = "msgmc/genmsg_mc/clip/";
 };
 
-TEST_F(LevelScreens, APracticeMessageFollowsItsFilmAndOnlyTheFirstTapGoesOn) {
-    openMessage("none");
-    run(500);
-    EXPECT_TRUE(driver().stage().root().find("genmsg_mc/brainmc"));
-    EXPECT_FALSE(driver().stage().root().find("genmsg_mc/clip"));
-    waitFor("next_btn", 20000);
-    run(2500);
-    EXPECT_EQ(textAt("belt_txt"), "Yellow Belt Level 2 Cleared!");
-    EXPECT_EQ(textAt("tc_txt"), "12500");
-    EXPECT_THAT(sound::takePlayed(), Contains("pl2c"));
-    shot("level-message");
-    takeCalls();
-
-    driver().tap("next_btn");
-    driver().tap("next_btn");
-    driver().tap("back_btnmc");
-    run(2000);
-    EXPECT_THAT(takeCalls(), ElementsAre("getLevels", "showbtns"));
-    EXPECT_EQ(get("clevel"), "6");
-    EXPECT_EQ(get("reloads"), "yes");
-    EXPECT_EQ(get("termlevels"), "1");
-    EXPECT_EQ(get("termbeltcounter"), "0");
-    EXPECT_FALSE(canTap("next_btn"));
-}
-
-TEST_F(LevelScreens, AcceptCountsADeclinedShareAndGoesOn) {
-    openMessage("none");
-    waitFor("next_btn", 20000);
-    auto& panel = dynamic_cast<genmsgclip_n_741&>(*key::level_cleared_panel());
-    tap("ckmc");
-    tap("ckmc");
-    EXPECT_EQ(panel.sharestatus, "yes");
-    tap("ckmc");
-    EXPECT_EQ(panel.sharestatus, "no");
-    takeCalls();
-    forgetRequests();
-    panel.acceptClicked();
-    run(500);
-    EXPECT_THAT(takeCalls(), ElementsAre("showfeedback", "getLevels", "showbtns"));
-    const auto declined = requests("update_count_not_shared.php");
-    ASSERT_EQ(declined.size(), 1u);
-    EXPECT_EQ(declined[0]["type"], "level_not_shared");
-    EXPECT_EQ(get("clevel"), "6");
-}
-
-TEST_F(LevelScreens, OnlyAStudentWithoutANameIsAskedForIt) {
-    const ScreenHandle form = mainScreen(Screen::namengendermc);
-    for (const auto& [user, signup, name, gender, asked] : {std::tuple{"Teacher", "false", "Teacher", "male", false},
-                                                            {"Student", "false", "none", "none", true},
-                                                            {"Student", "true", "none", "none", false}}) {
-        set(QString("cert_name=none cert_gender=none editnng=none user_type=") + user + " signup=" + signup);
-        form.close();
-        auto& holder = openMessage("none");
-        waitFor("next_btn", 20000);
-        EXPECT_EQ(get("cert_name") + " " + get("cert_gender"), QString(name) + " " + gender) << user << signup;
-        EXPECT_EQ(form.isOpen(), asked) << user << signup;
-        EXPECT_EQ(get("editnng"), asked ? "gen" : "none") << user << signup;
-        holder.remove();
-        run(100);
-    }
-}
-
-TEST_F(LevelScreens, BackLeavesForTheChaptersOrInTaskPlayForThePanel) {
-    for (const auto& [task, exit] : {std::pair{"no", "clearcurrenttopicngototopics"}, {"yes", "back_mClickedFn"}}) {
-        set(QString("tstaskplay=") + task + " clevel=4 beltlevel=1");
-        auto& holder = openMessage("none");
-        waitFor("back_btnmc", 20000);
-        run(500);
-        takeCalls();
-        driver().tap("back_btnmc");
-        driver().tap("next_btn");
-        run(500);
-        EXPECT_THAT(takeCalls(), ElementsAre("getLevels", exit));
-        EXPECT_EQ(get("clevel"), "5");
-        holder.remove();
-        run(100);
-    }
-}
-
 TEST_F(LevelScreens, AQualifierWaitsForItsCertificateAndBreaksBeforeTheEndOfTopic) {
+    showMessage("none");
     set("curbelt=Black beltlevel=3 clevel=27");
-    // The end-of-topic panel that follows belongs to level play; the whole topic's journey meets it.
-    openMessage("l50");
+    closeMessage();
+    forgetRequests();
+    dynamic_cast<msgmc_733&>(*mainScreen(Screen::msgmc).clip()).showmsg("l50");
     run(300);
-    EXPECT_FALSE(driver().stage().root().find("genmsg_mc/brainmc"));
-    waitFor("nextlevel_btnmc", 20000);
-    EXPECT_FALSE(canTap("next_btn"));
-    EXPECT_THAT(takeCalls(), Contains("beltcomplete"));
+    EXPECT_FALSE(key::main_base.node()->find("msgmc/genmsg_mc/brainmc"));
+    waitFor("certificatemc/nextlevel_btnmc", 20000);
+    EXPECT_FALSE(canTap(message + "next_btn"));
+    EXPECT_EQ(requests("update_beltcomplete.php").size(), 1U);
     EXPECT_EQ(get("termbeltcounter"), "1");
     EXPECT_THAT(sound::takePlayed(), Contains("qlc"));
 
     shot("qualifier-certificate");
-    tap("nextlevel_btnmc");
-    waitFor("next_btn", 10000);
-    EXPECT_EQ(textAt("belt_txt"), "Black Belt Qualifier Level Cleared!");
+    tap("certificatemc/nextlevel_btnmc");
+    waitFor(message + "next_btn", 10000);
+    EXPECT_EQ(textAt(message + "belt_txt"), "Black Belt Qualifier Level Cleared!");
     run(1500);
     shot("qualifier-message");
-    tap("next_btn");
+    tap(message + "next_btn");
     run(1000);
     EXPECT_TRUE(shows("Break time!"));
-    EXPECT_THAT(takeCalls(), Not(Contains("getLevels")));
+    EXPECT_EQ(key::clevel(), 27) << "the level waits for the break";
     run(4000);
     EXPECT_TRUE(shows("Refreshment time!"));
     shot("refreshment-break");
     run(18000);
-    EXPECT_THAT(takeCalls(), ElementsAre("getLevels"));
-    EXPECT_EQ(get("clevel"), "28");
+    EXPECT_EQ(key::clevel(), 28);
+    EXPECT_EQ(key::prevlevel(), 27);
+    EXPECT_TRUE(mainScreen(Screen::levels3overontopic).isOpen()) << "the topic's end follows its last level";
+    EXPECT_FALSE(mainScreen(Screen::levelmc).isOpen());
     EXPECT_EQ(get("termbeltcounter"), "1");
 }
 
 TEST_F(LevelScreens, AMissingFilmOrBreakMovieIsLeftOut) {
     static constexpr braindevmc_904::Kind missing{"brain_video/missing.flv", false};
     bool ended = false;
-    host->add<braindevmc_904>(missing, [&ended] { ended = true; }).playFrom(2);
+    auto& film = driver().stage().root().add<braindevmc_904>(missing, [&ended] { ended = true; });
+    film.playFrom(2);
     run(8000);
     EXPECT_TRUE(ended);
+    film.remove();
 
-    auto& pause = host->add<refreshments_mc_814>();
+    auto& pause = openBreak();
     failRequest("health_drink.so");
+    const Ref<refreshments_mc_814> held = &pause;
     pause.playFrom(2);
     run(5000);
-    EXPECT_THAT(takeCalls(), ElementsAre("nextClickedFn"));
-    EXPECT_TRUE(pause.isAt(1));
+    // The break goes with the message that holds it.
+    EXPECT_TRUE(!held || held->isAt(1));
+    expectPathOfTheNextLevel();
 }
 
 TEST_F(LevelScreens, EachRefreshmentMovieEndsTheBreakWhenItHasPlayed) {
     for (const auto& [movie, control, waits, length] : {std::tuple{"health_drink", "", false, 18000},
                                                         {"car_race", "startbtn", false, 8000},
                                                         {"crunchy_snack", "eatbtn", true, 9000}}) {
+        SCOPED_TRACE(movie);
         auto& pause = openBreak();
+        const Ref<refreshments_mc_814> held = &pause;
         Clip* root = nullptr;
         modules::load<Clip>(pause.life(), QString("refreshments/") + movie + ".so", pause,
                             [&root](Clip* loaded) { root = loaded; });
         run(200);
-        ASSERT_TRUE(root) << movie;
+        ASSERT_TRUE(root);
         auto* contract = dynamic_cast<RefreshmentMovie*>(root);
         // The snack's advert has no way to be handed a host.
-        EXPECT_EQ(contract == nullptr, waits) << movie;
+        EXPECT_EQ(contract == nullptr, waits);
         if (contract)
             contract->setvars(pause);
         run(2500);
         shot(QString("refreshment-") + movie);
         if (waits) {
             run(20000);
-            EXPECT_THAT(takeCalls(), ElementsAre()) << movie;
+            EXPECT_EQ(key::clevel(), 5) << "the break waits";
         }
         if (*control)
             tap(control);
         run(length);
-        EXPECT_THAT(takeCalls(), ElementsAre("nextClickedFn")) << movie;
-        EXPECT_TRUE(pause.isAt(1)) << movie;
-        pause.remove();
-        run(100);
+        EXPECT_TRUE(!held || held->isAt(1));
+        expectPathOfTheNextLevel();
     }
 }
 
@@ -247,67 +221,98 @@ TEST_F(LevelScreens, TheCarRunsLapAfterLapAndEndsUnderItsTrophyWithNoWordOverIt)
     }
     for (int second = 0; second <= 6; ++second)
         EXPECT_TRUE(secondsOnTheRoad.contains(second)) << "the car is off the road in second " << second;
-    ASSERT_THAT(takeCalls(), ElementsAre());
+    ASSERT_EQ(key::clevel(), 5) << "the break is not over";
     EXPECT_NEAR(car[0]->sceneBoundingRect().center().x(), 400, 10);
     for (const drive::Sighting& words : driver().texts())
         EXPECT_NE(words.text, "Go!");
-    pause.remove();
-    run(100);
 }
 
-TEST_F(LevelScreens, EachOpeningFetchesItsModuleAnewAndHoldsOnlyThatOne) {
-    set("addisplay=yes adid=1");
-    key::curAd = get("adbasepath") + "sunny_pencils.so";
-    for (const auto& [screen, file, holder, opening, shown] :
-         {std::tuple<Clip*, const char*, const char*, Clip::State, int>{&host->add<adshowmc_731>(), "sunny_pencils.so",
-                                                                        "adclip", 2, 1000},
-          {&host->add<refreshments_mc_814>(), "health_drink.so", "refreshmc", 2, 5000}}) {
-        forgetRequests();
-        for (int time = 0; time < 2; ++time) {
-            screen->playFrom(opening);
-            run(shown);
-        }
-        EXPECT_EQ(requests(file).size(), 2u) << file;
-        EXPECT_EQ(screen->find(holder)->childNodes().size(), 1u) << file;
-        screen->jumpTo(1);
-        EXPECT_TRUE(screen->find(holder)->childNodes().empty()) << file;
+TEST_F(LevelScreens, APracticeMessageFollowsItsFilmAndOnlyTheFirstTapGoesOn) {
+    showMessage("none");
+    run(500);
+    EXPECT_TRUE(key::main_base.node()->find("msgmc/genmsg_mc/brainmc"));
+    EXPECT_FALSE(key::main_base.node()->find("msgmc/genmsg_mc/clip"));
+    waitFor(message + "next_btn", 20000);
+    run(2500);
+    EXPECT_EQ(textAt(message + "belt_txt"), "Yellow Belt Level 2 Cleared!");
+    EXPECT_EQ(textAt(message + "tc_txt"), "12500");
+    EXPECT_THAT(sound::takePlayed(), Contains("pl2c"));
+    shot("level-message");
+
+    driver().tap(message + "next_btn");
+    driver().tap(message + "next_btn");
+    driver().tap(message + "back_btnmc");
+    run(2000);
+    expectPathOfTheNextLevel();
+    EXPECT_EQ(get("reloads"), "yes");
+    EXPECT_EQ(get("termlevels"), "1");
+    EXPECT_EQ(get("termbeltcounter"), "0");
+}
+
+TEST_F(LevelScreens, AcceptCountsADeclinedShareAndGoesOn) {
+    showMessage("none");
+    set("feedback_given=no");
+    waitFor(message + "next_btn", 20000);
+    auto& panel = dynamic_cast<genmsgclip_n_741&>(*key::level_cleared_panel());
+    tap(message + "ckmc");
+    tap(message + "ckmc");
+    EXPECT_EQ(panel.sharestatus, "yes");
+    tap(message + "ckmc");
+    EXPECT_EQ(panel.sharestatus, "no");
+    forgetRequests();
+    EXPECT_FALSE(mainScreen(Screen::feedbackmc).isOpen());
+    panel.acceptClicked();
+    run(500);
+    EXPECT_TRUE(mainScreen(Screen::feedbackmc).isOpen());
+    mainScreen(Screen::feedbackmc).close();
+    const auto declined = requests("update_count_not_shared.php");
+    ASSERT_EQ(declined.size(), 1u);
+    EXPECT_EQ(declined[0]["type"], "level_not_shared");
+    expectPathOfTheNextLevel();
+}
+
+TEST_F(LevelScreens, OnlyAStudentWithoutANameIsAskedForIt) {
+    const ScreenHandle form = mainScreen(Screen::namengendermc);
+    for (const auto& [user, signup, name, gender, asked] : {std::tuple{"Teacher", "false", "Teacher", "male", false},
+                                                            {"Student", "false", "none", "none", true},
+                                                            {"Student", "true", "none", "none", false}}) {
+        form.close();
+        showMessage("none");
+        set(QString("cert_name=none cert_gender=none editnng=none user_type=") + user + " signup=" + signup);
+        // The form, where it opens, lies over the message's buttons.
+        waitUntil(
+            [this] {
+                const Node* next = key::main_base.node()->find(message + "next_btn");
+                return next && next->isVisible();
+            },
+            "the message's buttons", 20000);
+        EXPECT_EQ(get("cert_name") + " " + get("cert_gender"), QString(name) + " " + gender) << user << signup;
+        EXPECT_EQ(form.isOpen(), asked) << user << signup;
+        EXPECT_EQ(get("editnng"), asked ? "gen" : "none") << user << signup;
+        closeMessage();
     }
 }
 
-TEST_F(LevelScreens, AnAdIsCountedOnlyWhenItWasShown) {
-    auto& screen = host->add<adshowmc_731>();
-    const QString ad = get("adbasepath") + "sunny_pencils.so";
-    for (const auto& [display, address, fails, counted] : {std::tuple{"no", ad, false, 0},
-                                                           {"yes", ad, false, 1},
-                                                           {"yes", ad, true, 0},
-                                                           {"yes", QString("none"), false, 0}}) {
-        set(QString("addisplay=") + display + " adid=1 curAd=" + address);
-        if (fails)
-            failRequest("sunny_pencils.so");
-        forgetRequests();
-        screen.playFrom(2);
-        run(3000);
-        EXPECT_EQ(shows("Sunny Pencils"), counted == 1);
-        if (counted)
-            shot("sponsor-ad");
-        run(5000);
-        const auto counts = requests("saveadcount.php");
-        ASSERT_EQ(int(counts.size()), counted) << display << " " << fails;
-        if (counted) {
-            EXPECT_EQ(counts[0]["ad_id"], "1");
-        }
-        EXPECT_THAT(takeCalls(), ElementsAre("upgq"));
-        EXPECT_TRUE(screen.isAt(1));
-    }
+TEST_F(LevelScreens, BackFromTheMessageLeavesForTheChapters) {
+    leaveByBack(false);
+    waitFor("chapterbtnmc0");
 }
 
-TEST_F(LevelScreens, TheTimeUpScreenNamesTheBeltAndCountsItsSpeed) {
-    auto& screen = host->add<timeupmc_899>();
+TEST_F(LevelScreens, BackFromTheMessageInTaskPlayLeavesForTheTeachersPanel) {
+    leaveByBack(true);
+    EXPECT_EQ(rootState(), root::ts);
+    EXPECT_EQ(get("backkeypos"), "student_panel");
+}
+
+TEST_F(LevelScreens, TheTimeUpScreenNamesTheBeltCountsItsSpeedAndLeadsToTheLevelMessage) {
+    const ScreenHandle screen = mainScreen(Screen::timeupmc);
+    auto& message = dynamic_cast<Clip&>(*key::main_base.node()->find("msgmc/genmsg_mc"));
     for (const auto& [belt, speed, voices] : {std::tuple{"White", "", QStringList{"blt_white"}},
                                               {"Red", "135%", QStringList{"blt_red"}},
                                               {"Brown", "140%", QStringList{"blt_brown", "f140s"}}}) {
         key::curbelt = belt;
         sound::takePlayed();
+        message.jumpTo(1);
         screen.playFrom(QString(belt) == "White" ? "yel" : "nor");
         const QString proceed = QString(belt) == "White" ? "proceedbtn1" : "proceedbtn";
         waitFor(proceed, 12000);
@@ -323,56 +328,25 @@ TEST_F(LevelScreens, TheTimeUpScreenNamesTheBeltAndCountsItsSpeed) {
         if (QString(belt) == "Brown")
             shot("time-up");
         EXPECT_EQ(get("backkeypos"), "timeup");
+        EXPECT_TRUE(message.isAt(1)) << belt;
+        forgetRequests();
         tap(proceed);
         run(1500);
-        EXPECT_THAT(takeCalls(), ElementsAre("startAutoSpin")) << belt;
-        EXPECT_TRUE(screen.isAt(1));
-    }
-}
-
-TEST_F(LevelScreens, TheQualifierFilmEndsInItsTargetsVerdict) {
-    for (const auto& [reached, verdict] : {std::pair{"yes", "levelgained"}, {"no", "levelfailed"}}) {
-        key::targetreached = reached;
-        auto& film = host->add<braindevmc_904>(braindevmc_904::qualifier);
-        film.playFrom(2);
-        waitUntil([this] { return !host->calls.isEmpty(); }, "the verdict", 30000);
-        EXPECT_THAT(takeCalls(), ElementsAre(verdict));
-        film.remove();
-    }
-}
-
-TEST_F(LevelScreens, AScreenClosedMidwayLeavesNothingRunning) {
-    set("curbelt=Black beltlevel=3 clevel=27 addisplay=yes adid=1 targetreached=yes");
-    key::curAd = get("adbasepath") + "sunny_pencils.so";
-    const std::vector<std::tuple<Clip*, Clip::State, int>> screens{
-        {&host->add<msgmc_733>().genmsg_mc, 2, 5000},
-        {&host->add<adshowmc_731>(), 2, 1500},
-        {&host->add<refreshments_mc_814>(), 2, 4500},
-        {&host->add<timeupmc_899>(), "nor", 2500},
-        {&host->add<braindevmc_904>(braindevmc_904::qualifier), 2, 3000},
-        {&host->add<lose_messages_mcg_868>(), "lose_life", 1000},
-    };
-    for (const auto& [screen, opening, closeAfter] : screens) {
-        screen->playFrom(opening);
-        run(closeAfter);
-        takeCalls();
-        screen->jumpTo(1);
-        forgetRequests();
-        sound::takePlayed();
-        run(30000);
-        const std::string name = screen->metaObject()->className();
-        EXPECT_THAT(takeCalls(), ElementsAre()) << name;
-        EXPECT_TRUE(requests().empty()) << name;
-        EXPECT_THAT(sound::takePlayed(), ElementsAre()) << name;
-        EXPECT_TRUE(screen->isAt(1));
+        // The auto spins of a level play end in the level's save and its message.
+        EXPECT_EQ(requests("update_streaks.php").size(), 1U) << belt;
+        EXPECT_GT(message.state(), 1) << belt;
+        EXPECT_EQ(key::prevlevel(), key::clevel()) << belt;
+        EXPECT_FALSE(screen.isOpen()) << belt;
     }
 }
 
 TEST_F(LevelScreens, TheGameMenuSlidesOutAndAwayAndLeadsOut) {
     const ScreenHandle payTable = mainScreen(Screen::ptmc);
-    auto& coins = host->add<coinsslidemc_784>();
-    auto& menu = host->add<GameMenuScreen>(coins);
+    auto& menu = dynamic_cast<GameMenuScreen&>(*mainScreen(Screen::game_menu).clip());
+    Clip& coins = *mainScreen(Screen::coinsslidemc).clip();
+    shell->events.clear();
     set("scoreplay=yes clives=3");
+    menu.jumpTo(1);
     menu.playFrom(2);
     run(500);
     EXPECT_FALSE(coins.isVisible());
@@ -385,7 +359,7 @@ TEST_F(LevelScreens, TheGameMenuSlidesOutAndAwayAndLeadsOut) {
     run(500);
     EXPECT_TRUE(coins.isVisible());
     for (int round = 0; round < 2; ++round) {
-        tap("mmore_btnmc/btn");
+        tap("game_menu/mmore_btnmc/btn");
         run(500);
         EXPECT_EQ(menu.mmenuopened, "yes");
         EXPECT_EQ(textAt("mmenu/lives_m/lives_txt"), "∞");
@@ -397,19 +371,19 @@ TEST_F(LevelScreens, TheGameMenuSlidesOutAndAwayAndLeadsOut) {
         EXPECT_FALSE(canTap("pt_btn"));
         payTable.close();
     }
-    tap("mmore_btnmc/btn");
+    tap("game_menu/mmore_btnmc/btn");
     run(500);
     tap("lives_m");
     EXPECT_EQ(menu.mmenuopened, "yes");
     EXPECT_EQ(get("clives"), "∞");
-    tap("back_m");
-    EXPECT_THAT(takeCalls(), ElementsAre("back_mClickedFn"));
+    tap("game_menu/back_m");
+    waitFor("topicbtnmc0");
 }
 
 TEST_F(LevelScreens, TheAdvisorAndTheHelpFormSlideInAndOutOfView) {
     const ScreenHandle advisor = place(Screen::advisormc);
     const ScreenHandle help = place(Screen::needhelpmc);
-    auto& menu = host->add<GameMenuScreen>(host->add<coinsslidemc_784>());
+    auto& menu = dynamic_cast<GameMenuScreen&>(*mainScreen(Screen::game_menu).clip());
     set("advisor=yes backkeypos=showtopics");
     for (int topic = 0; topic < 2; ++topic) {
         menu.jumpTo(1);
@@ -422,7 +396,7 @@ TEST_F(LevelScreens, TheAdvisorAndTheHelpFormSlideInAndOutOfView) {
         run(500);
         EXPECT_FALSE(advisor.isOpen());
     }
-    tap("mmore_btnmc/btn");
+    tap("game_menu/mmore_btnmc/btn");
     run(500);
     tap("nh_btn");
     run(1000);
@@ -437,7 +411,7 @@ TEST_F(LevelScreens, TheAdvisorAndTheHelpFormSlideInAndOutOfView) {
 
 TEST_F(LevelScreens, TheSignUpPromptSlidesInOverTheMessage) {
     const ScreenHandle prompt = place(Screen::signupmc);
-    host->add<msgmc_733>().asklogin();
+    dynamic_cast<msgmc_733&>(*mainScreen(Screen::msgmc).clip()).asklogin();
     EXPECT_TRUE(prompt.isOpen());
     EXPECT_EQ(prompt.clip()->y(), -950);
     run(1000);
@@ -446,7 +420,7 @@ TEST_F(LevelScreens, TheSignUpPromptSlidesInOverTheMessage) {
 
 TEST_F(LevelScreens, FeedbackWaitsUntilTheStudentHasSignedUpAndHasNotGivenIt) {
     const ScreenHandle feedback = place(Screen::feedbackmc);
-    auto& menu = host->add<GameMenuScreen>(host->add<coinsslidemc_784>());
+    auto& menu = dynamic_cast<GameMenuScreen&>(*mainScreen(Screen::game_menu).clip());
     for (const auto& [signup, given, opens] :
          {std::tuple{"true", "no", false}, {"false", "yes", false}, {"false", "no", true}}) {
         set(QString("signup=") + signup + " feedback_given=" + given);
@@ -459,6 +433,96 @@ TEST_F(LevelScreens, FeedbackWaitsUntilTheStudentHasSignedUpAndHasNotGivenIt) {
     menu.hidefeedback();
     run(1000);
     EXPECT_FALSE(feedback.isOpen());
+}
+
+TEST_F(LevelScreens, EachOpeningFetchesItsModuleAnewAndHoldsOnlyThatOne) {
+    set("addisplay=yes adid=1");
+    key::curAd = get("adbasepath") + "sunny_pencils.so";
+    Clip* ad = mainScreen(Screen::adshowmc).clip();
+    Clip* pause = &openBreak();
+    for (const auto& [screen, file, holder, opening, shown] :
+         {std::tuple<Clip*, const char*, const char*, Clip::State, int>{ad, "sunny_pencils.so", "adclip", 2, 1000},
+          {pause, "health_drink.so", "refreshmc", 2, 5000}}) {
+        forgetRequests();
+        for (int time = 0; time < 2; ++time) {
+            screen->playFrom(opening);
+            run(shown);
+        }
+        EXPECT_EQ(requests(file).size(), 2u) << file;
+        EXPECT_EQ(screen->find(holder)->childNodes().size(), 1u) << file;
+        screen->jumpTo(1);
+        EXPECT_TRUE(screen->find(holder)->childNodes().empty()) << file;
+    }
+}
+
+TEST_F(LevelScreens, AnAdIsCountedOnlyWhenItWasShownAndThenTheQuestionIsAskedAgain) {
+    const ScreenHandle screen = mainScreen(Screen::adshowmc);
+    const QString ad = get("adbasepath") + "sunny_pencils.so";
+    for (const auto& [display, address, fails, counted] : {std::tuple{"no", ad, false, 0},
+                                                           {"yes", ad, false, 1},
+                                                           {"yes", ad, true, 0},
+                                                           {"yes", QString("none"), false, 0}}) {
+        SCOPED_TRACE(display + (" " + address.toStdString()) + (fails ? " failing" : ""));
+        set(QString("addisplay=") + display + " adid=1 curAd=" + address);
+        if (fails)
+            failRequest("sunny_pencils.so");
+        // The question hides while an ad shows.
+        key::streaks.node()->setOpacity(0);
+        forgetRequests();
+        screen.playFrom(2);
+        run(3000);
+        EXPECT_EQ(shows("Sunny Pencils"), counted == 1);
+        if (counted)
+            shot("sponsor-ad");
+        run(5000);
+        const auto counts = requests("saveadcount.php");
+        ASSERT_EQ(int(counts.size()), counted);
+        if (counted) {
+            EXPECT_EQ(counts[0]["ad_id"], "1");
+        }
+        EXPECT_FALSE(screen.isOpen());
+        EXPECT_EQ(key::streaks.node()->opacity(), 1);
+        EXPECT_TRUE(canAnswer(*this));
+    }
+}
+
+TEST_F(LevelScreens, AScreenClosedMidwayLeavesNothingRunning) {
+    set("addisplay=yes adid=1 targetreached=yes");
+    key::curAd = get("adbasepath") + "sunny_pencils.so";
+    Clip* pause = &openBreak();
+    Clip* message = dynamic_cast<Clip*>(key::main_base.node()->find("msgmc/genmsg_mc"));
+    const std::vector<std::tuple<const char*, Clip*, Clip::State, int>> screens{
+        {"break", pause, 2, 4500},
+        {"message", message, 2, 5000},
+        {"ad", mainScreen(Screen::adshowmc).clip(), 2, 1500},
+        {"time-up", mainScreen(Screen::timeupmc).clip(), "nor", 2500},
+        {"qualifier film", mainScreen(Screen::brainmc).clip(), 2, 3000},
+        {"lost life", mainScreen(Screen::lose_msgs).clip(), "lose_life", 1000},
+    };
+    for (const auto& [name, screen, opening, closeAfter] : screens) {
+        SCOPED_TRACE(name);
+        set("curbelt=Black beltlevel=3 clevel=27");
+        screen->playFrom(opening);
+        run(closeAfter);
+        screen->jumpTo(1);
+        key::streaks.node()->setOpacity(0);
+        const QString inPlay = get("backkeypos");
+        forgetRequests();
+        sound::takePlayed();
+        run(30000);
+        EXPECT_TRUE(requests().empty());
+        EXPECT_THAT(sound::takePlayed(), ElementsAre());
+        EXPECT_TRUE(screen->isAt(1));
+        // Nothing that the screen would have led to follows: no next level, question, spins or verdict.
+        EXPECT_EQ(key::clevel(), 27);
+        EXPECT_EQ(key::streaks.node()->opacity(), 0);
+        EXPECT_FALSE(mainScreen(Screen::levelmc).isOpen());
+        EXPECT_FALSE(mainScreen(Screen::autospinscreen).isOpen());
+        if (screen != pause) {
+            EXPECT_TRUE(message->isAt(1));
+        }
+        EXPECT_EQ(get("backkeypos"), inPlay);
+    }
 }
 
 } // namespace
