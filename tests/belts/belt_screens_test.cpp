@@ -31,7 +31,7 @@ protected:
         openTopics();
         chooseBelts();
         waitFor("stgplay_msg");
-        shell->events.clear();
+        forgetEvents();
         sound::stopAll();
         sound::takePlayed();
     }
@@ -83,12 +83,12 @@ TEST_F(BeltScreens, OnlyTheFirstTapOnTheCurrentLevelStartsIt) {
     run(2000);
     EXPECT_TRUE(mainScreen(Screen::levelmc).isOpen());
     EXPECT_FALSE(mainScreen(Screen::gameonmc).isOpen());
-    EXPECT_THAT(std::exchange(shell->events, {}),
+    EXPECT_THAT(takeEvents(),
                 ElementsAre("levels_displayed", "levels_dispalyed", "level_selected", "level_selected"));
 
     driver().tap("level2");
     driver().tap("level2");
-    EXPECT_THAT(shell->events, ElementsAre("level_selected", "level_selected"));
+    EXPECT_THAT(events(), ElementsAre("level_selected", "level_selected"));
     run(1100);
     EXPECT_FALSE(mainScreen(Screen::levelmc).isOpen());
     EXPECT_TRUE(mainScreen(Screen::gameonmc).isOpen());

@@ -344,14 +344,14 @@ TEST_F(LevelScreens, TheGameMenuSlidesOutAndAwayAndLeadsOut) {
     const ScreenHandle payTable = mainScreen(Screen::ptmc);
     auto& menu = dynamic_cast<GameMenuScreen&>(*mainScreen(Screen::game_menu).clip());
     Clip& coins = *mainScreen(Screen::coinsslidemc).clip();
-    shell->events.clear();
+    forgetEvents();
     set("scoreplay=yes clives=3");
     menu.jumpTo(1);
     menu.playFrom(2);
     run(500);
     EXPECT_FALSE(coins.isVisible());
     EXPECT_EQ(get("clives"), "∞");
-    EXPECT_THAT(shell->events, Contains("game_menu_loaded"));
+    EXPECT_THAT(events(), Contains("game_menu_loaded"));
 
     set("scoreplay=no");
     menu.jumpTo(1);

@@ -171,7 +171,7 @@ TEST_F(ContestScreens, TheTopicWallShowsEveryAchieverOnceAndLeadsToProfiles) {
     tap("chlbthumbsmc/container/row0/btn");
     EXPECT_EQ(get("viewpro"), "normal");
     EXPECT_FALSE(get("profilestud_id").isEmpty());
-    EXPECT_THAT(shell->events, testing::Contains("topic_wall_achieves_clicked"));
+    EXPECT_THAT(events(), testing::Contains("topic_wall_achieves_clicked"));
 }
 
 TEST_F(ContestScreens, TheTickerComesOnTheChaptersWithTheAchieversAndShowsEachInTurn) {

@@ -76,7 +76,7 @@ TEST_F(Messages, NeedHelpTriesThreeTimesThenGivesTheFormBack) {
     ASSERT_EQ(sent.size(), 3u);
     EXPECT_EQ(sent[0]["namevar"], "Click here") << "an untouched box is sent as it reads";
     EXPECT_EQ(sent[2]["queryvar"], "How do I win the Black belt?");
-    EXPECT_EQ(shell->events.count("form_submited"), 3);
+    EXPECT_EQ(events().count("form_submited"), 3);
     EXPECT_TRUE(shows("That did not go through"));
 
     tap("needhelpmc/sub_btn");
@@ -136,12 +136,12 @@ TEST_F(Messages, RatingTheAppOpensTheStoreAndLaterIsOfferedOnlyWhenAllowed) {
     run(500);
     EXPECT_EQ(driver().device().openedUrls, QStringList{settings().appStorePage()});
     EXPECT_EQ(requests("app_rateit.php").size(), 1u);
-    EXPECT_TRUE(shell->events.contains("rateit_clicked"));
+    EXPECT_TRUE(events().contains("rateit_clicked"));
 
     key::rateitwithlater = true;
     open(Screen::ratethisappmc);
     tap("later_btnmc");
-    EXPECT_TRUE(shell->events.contains("rateit_later"));
+    EXPECT_TRUE(events().contains("rateit_later"));
 }
 
 TEST_F(Messages, CountsRefusedOrOnTheirWayStillOfferTheReactionsAndAClose) {

@@ -34,6 +34,8 @@ struct Row {
     const char* settings;
     int state;
     const char* positionAfter;
+    /// What follows, in this order: the states that the main root's screens and a voice module's are sent to, the
+    /// native screens that are open, and "exit" when the app ends or "accounts" when the shell shows its account list.
     const char* calls = "";
     /// Where the root rests before the press, when a screen of the row lives only there.
     int from = stays;
@@ -56,34 +58,35 @@ constexpr Row rows[] = {
     {"subjects", "user_type=TuitionStudent", root::levs, "tryorbat"},
     {"showchapters", "", root::classes, "sc"},
     {"showtopics", "", root::showchapters, "showchapters"},
-    {"showtopics", "tstaskplay=yes user_type=Teacher", root::ts, "student_panel", "viewStudentsPanel"},
+    {"showtopics", "tstaskplay=yes user_type=Teacher", root::ts, "student_panel", "student_panel"},
     {"getscores", "", root::showtopics, "showtopics"},
     {"belt_or_score_play", "", root::showtopics, "showtopics"},
-    {"belt_or_score_play", "tstaskplay=yes isexpert=yes", root::ts, "student_panel", "viewExpertPanel"},
+    {"belt_or_score_play", "tstaskplay=yes isexpert=yes", root::ts, "student_panel", "teacher_zone"},
 
-    {"tryorbat", "", root::levs, "student_panel", "viewStudentsPanel"},
-    {"tryorbat", "user_type=Teacher", root::levs, "teacher_panel", "viewTeachersPanel greetinggal_mc:1"},
-    {"tryorbat", "user_type=Teacher pinned=yes", stays, "teacher_panel", "viewTeachersPanel greetinggal_mc:1"},
-    {"student_panel", "", stays, "student_panel", "onAppExitFn"},
-    {"student_panel", "numofusers=2", stays, "student_panel", "reloadaccounts"},
-    {"exitapp", "", stays, "exitapp", "onAppExitFn"},
-    {"store", "", root::levs, "student_panel", "storemc:1 viewStudentsPanel"},
-    {"editprofile", "callfromane=yes", root::ts, "student_panel", "editpromc:1 viewStudentsPanel"},
+    {"tryorbat", "", root::levs, "student_panel", "student_panel"},
+    {"tryorbat", "user_type=Teacher", root::levs, "teacher_panel", "greetinggal_mc:1 teacher_panel"},
+    {"tryorbat", "user_type=Teacher pinned=yes", stays, "teacher_panel", "greetinggal_mc:1 teacher_panel"},
+    {"student_panel", "", stays, "student_panel", "exit"},
+    // The shell's account list gives the back key to leaving the app.
+    {"student_panel", "numofusers=2", stays, "exitapp", "accounts"},
+    {"exitapp", "", stays, "exitapp", "exit"},
+    {"store", "", root::levs, "student_panel", "storemc:1 student_panel"},
+    {"editprofile", "callfromane=yes", root::ts, "student_panel", "editpromc:1 student_panel"},
     {"editprofile", "", stays, "showtopics", "editpromc:1"},
     {"name_n_gender", "", stays, "before"},
-    {"name_n_gender", "prevbackkeypos=student_panel isexpert=yes", stays, "student_panel", "viewExpertPanel"},
-    {"name_n_gender", "prevbackkeypos=teacher_panel", stays, "teacher_panel", "viewTeachersPanel greetinggal_mc:1"},
-    {"greetinglist", "", root::levs, "teacher_panel", "viewTeachersPanel greetinggal_mc:1"},
+    {"name_n_gender", "prevbackkeypos=student_panel isexpert=yes", stays, "student_panel", "teacher_zone"},
+    {"name_n_gender", "prevbackkeypos=teacher_panel", stays, "teacher_panel", "greetinggal_mc:1 teacher_panel"},
+    {"greetinglist", "", root::levs, "teacher_panel", "greetinggal_mc:1 teacher_panel"},
     // The list, once shown, gives the back key its own place.
     {"greeting", "", stays, "greetinglist", "greetinggal_mc:showgrlist"},
 
     {"timeup", "", stays, "before"},
     {"timeryes", "", root::showtopics, "showtopics"},
-    {"timeryes", "tstaskplay=yes", root::ts, "student_panel", "viewStudentsPanel"},
+    {"timeryes", "tstaskplay=yes", root::ts, "student_panel", "student_panel"},
     {"scoreplay_fail", "", root::showchapters, "showchapters", "scoreplayscreen:1"},
     {"change_topic_screen", "", root::showchapters, "showchapters"},
     {"paytable", "", stays, "showtopics", "ptmc:1"},
-    {"paytable", "tstaskplay=yes", root::ts, "student_panel", "ptmc:1 viewStudentsPanel"},
+    {"paytable", "tstaskplay=yes", root::ts, "student_panel", "ptmc:1 student_panel"},
     {"winmsgs", "", stays, "showtopics"},
     {"wcontest", "base=contest", root::levs, "tryorbat"},
     {"contestsponcer", "", stays, "none"},
@@ -97,7 +100,7 @@ constexpr Row rows[] = {
     {"voicespell", "qnapos=jmsp", stays, "voicespell", "qnamc:1"},
     {"voicespell", "qnapos=c_css", stays, "voicespell", "battlemc:turns"},
     {"voicespell", "qnapos=c_turns", root::levs, "tryorbat"},
-    {"voicespell", "qnapos=mm isexpert=yes", root::levs, "student_panel", "viewStudentsPanelVoice"},
+    {"voicespell", "qnapos=mm isexpert=yes", root::levs, "student_panel", "student_panel schoolwork"},
     {"tricks_list", "tricksfrom=topics", root::showtopics, "showtopics", "tricksmenumc:1"},
     // The trick player rests closed at 5.
     {"trick_clip", "", stays, "before", "trickmc:5"},
@@ -139,53 +142,70 @@ void watchStates(Clip& screen, const QString& name) {
 }
 
 TEST_F(BackKeyRows, EachPositionLeadsItsWay) {
-    load();
-    Clip& mainRoot = *key::main_base.clip();
-    QStringList& calls = shell->calls;
     using namespace Screen;
+    QStringList moves;
+    Clip* voiceModule = nullptr;
     // The main root's own screens note each state of theirs that a row names, as they are sent to it.
-    for (const MainScreen& screen :
-         {greetinggal_mc, storemc, editpromc, scoreplayscreen, ptmc, tricksmenumc, learnvids_mc, funzone_mc, feedbackmc,
-          ratethisappmc, walletmc, enterrefcodemc, refnearnmc, trickmc})
-        if (Clip* real = mainScreen(screen).clip())
-            watchStates(*real, screen.name);
-    *notes = &calls;
-    watchStates(*static_cast<Clip*>(mainScreen(funzone_mc).clip()->find("requesatopic_mc")), "requesatopic_mc");
-    auto& voiceModule = shell->add<Clip>();
-    for (const char* name : {"qnamc", "battlemc"})
-        voiceModule.addNamed<ScreenSpy>(name, name, calls);
+    const auto loadAndWatch = [&] {
+        load();
+        for (const MainScreen& screen :
+             {greetinggal_mc, storemc, editpromc, scoreplayscreen, ptmc, tricksmenumc, learnvids_mc, funzone_mc,
+              feedbackmc, ratethisappmc, walletmc, enterrefcodemc, refnearnmc, trickmc})
+            if (Clip* real = mainScreen(screen).clip())
+                watchStates(*real, screen.name);
+        *notes = &moves;
+        watchStates(*static_cast<Clip*>(mainScreen(funzone_mc).clip()->find("requesatopic_mc")), "requesatopic_mc");
+        voiceModule = &shell().add<Clip>();
+        for (const char* name : {"qnamc", "battlemc"})
+            voiceModule->addNamed<ScreenSpy>(name, name, moves);
+    };
+    loadAndWatch();
 
     for (const Row& row : rows) {
         SCOPED_TRACE(std::string(row.position) + ' ' + row.settings);
+        closeNativeScreens();
         mainScreen(select_battle_or_training_mc).close();
-        mainRoot.jumpTo(row.from);
+        key::main_base.clip()->jumpTo(row.from);
         if (row.from != stays) {
             run(500);
             watchStates(*mainScreen(learnvids_mc).clip(), learnvids_mc.name);
         }
-        key::sbase = &voiceModule;
+        key::sbase = voiceModule;
         set("user_type=Student isexpert=no numofusers=1 tstaskplay=no callfromane=no pinned=no prevbackkeypos=before");
         set(QString("backkeypos=%1 %2").arg(row.position, row.settings));
         key::pinning = get("pinned") == "yes";
-        calls.clear();
+        moves.clear();
 
         pressBack();
-        EXPECT_EQ(rootState(), row.state);
+        QStringList seen = moves + nativeScreens();
+        const bool ended = driver().device().exited;
+        const bool accounts = !ended && shell().isAt("su");
+        if (ended)
+            seen << "exit";
+        if (accounts)
+            seen << "accounts";
+        EXPECT_EQ(seen.join(' '), row.calls);
         EXPECT_EQ(get("backkeypos"), row.positionAfter);
-        EXPECT_EQ(calls.join(' '), row.calls);
+        if (ended || accounts) {
+            // Another start, for the rows that follow.
+            *notes = nullptr;
+            loadAndWatch();
+            continue;
+        }
+        EXPECT_EQ(rootState(), row.state);
         EXPECT_EQ(mainScreen(select_battle_or_training_mc).isOpen(), get("backkeypos") == "tryorbat");
         EXPECT_TRUE(mainRootIsHost());
         // No row opens the panels that play's other ways out lead to.
         for (const MainScreen& other : {feedbackmc, ratethisappmc, walletmc, taskcompmc})
             EXPECT_FALSE(mainScreen(other).isOpen()) << other.name;
     }
-    // Nothing may write to the shell's list once it has gone.
+    // Nothing may write to the test's list once it has gone.
     *notes = nullptr;
-    mainRoot.remove();
 }
 
 TEST_F(BackKeyRows, TheBackKeyClosesTheHelpPrompts) {
     start();
+    practise();
     for (const auto& [position, screen] :
          {std::pair{"need_help", Screen::needhelpmc}, {"advisor", Screen::advisormc}}) {
         mainScreen(screen).open();
@@ -200,6 +220,7 @@ TEST_F(BackKeyRows, TheBackKeyClosesTheHelpPrompts) {
 
 TEST_F(BackKeyRows, TheBackKeyClosesTheBasisVideoAndGivesBackThePlaceBeforeIt) {
     start();
+    practise();
     set("backkeypos=showtopics");
     const int before = rootState();
     mainScreen(Screen::basisvideomc).open();
@@ -216,6 +237,7 @@ TEST_F(BackKeyRows, TheBackKeyClosesTheBasisVideoAndGivesBackThePlaceBeforeIt) {
 
 TEST_F(BackKeyRows, TheBackKeyClosesATrickAndGivesBackTheTricksList) {
     start();
+    practise();
     moveMainRoot(root::vx);
     waitFor("trickbtnmc0/btn");
     const QString list = get("backkeypos");
@@ -234,6 +256,7 @@ TEST_F(BackKeyRows, TheBackKeyClosesATrickAndGivesBackTheTricksList) {
 
 TEST_F(BackKeyRows, TheBackKeyClosesTheScientificBasisAndGivesBackThePlaceBeforeIt) {
     start();
+    practise();
     set("backkeypos=game_on");
     mainScreen(Screen::scimc).open();
     run(500);

@@ -59,11 +59,11 @@ TEST_F(Lists, NineteenPixelsAreATapAndTwentyAreNot) {
 
     // A single row of chapters takes plain taps, however far the finger slips.
     run(1000);
-    shell->events.clear();
+    forgetEvents();
     driver().drag(driver().control("chapterbtnmc0").spot, {0, 40});
     run(100);
     EXPECT_EQ(rootState(), root::cs2);
-    EXPECT_EQ(shell->events.count("chapter_selected"), 1);
+    EXPECT_EQ(events().count("chapter_selected"), 1);
 }
 
 TEST_F(Lists, ATileShowsItsBeltAndOffersOnlyTheCertificatesThatWereWon) {

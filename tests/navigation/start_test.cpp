@@ -18,25 +18,26 @@ using Start = MainModule;
 
 TEST_F(Start, EachUserReachesTheirFirstScreen) {
     const struct {
-        const char *user, *shellCall;
+        const char *user, *nativeScreen;
         int state;
     } cases[] = {
-        {"signup=true", "selectboard", root::classes},
-        {"signup=true isexpert=yes", "viewExpertPanel", root::halt},
-        {"user_type=Teacher cert_name=none isexpert=yes", "viewTeachersPanel", root::halt},
-        {"user_type=TuitionStudent isexpert=yes", "viewStudentsPanel", root::halt},
-        {"cert_name=none", "viewStudentsPanel", root::chc},
-        {"class_id=0", "viewStudentsPanel", root::classes},
-        {"class_id=none", "viewStudentsPanel", root::classes},
-        {"class_id=pp2", "viewStudentsPanel", root::cs1},
-        {"schoolinfo=no", "getschoolinfo", root::ssub},
-        {"schoolinfo=no isexpert=yes", "viewExpertPanel", root::ssub},
+        {"signup=true", "board_form", root::classes},
+        {"signup=true isexpert=yes", "teacher_zone", root::halt},
+        {"user_type=Teacher cert_name=none isexpert=yes", "teacher_panel", root::halt},
+        {"user_type=TuitionStudent isexpert=yes", "student_panel", root::halt},
+        {"cert_name=none", "student_panel", root::chc},
+        {"class_id=0", "student_panel", root::classes},
+        {"class_id=none", "student_panel", root::classes},
+        {"class_id=pp2", "student_panel", root::cs1},
+        {"schoolinfo=no", "school_form", root::ssub},
+        {"schoolinfo=no isexpert=yes", "teacher_zone", root::ssub},
     };
     for (const auto& each : cases) {
         SCOPED_TRACE(each.user);
         start(each.user);
-        EXPECT_EQ(shell->calls.join(' '), each.shellCall);
+        EXPECT_EQ(nativeScreens().join(' '), each.nativeScreen);
         EXPECT_EQ(rootState(), each.state);
+        closeNativeScreens();
         EXPECT_EQ(canTap("savedetails_btnmc"), each.state == root::chc);
     }
 }
@@ -48,7 +49,7 @@ TEST_F(Start, TheAudioChainRunsOnceAndInOrder) {
     key::main_base->checkforlock();
     key::main_base->showTarvin();
     run(500);
-    EXPECT_EQ(shell->events.join(' '),
+    EXPECT_EQ(events().join(' '),
               "call_load_audio1 loaded_audio1 call_load_audio2 loaded_audio2 called_game_sounds "
               "game_sounds_loaded sounds_looaded at_frame_3 at_frame_5 at_frame_7");
 }
@@ -82,12 +83,12 @@ TEST_F(Start, EachMomentHasItsSoundAndOthersAreSilent) {
 
 TEST_F(Start, ATeacherOpensAStudentsPanelButAStudentDoesNot) {
     start("cur_user_type=Student");
-    shell->calls.clear();
+    closeNativeScreens();
     key::panel_routing->opentutionstudentpanel();
-    EXPECT_TRUE(shell->calls.isEmpty());
+    EXPECT_EQ(nativeScreens().join(' '), "");
     set("user_type=Teacher");
     key::panel_routing->opentutionstudentpanel();
-    EXPECT_EQ(shell->calls.join(' '), "viewStudentsPanel");
+    EXPECT_EQ(nativeScreens().join(' '), "student_panel");
     EXPECT_EQ(get("backkeypos"), "student_panel");
 }
 
@@ -118,7 +119,7 @@ public:
 
     QString fetchedFrom() {
         QString from;
-        key::module_cache->fetch(shell->life(), "voice_spell_check",
+        key::module_cache->fetch(shell().life(), "voice_spell_check",
                                  [&](const QString& address, const QByteArray&) { from = address; });
         run(10);
         return from.section(':', 0, 0);

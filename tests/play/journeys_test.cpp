@@ -42,7 +42,7 @@ TEST_F(LevelPlay, RightWrongRightRightClearsAPracticeLevelOfThreeAndSavesIt) {
     EXPECT_EQ(textAt("numoftotq_txt"), "1 of 3");
     EXPECT_TRUE(canTap("game_menu/mmore_btnmc/btn")) << "play opens under the game menu";
     EXPECT_EQ(textAt("coinsslidemc/tc_txt"), "700");
-    shell->events.clear();
+    forgetEvents();
     forgetRequests();
 
     answerRight();
@@ -69,8 +69,8 @@ TEST_F(LevelPlay, RightWrongRightRightClearsAPracticeLevelOfThreeAndSavesIt) {
     EXPECT_EQ(levels[0]["score"], "3");
     EXPECT_EQ(levels[0]["clevel"], "1");
     EXPECT_EQ(levels[0]["content_id"], topicId);
-    EXPECT_EQ(shell->events.count("question_answered_right"), 1);
-    EXPECT_EQ(shell->events.count("question_answered_wrong"), 1);
+    EXPECT_EQ(events().count("question_answered_right"), 1);
+    EXPECT_EQ(events().count("question_answered_wrong"), 1);
     EXPECT_EQ(key::clevel(), 2);
     EXPECT_EQ(key::counter(), 0);
 }
@@ -83,11 +83,11 @@ TEST_F(LevelPlay, AWhiteQualifierOfThreeRightOutOfFivePassesAndSetsTheNextTarget
     EXPECT_FALSE(canTap("card01"));
     shot("qualifier-start");
     run(500);
-    shell->events.clear();
+    forgetEvents();
     const QPointF play = driver().control("play_btn").spot;
     driver().tap(play);
     driver().tap(play);
-    EXPECT_EQ(shell->events.count("play_btn_clicked_for_level_start"), 1) << "only the first tap starts the level";
+    EXPECT_EQ(events().count("play_btn_clicked_for_level_start"), 1) << "only the first tap starts the level";
     waitUntil([this] { return canAnswer(*this); }, "the first question");
     forgetRequests();
     for (const bool right : {true, false, true, false, true}) {
@@ -254,10 +254,10 @@ TEST_F(LevelPlay, TheChoicesBackButtonLeadsToTheTopicsOrInTaskPlayToTheTeachersR
         tap("topicbtnmc0");
         waitFor("backtotopics_btnmc");
         EXPECT_EQ(get("backkeypos"), "belt_or_score_play");
-        shell->events.clear();
+        forgetEvents();
         tap("backtotopics_btnmc");
         run(1500);
-        EXPECT_EQ(shell->events.contains("belts_n_scoreplay_back"), !taskPlay) << taskPlay;
+        EXPECT_EQ(events().contains("belts_n_scoreplay_back"), !taskPlay) << taskPlay;
         EXPECT_EQ(rootState() == root::ts, taskPlay);
         EXPECT_EQ(mainScreen(Screen::teacherviews_mc).clip()->state(), taskPlay ? 3 : 1) << taskPlay;
         EXPECT_EQ(canTap("topicbtnmc0"), !taskPlay) << taskPlay;

@@ -57,7 +57,7 @@ TEST_F(CertificateViewer, OffersTheClearedBeltsAndDrawsEachAnewToShareAndSave) {
     shell->calls.clear();
     tap("winshare");
     EXPECT_THAT(shell->calls, ElementsAre("updateEventCounts", "onClick_ShareImage"));
-    EXPECT_THAT(shell->events, testing::Contains("share_cert"));
+    EXPECT_THAT(events(), testing::Contains("share_cert"));
     tap("download_btnmc");
     waitForText("Saved!");
     const QString file = key::stud_id() + "_" + topic + "_green.jpg";

@@ -17,7 +17,7 @@ class Congratulations : public MainModule {
 protected:
     void SetUp() override {
         start();
-        shell->events.clear();
+        forgetEvents();
         forgetRequests();
     }
 
@@ -41,14 +41,14 @@ TEST_F(Congratulations, TheGridShowsTheAchieversThereAreFromTheLevelsCleared) {
     EXPECT_FALSE(shows("Kid 19"));
     EXPECT_TRUE(canTap("cong4"));
     EXPECT_FALSE(canTap("cong5"));
-    EXPECT_THAT(shell->events, Contains("congratulate_belt_achievers_displayed"));
+    EXPECT_THAT(events(), Contains("congratulate_belt_achievers_displayed"));
 
     tap("cong1");
-    EXPECT_THAT(shell->events, Contains("deselect_the_belt_achiever"));
+    EXPECT_THAT(events(), Contains("deselect_the_belt_achiever"));
     tap("checkmc");
-    EXPECT_THAT(shell->events, Contains("reselect_all_the_belt_achiever"));
+    EXPECT_THAT(events(), Contains("reselect_all_the_belt_achiever"));
     tap("proceedmc");
-    EXPECT_THAT(shell->events, Contains("congratulate_clicked"));
+    EXPECT_THAT(events(), Contains("congratulate_clicked"));
     run(2500);
     EXPECT_FALSE(isOpen("congscreenmc"));
 

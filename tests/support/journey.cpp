@@ -17,6 +17,7 @@ auto isAt(const QString& path) {
 void Journey::launch() {
     quit();
     requests_.clear();
+    remembered_ = 0;
     setup.options.data = data_.path();
     driver_ = std::make_unique<drive::Driver>(setup);
 }
@@ -149,17 +150,21 @@ void Journey::shot(const QString& name) {
     driver().shot(storage::path(Folder::Package) + "/../gallery/journeys/" + name + ".png");
 }
 
-std::vector<drive::Exchange> Journey::requests(const QString& file) {
+const std::vector<drive::Exchange>& Journey::requestsSinceLaunch() {
     run(0);
     std::ranges::move(driver().network().takeExchanges(), std::back_inserter(requests_));
-    std::vector<drive::Exchange> found = requests_;
+    return requests_;
+}
+
+std::vector<drive::Exchange> Journey::requests(const QString& file) {
+    const std::vector<drive::Exchange>& all = requestsSinceLaunch();
+    std::vector<drive::Exchange> found(all.begin() + qsizetype(remembered_), all.end());
     std::erase_if(found, [&](const drive::Exchange& exchange) { return !file.isEmpty() && exchange.file() != file; });
     return found;
 }
 
 void Journey::forgetRequests() {
-    requests();
-    requests_.clear();
+    remembered_ = requestsSinceLaunch().size();
 }
 
 void Journey::release(const QString& file) {

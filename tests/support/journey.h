@@ -52,6 +52,8 @@ public:
     /// The requests for a file since the launch or `forgetRequests()`; all of them for the empty text.
     std::vector<drive::Exchange> requests(const QString& file = {});
     void forgetRequests();
+    /// All requests since the launch, whatever was forgotten.
+    const std::vector<drive::Exchange>& requestsSinceLaunch();
     void replyWith(const QString& file, const QString& text) {
         driver().network().replace(file, {true, text.toUtf8()});
     }
@@ -77,6 +79,8 @@ private:
     QTemporaryDir data_;
     std::unique_ptr<drive::Driver> driver_;
     std::vector<drive::Exchange> requests_;
+    /// Where the requests that `requests()` gives begin.
+    std::size_t remembered_ = 0;
 };
 
 } // namespace velmora
