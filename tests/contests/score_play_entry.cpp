@@ -3,7 +3,10 @@
 #include "contracts/topic_loader.h"
 #include "platform/modules/modules.h"
 #include "platform/settings.h"
+#include "platform/storage/storage.h"
 #include "support/answering.h"
+
+#include <QDir>
 
 namespace velmora {
 
@@ -54,7 +57,14 @@ void playToBronzeAndReplay(MainModule& journey, const QString& topicId, const st
     onCertificate();
 
     journey.tap("sendyourlovedones_btnmc/btn");
-    EXPECT_THAT(journey.shell->calls, testing::Contains("onClick_ShareMedal"));
+    journey.waitFor("notice/ok_btn");
+    EXPECT_TRUE(journey.shows("Nothing has been sent yet"));
+    journey.tap("notice/ok_btn");
+    const QDir outbox(journey.dataPath("documents/outbox"));
+    const QStringList shared = outbox.entryList(QDir::Files, QDir::Name);
+    ASSERT_EQ(shared.size(), 2) << shared.join(' ').toStdString();
+    EXPECT_TRUE(shared[0].endsWith(".jpg"));
+    EXPECT_EQ(storage::readFile(outbox.filePath(shared[1])), "I got this Medal from Velmora!");
     journey.tap("close_btnmc/btn");
     journey.forgetRequests();
 

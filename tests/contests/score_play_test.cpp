@@ -20,6 +20,7 @@ class ScorePlay : public MainModule {
 protected:
     void enter(const QString& keys = {}) {
         start();
+        practise();
         enterScorePlay(*this, keys);
         inPlay = rootState();
     }

@@ -20,6 +20,7 @@ protected:
 
 TEST_F(ContestScreens, MedalCertificatesLeaveOutWhatIsNotKnown) {
     start();
+    practise();
     set("selectedChapter=Even_and_Odd stt=Dice class_id=2 medal=Gold cert_name=none cert_school=none cert_city=Pune "
         "cert_state=none");
     key::selectedChapter = "Even and Odd";
@@ -63,6 +64,7 @@ TEST_F(ContestScreens, TheStudentsRowClimbsPastLowerScoresOnly) {
 
 TEST_F(ContestScreens, AnotherStudentsCertificateShowsOnceItsPictureHasCome) {
     start();
+    practise();
     set("cer_path=none cer_name=Ravi cer_id=77");
     screen("showcertmc").jumpTo(3);
     run(2000);
@@ -214,6 +216,7 @@ TEST_F(ContestScreens, AShortWallRests) {
 
 TEST_F(ContestScreens, TheServersSponsorOfTheDayHasItsArtwork) {
     start();
+    practise();
     askServer(net::Form("update_studentclass.php", {{"stud_id", key::stud_id}, {"stud_class", "2"}}));
     const Fields today = askServer(net::Form("getcontestdetails.php", {{"stud_id", key::stud_id}})).fields();
     ASSERT_EQ(today[1], "yes");
@@ -234,6 +237,7 @@ TEST_F(ContestScreens, TheServersSponsorOfTheDayHasItsArtwork) {
 
 TEST_F(ContestScreens, TheWinnersListClosesWhileItWaits) {
     start();
+    practise();
     hold("getyesterdaywinners.php");
     screen("contestmc/ywinnersmc").playFrom(2);
     run(500);
@@ -256,6 +260,7 @@ TEST_F(ContestScreens, TheDaysContestReportsHowItGoes) {
 
 TEST_F(ContestScreens, TheCompletedContestAsksForAFullNumberOnce) {
     start("paytmphone=none dc_play=yes");
+    practise();
     screen("dccompleted_mc").playFrom(2);
     tap("proceed_btnmc");
     EXPECT_EQ(get("dc_play"), "no");
@@ -278,6 +283,7 @@ TEST_F(ContestScreens, TheCompletedContestAsksForAFullNumberOnce) {
 
 TEST_F(ContestScreens, AVoucherNumberRefusedOrNeverAnsweredCanBeSentAgainOrLeftForLater) {
     start("paytmphone=none dc_play=yes");
+    practise();
     screen("dccompleted_mc").playFrom(2);
     tap("proceed_btnmc");
     fill("ppnum", "9876543210");
@@ -299,6 +305,7 @@ TEST_F(ContestScreens, AVoucherNumberRefusedOrNeverAnsweredCanBeSentAgainOrLeftF
 
 TEST_F(ContestScreens, TheFinishedContestGoesWhenTheAppMovesOn) {
     start();
+    practise();
     for (const bool byKey : {false, true}) {
         set("paytmphone=9876543210 dc_play=yes");
         screen("dccompleted_mc").playFrom(2);
@@ -313,6 +320,7 @@ TEST_F(ContestScreens, TheFinishedContestGoesWhenTheAppMovesOn) {
 
 TEST_F(ContestScreens, PlayNowLeavesTheSponsorBehind) {
     start();
+    practise();
     key::dc_vocher = "mango_juice";
     screen("contestmc").playFrom(2);
     waitFor("par_btn");

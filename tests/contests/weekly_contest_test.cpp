@@ -26,6 +26,7 @@ protected:
     /// Starts the app and then opens the contest from the zone chooser.
     void open(const std::function<void()>& beforehand = {}) {
         start();
+        practise();
         if (beforehand)
             beforehand();
         // As the zone chooser's contest button does.
@@ -129,6 +130,7 @@ TEST_F(WeeklyContest, ALeaderIsAimedAtTheNextHundredAndToldOfNobody) {
 
 TEST_F(WeeklyContest, TopicFoldersThatAreNotPlainNamesAreRefused) {
     start();
+    practise();
     replyWith("get_wcontest_info.php",
               "success-$^$-2-$^$-Even and Odd-$^$-..-$^$-Even and odd-$^$-2_1_even_and_odd-$^$-c2_2_1.so"
               "-$^$-60-$^$-202652-$^$--$^$-0-$^$--$^$--$^$-");
@@ -143,6 +145,7 @@ TEST_F(WeeklyContest, TopicFoldersThatAreNotPlainNamesAreRefused) {
 
 TEST_F(WeeklyContest, AContestThatCannotOpenHasAWayBack) {
     start();
+    practise();
     failRequest("get_wcontest_info.php");
     moveMainRoot(root::wcontest);
     run(3000);
@@ -180,8 +183,9 @@ class AfterTheContest : public LevelPlay {};
 
 TEST_F(AfterTheContest, TheBackKeyLeavesTheContestAndATopicsLevelThenPlaysOnTheMainRoot) {
     start();
-    // The shell's menu opens the zone chooser.
-    key::native_entries->loadvoicespell();
+    // The panel's live battle opens the zone chooser.
+    tap("student_panel/battle_btn");
+    run(500);
     tap("wcontest_btnmc");
     tap("playwoc");
     waitUntil([this] { return canAnswer(*this); }, "the contest's first question");

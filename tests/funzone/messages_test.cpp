@@ -22,6 +22,7 @@ protected:
 
 TEST_F(Messages, FeedbackArrivesAsTypedAndIsGivenOnlyOnSuccess) {
     start("feedback_given=no");
+    practise();
     key::feedbacktype = "more"; // as the game menu's button sets it
     open(Screen::feedbackmc);
     EXPECT_EQ(get("backkeypos"), "feed_back");
@@ -49,6 +50,7 @@ TEST_F(Messages, FeedbackArrivesAsTypedAndIsGivenOnlyOnSuccess) {
 
 TEST_F(Messages, ATopicRequestNamesWhereItCameFromAndCanAlwaysBeClosed) {
     start();
+    practise();
     open(Screen::feedbackmconcert);
     tap("fck3");
     EXPECT_EQ(textAt("feedbackmconcert/fb_txt"), "Excellent and Fantastic");
@@ -64,6 +66,7 @@ TEST_F(Messages, ATopicRequestNamesWhereItCameFromAndCanAlwaysBeClosed) {
 
 TEST_F(Messages, NeedHelpTriesThreeTimesThenGivesTheFormBack) {
     start();
+    practise();
     open(Screen::needhelpmc);
     EXPECT_EQ(get("backkeypos"), "need_help");
     fill("needhelpmc/query_txt", "How do I win the Black belt?");
@@ -85,6 +88,7 @@ TEST_F(Messages, NeedHelpTriesThreeTimesThenGivesTheFormBack) {
 
 TEST_F(Messages, TheChatIsConfirmedOnlyWhenTheRequestWentThrough) {
     start("showchatwindow=yes");
+    practise();
     open(Screen::chatpop);
     failRequest("requestchat.php");
     tap("echat_btnmc");
@@ -104,6 +108,7 @@ TEST_F(Messages, TheChatIsConfirmedOnlyWhenTheRequestWentThrough) {
 
 TEST_F(Messages, AReactionIsSentForTheTopicWhoseCountsWereShownAndItsBarsFollowTheCounts) {
     start();
+    practise();
     key::topicIdArray = Fields{"642", "795", "3"};
     key::reactedornotArr = Fields{"no", "no", "no"};
     key::curtopicid = "642";
@@ -129,6 +134,7 @@ TEST_F(Messages, AReactionIsSentForTheTopicWhoseCountsWereShownAndItsBarsFollowT
 
 TEST_F(Messages, RatingTheAppOpensTheStoreAndLaterIsOfferedOnlyWhenAllowed) {
     start("rateitwithlater=no");
+    practise();
     open(Screen::ratethisappmc);
     EXPECT_EQ(get("backkeypos"), "rate_this_app");
     EXPECT_FALSE(canTap("later_btnmc"));
@@ -146,6 +152,7 @@ TEST_F(Messages, RatingTheAppOpensTheStoreAndLaterIsOfferedOnlyWhenAllowed) {
 
 TEST_F(Messages, CountsRefusedOrOnTheirWayStillOfferTheReactionsAndAClose) {
     start();
+    practise();
     key::topicIdArray = Fields{"642"};
     key::reactedornotArr = Fields{"no"};
     key::ratingtopicid = "642";
@@ -172,6 +179,7 @@ class TrickStars : public Messages {
 protected:
     void openStars() {
         start();
+        practise();
         moveMainRoot(root::vx);
         tap("trickbtnmc0/btn");
         waitFor("skip_btn");
