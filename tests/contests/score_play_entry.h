@@ -11,8 +11,8 @@ namespace velmora {
 void enterScorePlay(MainModule& journey, const QString& keys = {});
 
 /// From a run's first question at a Bronze target of 50: fifty right earn the certificate, uploaded for the topic,
-/// whose share button puts it in the outbox; twenty more and a slip end the run at 20 aiming at Silver, and a replay starts
-/// again from nothing. `onCertificate` runs while the certificate is shown.
+/// whose share button puts it in the outbox; twenty more and a slip end the run at 20 aiming at Silver, and a replay
+/// starts again from nothing. `onCertificate` runs while the certificate is shown.
 void playToBronzeAndReplay(MainModule& journey, const QString& topicId, const std::function<void()>& onCertificate);
 
 } // namespace velmora

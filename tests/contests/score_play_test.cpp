@@ -91,5 +91,29 @@ TEST_F(ScorePlay, TheScoreboardsCloseSavesTheRunAndLeaves) {
     waitUntil([] { return rootState() == root::showtopics; }, "the topic list");
 }
 
+TEST_F(ScorePlay, TheTrophyShowsTheTopicsNationalToppersOverTheRunUntilTheBackKey) {
+    enter("stud_myscore=0");
+    answerRight(2);
+    forgetEvents();
+    tap("nyr_btn");
+    waitFor("toppers/back_btn");
+    run(1000);
+    EXPECT_EQ(nativeScreens(), QStringList{"toppers"});
+    shot("score-play-toppers");
+    const auto asked = requests("topic_toppers");
+    ASSERT_EQ(asked.size(), 1u);
+    EXPECT_EQ(asked[0]["topic_id"], "642");
+    EXPECT_EQ(asked[0]["filter"], "national");
+    EXPECT_EQ(events(), QStringList{"topicranks"});
+    EXPECT_FALSE(canAnswer(*this)) << "the toppers cover the question";
+
+    pressBack();
+    EXPECT_TRUE(nativeScreens().isEmpty());
+    EXPECT_TRUE(canAnswer(*this)) << "the run goes on where it was";
+    EXPECT_EQ(rootState(), inPlay);
+    answerRight(1);
+    EXPECT_EQ(get("cQ"), "3");
+}
+
 } // namespace
 } // namespace velmora

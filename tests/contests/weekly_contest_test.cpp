@@ -178,6 +178,60 @@ TEST_F(WeeklyContest, QualifyingAtFiftyWaitsForTheProceedAndASlipThenShowsTheRan
     EXPECT_EQ(textAt("qmc/urscore/txt"), get("wc_rank"));
 }
 
+TEST_F(WeeklyContest, AStudentWithoutANameSaysWhoEntersOrStepsOutOfTheContest) {
+    for (const bool saves : {true, false}) {
+        SCOPED_TRACE(saves ? "saved" : "cancelled");
+        open([] { set("cert_name=none"); });
+        tap("playwoc");
+        waitFor("olympiad_form/save_btn");
+        EXPECT_EQ(nativeScreens(), QStringList{"olympiad_form"});
+        EXPECT_FALSE(canAnswer(*this));
+        if (saves) {
+            fill("olympiad_form/name", "Asha Rao");
+            fill("olympiad_form/school", "Hill Top");
+            tap("olympiad_form/save_btn");
+            waitUntil([this] { return canAnswer(*this); }, "the first question");
+            EXPECT_EQ(get("cert_name"), "Asha Rao");
+            EXPECT_EQ(get("wcschool_name"), "Hill Top");
+            EXPECT_EQ(key::base.node(), mainScreen(Screen::w_contest_mc).clip());
+        } else {
+            tap("olympiad_form/cancel_btn");
+            waitFor("wcontest_btnmc");
+            EXPECT_EQ(key::base.node(), key::main_base.node());
+            EXPECT_FALSE(mainScreen(Screen::w_contest_mc).clip());
+            EXPECT_FALSE(driver().device().exited);
+        }
+        EXPECT_TRUE(nativeScreens().isEmpty());
+        if (saves)
+            quit();
+    }
+}
+
+TEST_F(WeeklyContest, TheToppersOfTheWeekLieOverTheContestUntilTheBackKey) {
+    open([this] { rivalScores("9000000002", 3); });
+    play();
+    answerRightly(*this);
+    tap("viewtopers_btnmc");
+    waitFor("toppers/back_btn");
+    run(1000);
+    EXPECT_EQ(nativeScreens(), QStringList{"toppers"});
+    EXPECT_TRUE(shows("Weekly Contest"));
+    EXPECT_TRUE(shows("1. Student")) << "this week's rival";
+    shot("weekly-contest-toppers");
+    const auto asked = requests("contest_toppers");
+    ASSERT_EQ(asked.size(), 1u);
+    EXPECT_EQ(asked[0]["contest_id"], get("wc_id"));
+    EXPECT_EQ(asked[0]["filter"], "national");
+    EXPECT_FALSE(canAnswer(*this)) << "the toppers cover the question";
+
+    pressBack();
+    EXPECT_TRUE(nativeScreens().isEmpty());
+    EXPECT_TRUE(canAnswer(*this)) << "the contest goes on where it was";
+    EXPECT_EQ(get("wcscore"), "1");
+    answerRightly(*this);
+    EXPECT_EQ(get("wcscore"), "2");
+}
+
 /// The contest by taps from the zone chooser, and then a topic's levels.
 class AfterTheContest : public LevelPlay {};
 

@@ -10,13 +10,18 @@ namespace {
 
 class FunZone : public Journey {
 protected:
-    void openFunZone() {
+    /// From the student panel's Practice, back twice to the zone chooser.
+    void reachTheZones() {
         returnAsStudent(*this);
         tap("student_panel/practice_btn");
         waitFor("maths_pro_btnmc");
         back();
         waitFor("c1");
         back();
+    }
+
+    void openFunZone() {
+        reachTheZones();
         tap("funzone_btnmc");
         waitFor("funzone_cat_btnmc0");
         run(1500);
@@ -125,12 +130,7 @@ TEST_F(FunZone, AGameThatArrivesAfterTheStudentLeftDoesNotRun) {
 }
 
 TEST_F(FunZone, AGameFileThatIsNotASingleNameIsNotOffered) {
-    returnAsStudent(*this);
-    tap("student_panel/practice_btn");
-    waitFor("maths_pro_btnmc");
-    back();
-    waitFor("c1");
-    back();
+    reachTheZones();
     replyWith("get_funzone_topics.php",
               "success-$^$-2-$^$-Bad-$-Quick Sums-$^$-9-$-1-$^$-0-$-0-$^$-../../evil.so-$-quick_sums.so-$^$-5-$-10");
     tap("funzone_btnmc");
