@@ -49,9 +49,8 @@ TEST_F(Start, TheAudioChainRunsOnceAndInOrder) {
     key::main_base->checkforlock();
     key::main_base->showTarvin();
     run(500);
-    EXPECT_EQ(events().join(' '),
-              "call_load_audio1 loaded_audio1 call_load_audio2 loaded_audio2 called_game_sounds "
-              "game_sounds_loaded sounds_looaded at_frame_3 at_frame_5 at_frame_7");
+    EXPECT_EQ(events().join(' '), "call_load_audio1 loaded_audio1 call_load_audio2 loaded_audio2 called_game_sounds "
+                                  "game_sounds_loaded sounds_looaded at_frame_3 at_frame_5 at_frame_7");
 }
 
 TEST_F(Start, TheSlotTablesAreWhole) {
