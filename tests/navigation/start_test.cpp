@@ -126,19 +126,26 @@ public:
 };
 
 TEST_F(ModuleCopy, IsKeptWhenSoundAndReplacedWhenBroken) {
+    beforeMainModule = [this] {
+        storage::remove(Folder::App, copy);
+        replyWith("voice_spell_check.so", "not a module");
+    };
     load();
-    replyWith("voice_spell_check.so", "not a module");
     run(100);
     EXPECT_FALSE(storage::exists(Folder::App, copy));
 
     const QByteArray module = signedModule();
-    storage::write(Folder::App, copy, module.chopped(3));
+    beforeMainModule = [&] {
+        storage::write(Folder::App, copy, module.chopped(3));
+        driver().network().replace("voice_spell_check.so", {true, module});
+    };
     load();
-    driver().network().replace("voice_spell_check.so", {true, module});
     run(100);
     EXPECT_EQ(storage::read(Folder::App, copy), module);
 
+    beforeMainModule = {};
     load();
+    forgetRequests();
     EXPECT_EQ(fetchedFrom(), "file");
     EXPECT_TRUE(requests("voice_spell_check.so").empty());
 
