@@ -103,7 +103,10 @@ TEST_F(FunZone, TheGamesBackButtonReturnsToTheListAndCountsThePlay) {
     tap("sendmc/toppers_btn");
     waitFor("toppers/back_btn");
     EXPECT_EQ(key::curfunzoneid(), "1");
+    ASSERT_EQ(requests("funzone_toppers").size(), 1u);
+    EXPECT_EQ(requests("funzone_toppers")[0]["game_id"], "1");
     back();
+    EXPECT_FALSE(canTap("toppers/back_btn"));
     tap("sendmc/backbtn");
     waitFor("funzone_cat_btnmc0");
     run(1500);
