@@ -3,6 +3,7 @@
 #include "registry/keys/funzone.h"
 #include "registry/keys/navigation.h"
 #include "registry/keys/shell.h"
+#include "shell/shell.h"
 #include "support/answering.h"
 #include "support/signing_in.h"
 
@@ -133,9 +134,13 @@ TEST_F(TaskRoad, ARefusedTaskLeavesTheStudentAsSheWasAndBackOnHerPanel) {
     EXPECT_EQ(marks("taskoverviewmc").mid(0, 3), (QStringList{"Won", "", ""}));
     tap("proceed_btnmc");
     waitUntil([] { return rootState() >= root::sg; }, "the topic's start");
+    // The task overlay's button leads back to her tasks, the task still in play.
     moveMainRoot(root::ts);
-    key::tarvin->viewStudentsPanel();
+    driver().play("teacherviews_mc", 3);
+    tap("teacherviews_mc/ssp_btn1");
     waitFor("assignments/task642");
+    EXPECT_TRUE(key::tstaskplay());
+    EXPECT_TRUE(key::savestuddata());
 
     replyWith("gettopictaskdata.php", "not your student");
     tap("task642");
@@ -199,6 +204,40 @@ TEST_F(TaskRoad, TheOverlaysHomeButtonEndsTaskModeAndRestoresTheClass) {
     EXPECT_EQ(key::class_id(), "2");
     EXPECT_FALSE(key::savestuddata());
     EXPECT_FALSE(canTap("teacherviews_mc/hmp_btn1"));
+}
+
+TEST_F(TaskRoad, TheTeachersOverlayLeadsToHerPanelOrToHerOwnPractice) {
+    for (const bool toPanel : {true, false}) {
+        SCOPED_TRACE(toPanel ? "teacher panel" : "my practice");
+        returnAsTeacher(*this);
+        // Practice tapped while the start-up still ends leads back to the panel.
+        waitUntil([] { return dynamic_cast<shell::Shell&>(*key::tarvin.node()).state() == shell::Shell::running; },
+                  "the start-up to end");
+        tap("teacher_panel/practice_btn");
+        waitFor("maths_pro_btnmc");
+        driver().play("teacherviews_mc", 2);
+        waitFor("teacherviews_mc/ssp_btn");
+        EXPECT_EQ(textAt("teacherviews_mc/code_txt"), key::teacher_id());
+        EXPECT_EQ(key::backkeypos(), "teacher_panel");
+        forgetRequests();
+        if (toPanel) {
+            tap("teacherviews_mc/ssp_btn");
+            waitFor("teacher_panel/add_student_btn");
+            EXPECT_TRUE(key::savestuddata());
+        } else {
+            tap("teacherviews_mc/hmp_btn");
+            waitUntil([this] { return !requests("getteacherstudent_data.php").empty(); }, "her own record");
+            waitFor("maths_pro_btnmc");
+            ASSERT_EQ(requests("getteacherstudent_data.php").size(), 1u);
+            EXPECT_EQ(requests("getteacherstudent_data.php")[0]["stud_id"], key::teacher_stud_id());
+            EXPECT_EQ(key::stud_id(), key::teacher_stud_id());
+            EXPECT_FALSE(key::savestuddata());
+            EXPECT_FALSE(canTap("teacher_panel/add_student_btn"));
+        }
+        EXPECT_FALSE(canTap("teacherviews_mc/ssp_btn"));
+        if (toPanel)
+            quit();
+    }
 }
 
 } // namespace
