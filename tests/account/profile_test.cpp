@@ -40,6 +40,7 @@ protected:
 };
 
 TEST_F(Profile, ShowsTheCardThenTheBeltsAndGiftsThatTheServerHolds) {
+    practise();
     earn(key::stud_id(), "Yellow");
     earn(key::stud_id(), "Blue");
     buy(key::stud_id(), 101, "My Father");
@@ -67,8 +68,7 @@ TEST_F(Profile, ShowsTheCardThenTheBeltsAndGiftsThatTheServerHolds) {
     // Nine belts fit their window, which stays at its top when dragged.
     driver().drag({400, 300}, {0, -120});
     run(800);
-    EXPECT_EQ(dynamic_cast<ui::ScrollList*>(driver().stage().root().find("velmora_main/studprofilemc/promc"))->offset(),
-              0);
+    EXPECT_EQ(dynamic_cast<ui::ScrollList*>(shell().mainHolder.find("velmora_main/studprofilemc/promc"))->offset(), 0);
 
     tap("back_btn1");
     tap("gifts_btn");
@@ -77,15 +77,15 @@ TEST_F(Profile, ShowsTheCardThenTheBeltsAndGiftsThatTheServerHolds) {
     shot("profile gifts");
     EXPECT_EQ(textAt("fathergiftsmc/title_txt"), "For My Father!");
     EXPECT_EQ(textAt("fathergiftsmc/pitembtnmc0/name_txt"), "Lollipop");
-    EXPECT_TRUE(driver().stage().root().find("velmora_main/studprofilemc/promc/fathergiftsmc"));
-    EXPECT_FALSE(driver().stage().root().find("velmora_main/studprofilemc/promc/selfgiftsmc"));
-    auto* gifts = dynamic_cast<ui::ScrollList*>(driver().stage().root().find("velmora_main/studprofilemc/promc"));
+    EXPECT_TRUE(shell().mainHolder.find("velmora_main/studprofilemc/promc/fathergiftsmc"));
+    EXPECT_FALSE(shell().mainHolder.find("velmora_main/studprofilemc/promc/selfgiftsmc"));
+    auto* gifts = dynamic_cast<ui::ScrollList*>(shell().mainHolder.find("velmora_main/studprofilemc/promc"));
     gifts->scrollTo(gifts->range());
     run(1500);
     shot("profile gifts scrolled");
     EXPECT_EQ(textAt("teachergiftsmc/pitembtnmc4/name_txt"), "Doughnut");
-    EXPECT_TRUE(driver().stage().root().find("velmora_main/studprofilemc/promc/teachergiftsmc/pitembtnmc4"));
-    EXPECT_FALSE(driver().stage().root().find("velmora_main/studprofilemc/promc/teachergiftsmc/pitembtnmc5"));
+    EXPECT_TRUE(shell().mainHolder.find("velmora_main/studprofilemc/promc/teachergiftsmc/pitembtnmc4"));
+    EXPECT_FALSE(shell().mainHolder.find("velmora_main/studprofilemc/promc/teachergiftsmc/pitembtnmc5"));
 
     // Measured on a page 780 wide: a title of 70, rows of 245, tiles 195 by 242 apart, 10 between groups, empty
     // ones too, and 50 below the last.
@@ -107,6 +107,7 @@ TEST_F(Profile, ShowsTheCardThenTheBeltsAndGiftsThatTheServerHolds) {
 }
 
 TEST_F(Profile, OpensOnThePageAskedForOrItsNoticeWhenThereIsNothing) {
+    practise();
     const struct {
         const char* viewpro;
         const char* shown;
@@ -127,14 +128,16 @@ TEST_F(Profile, OpensOnThePageAskedForOrItsNoticeWhenThereIsNothing) {
 }
 
 TEST_F(Profile, FromThePanelBackHandsOverAndTheWaitCanBeLeft) {
-    set("callfromane=yes");
-    open("cer");
+    tap("student_panel/certificates_btn");
     waitFor("back_btnb");
+    EXPECT_THAT(nativeScreens(), testing::IsEmpty());
     shot("profile no belts");
     tap("back_btnb");
     EXPECT_EQ(get("callfromane"), "no");
     EXPECT_FALSE(mainScreen(Screen::studprofilemc).isOpen());
+    EXPECT_THAT(nativeScreens(), ElementsAre("student_panel"));
 
+    practise();
     hold("getstudentprofile_new.php");
     open("normal");
     waitFor("backtochptl_btnmc");
@@ -146,17 +149,17 @@ TEST_F(Profile, FromThePanelBackHandsOverAndTheWaitCanBeLeft) {
 }
 
 TEST_F(Profile, TheBackKeyLeavesForThePanelFromAnyPage) {
-    set("callfromane=yes");
-    key::native_entries->certificatesFromane();
+    tap("student_panel/certificates_btn");
     waitFor("back_btnb");
-    shell->calls.clear();
     pressBack();
     EXPECT_FALSE(mainScreen(Screen::studprofilemc).isOpen());
     EXPECT_EQ(get("viewpro"), "normal");
-    EXPECT_THAT(shell->calls, ElementsAre("viewStudentsPanel"));
+    EXPECT_THAT(nativeScreens(), ElementsAre("student_panel"));
+    EXPECT_FALSE(driver().device().exited);
 }
 
 TEST_F(Profile, ARefusedRecordKeepsTheWait) {
+    practise();
     replyWith("getstudentprofile_new.php", "failed");
     open("normal");
     run(2000);
