@@ -178,7 +178,6 @@ TEST_F(AddOns, OnlyTeachersAndTuitionStudentsAreHandedToTheirPanel) {
         set(QString("user_type=%1 backkeypos=moved").arg(row.userType));
         closeNativeScreens();
         key::addon_host->opentspanel();
-        run(100);
         EXPECT_EQ(get("backkeypos"), row.backPosition) << row.userType;
         EXPECT_EQ(nativeScreens(), row.panel ? QStringList{row.panel} : QStringList{}) << row.userType;
     }
