@@ -6,7 +6,6 @@
 #include "platform/storage/storage.h"
 #include "registry/keys/learning.h"
 #include "shell/app_files.h"
-#include "support/signing_in.h"
 
 namespace velmora {
 namespace {
@@ -198,13 +197,16 @@ TEST_F(AddOns, TheBattleLoadsAndLeavesForTheZoneChooser) {
 }
 
 TEST_F(AddOns, TheBattleOpenedWhileItsCopyIsOnTheWayComesFromTheServer) {
-    returnAsStudent(*this, "5", "Asha");
-    storage::remove(Folder::App, kept("voice_spell_check.so"));
-    // The next start keeps the copy again. The first reply held is that copy, the second the battle's own download.
-    launch();
-    hold("voice_spell_check.so");
-    hold("voice_spell_check.so");
-    waitFor("student_panel/practice_btn");
+    beforeMainModule = [this] {
+        storage::remove(Folder::App, kept("voice_spell_check.so"));
+        forgetRequests();
+        // The first is the copy to keep, the second the battle's own download.
+        hold("voice_spell_check.so");
+        hold("voice_spell_check.so");
+    };
+    load();
+    key::main_base->checkforlock();
+    run(500);
     practise();
     moveMainRoot(root::loadvoice);
     run(1000);
