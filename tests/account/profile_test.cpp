@@ -137,24 +137,59 @@ TEST_F(Profile, FromThePanelBackHandsOverAndTheWaitCanBeLeft) {
     EXPECT_FALSE(mainScreen(Screen::studprofilemc).isOpen());
     EXPECT_THAT(nativeScreens(), ElementsAre("student_panel"));
 
-    practise();
-    hold("getstudentprofile_new.php");
-    open("normal");
-    waitFor("backtochptl_btnmc");
-    tap("backtochptl_btnmc");
-    release("getstudentprofile_new.php");
-    run(500);
-    EXPECT_FALSE(mainScreen(Screen::studprofilemc).isOpen());
-    EXPECT_EQ(get("pname"), "");
+    // The wait is left for where it was opened from: the panel, or the main module.
+    for (const bool fromPanel : {true, false}) {
+        hold("getstudentprofile_new.php");
+        fromPanel ? tap("student_panel/gifts_btn") : open("normal");
+        waitFor("backtochptl_btnmc");
+        tap("backtochptl_btnmc");
+        EXPECT_EQ(nativeScreens(), fromPanel ? QStringList{"student_panel"} : QStringList{}) << fromPanel;
+        release("getstudentprofile_new.php");
+        run(500);
+        EXPECT_FALSE(mainScreen(Screen::studprofilemc).isOpen()) << fromPanel;
+        EXPECT_EQ(get("pname"), "") << fromPanel;
+        if (fromPanel)
+            practise();
+    }
 }
 
 TEST_F(Profile, TheBackKeyLeavesForThePanelFromAnyPage) {
-    tap("student_panel/certificates_btn");
-    waitFor("back_btnb");
-    pressBack();
-    EXPECT_FALSE(mainScreen(Screen::studprofilemc).isOpen());
+    const struct {
+        const char* entry;
+        const char* shown;
+        MainScreen screen;
+    } pages[] = {{"profile_btn", "editpromc/close_btnmc", Screen::editpromc},
+                 {"certificates_btn", "back_btnb", Screen::studprofilemc},
+                 {"gifts_btn", "back_btng", Screen::studprofilemc}};
+    for (const auto& [entry, shown, screen] : pages) {
+        tap(QString("student_panel/") + entry);
+        waitFor(shown);
+        pressBack();
+        EXPECT_FALSE(mainScreen(screen).isOpen()) << entry;
+        EXPECT_THAT(nativeScreens(), ElementsAre("student_panel")) << entry;
+    }
     EXPECT_EQ(get("viewpro"), "normal");
-    EXPECT_THAT(nativeScreens(), ElementsAre("student_panel"));
+    EXPECT_FALSE(driver().device().exited);
+}
+
+TEST_F(Profile, FromThePanelTheWaitForTheDetailsLeadsBackToIt) {
+    for (const bool refused : {false, true}) {
+        SCOPED_TRACE(refused ? "refused" : "on its way");
+        refused ? replyWith("getstudentdetails.php", "failed") : hold("getstudentdetails.php");
+        tap("student_panel/profile_btn");
+        waitForText("Opening your profile..");
+        if (refused) {
+            run(800);
+            shot("profile details refused");
+        }
+        refused ? tap("profilewaitmc/back_btn") : pressBack();
+        EXPECT_THAT(nativeScreens(), ElementsAre("student_panel"));
+        EXPECT_FALSE(shows("Opening your profile.."));
+        if (!refused)
+            release("getstudentdetails.php");
+        run(500);
+        EXPECT_FALSE(mainScreen(Screen::editpromc).isOpen());
+    }
     EXPECT_FALSE(driver().device().exited);
 }
 
