@@ -184,8 +184,8 @@ TEST_F(AddOns, OnlyTeachersAndTuitionStudentsAreHandedToTheirPanel) {
 
 TEST_F(AddOns, TheBattleLoadsAndLeavesForTheZoneChooser) {
     start();
-    practise();
-    moveMainRoot(root::loadvoice);
+    tap("student_panel/battle_btn");
+    tap("livebattle_btn");
     waitFor("voiceclipmc/spelling0");
     EXPECT_EQ(rootState(), root::voi);
     EXPECT_EQ(get("voiceloaded"), "yes");
@@ -194,6 +194,9 @@ TEST_F(AddOns, TheBattleLoadsAndLeavesForTheZoneChooser) {
 
     pressBack();
     EXPECT_NE(rootState(), root::voi);
+    waitFor("livebattle_btn");
+    pressBack();
+    EXPECT_THAT(nativeScreens(), testing::ElementsAre("student_panel"));
 }
 
 TEST_F(AddOns, TheBattleOpenedWhileItsCopyIsOnTheWayComesFromTheServer) {
