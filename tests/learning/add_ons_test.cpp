@@ -121,10 +121,12 @@ TEST_F(AddOns, OnlyATuitionStudentInTaskPlayGetsTheTasksChapter) {
 }
 
 TEST_F(AddOns, EditorTextReachesTheWorksheet) {
-    start();
-    practise();
-    moveMainRoot(root::lws);
+    start("isexpert=yes");
+    tap("teacher_zone/worksheet_btn");
+    tapText("Even and Odd");
     waitFor("wsmclipmc/write_btn");
+    EXPECT_THAT(nativeScreens(), testing::IsEmpty());
+    EXPECT_EQ(get("ws_chapter_id"), "1437");
     EXPECT_EQ(get("wsloaded"), "yes");
     EXPECT_EQ(get("backkeypos"), "worksheets");
 
@@ -136,7 +138,7 @@ TEST_F(AddOns, EditorTextReachesTheWorksheet) {
     EXPECT_TRUE(shows("Colour the even numbers red."));
     EXPECT_THAT(nativeScreens(), testing::IsEmpty());
 
-    set("isexpert=yes savestuddata=no");
+    set("savestuddata=no");
     pressBack();
     EXPECT_EQ(rootState(), root::levs);
     EXPECT_EQ(get("wsloaded"), "no");
