@@ -68,7 +68,10 @@ studprofilemc_242::studprofilemc_242() : Clip(stageRect) {
     during(2, noGifts, [](Layer& layer) { layer.add<ui::Backdrop>(ui::Day); });
     waiting_ = during(waiting, waiting, [this](Layer& layer) {
         layer.add<ui::WaitingCover>("Opening the profile..");
-        layer.add<ui::RoundButton>("backtochptl_btnmc", ui::Glyph::Back).onTap([this] { jumpTo(1); });
+        layer.add<ui::RoundButton>("backtochptl_btnmc", ui::Glyph::Back).onTap([this] {
+            if (!returnToPanel())
+                jumpTo(1);
+        });
     });
     stopAt(waiting, [this] {
         enterBackPosition("store");

@@ -38,8 +38,9 @@ TextStyle detailStyle(bool told) {
 
 editpromc_114::editpromc_114() : Clip(stageRect) {
     shown_ = during(2, waiting, [this](Layer& layer) { build(layer); });
+    // The back key is the editor's from the moment it shows.
+    at(2, [] { enterBackPosition("editprofile"); });
     at(filling, [this] {
-        enterBackPosition("editprofile");
         // In the words the profile card uses, so that a missing detail reads as one.
         for (const ShownDetail& detail : shownDetails) {
             const DetailInWords shown = detail.inWords(detail.value());

@@ -10,7 +10,10 @@ namespace {
 
 class DetailsForm : public MainModule {
 protected:
-    void SetUp() override { start("cert_school=none cert_state=none cert_city=none showUpgrade=yes"); }
+    void SetUp() override {
+        start("cert_school=none cert_state=none cert_city=none showUpgrade=yes");
+        practise();
+    }
 
     void open(int page = 2) {
         driver().play("dfc", page);
@@ -43,8 +46,8 @@ TEST_F(DetailsForm, SavesNameSchoolGenderStateAndCityPickedFromTheLists) {
     EXPECT_EQ(textAt("dd_state/selected_txt"), "Uttar Pradesh");
     tap("dd_city/btn");
     run(500);
-    EXPECT_TRUE(driver().stage().root().find("velmora_main/dfc/dd_city/lm/container/ddclip49"));
-    EXPECT_FALSE(driver().stage().root().find("velmora_main/dfc/dd_city/lm/container/ddclip50"));
+    EXPECT_TRUE(shell().mainHolder.find("velmora_main/dfc/dd_city/lm/container/ddclip49"));
+    EXPECT_FALSE(shell().mainHolder.find("velmora_main/dfc/dd_city/lm/container/ddclip50"));
     shot("details city list");
     tapText("Agra");
     tap("savedetails_btnmc1");
@@ -79,10 +82,10 @@ TEST_F(DetailsForm, PlaceholdersAreNotDetailsAndPicksSurviveTheWayBack) {
 TEST_F(DetailsForm, WithoutTheFullDetailsTheHeldStateAndCityStay) {
     set("showUpgrade=no cert_state=Goa cert_city=Panaji");
     open();
-    EXPECT_FALSE(driver().stage().root().find("velmora_main/dfc/gclip"));
-    EXPECT_TRUE(driver().stage().root().find("velmora_main/dfc/stname"));
+    EXPECT_FALSE(shell().mainHolder.find("velmora_main/dfc/gclip"));
+    EXPECT_TRUE(shell().mainHolder.find("velmora_main/dfc/stname"));
     tap("next_btnmc");
-    EXPECT_FALSE(driver().stage().root().find("velmora_main/dfc/dd_state"));
+    EXPECT_FALSE(shell().mainHolder.find("velmora_main/dfc/dd_state"));
     tap("back_btnmc");
     tap("next_btnmc");
     tap("savedetails_btnmc1");
@@ -123,7 +126,7 @@ TEST_F(DetailsForm, AListThatFitsItsWindowStaysAtItsTop) {
     tap("ddclip17");
     tap("dd_city/btn");
     run(500);
-    auto* list = dynamic_cast<ui::ScrollList*>(driver().stage().root().find("velmora_main/dfc/dd_city/lm"));
+    auto* list = dynamic_cast<ui::ScrollList*>(shell().mainHolder.find("velmora_main/dfc/dd_city/lm"));
     ASSERT_TRUE(list);
     EXPECT_EQ(list->range(), 0);
     driver().drag({400, 150}, {0, 90});

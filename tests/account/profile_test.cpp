@@ -40,6 +40,7 @@ protected:
 };
 
 TEST_F(Profile, ShowsTheCardThenTheBeltsAndGiftsThatTheServerHolds) {
+    practise();
     earn(key::stud_id(), "Yellow");
     earn(key::stud_id(), "Blue");
     buy(key::stud_id(), 101, "My Father");
@@ -67,8 +68,7 @@ TEST_F(Profile, ShowsTheCardThenTheBeltsAndGiftsThatTheServerHolds) {
     // Nine belts fit their window, which stays at its top when dragged.
     driver().drag({400, 300}, {0, -120});
     run(800);
-    EXPECT_EQ(dynamic_cast<ui::ScrollList*>(driver().stage().root().find("velmora_main/studprofilemc/promc"))->offset(),
-              0);
+    EXPECT_EQ(dynamic_cast<ui::ScrollList*>(shell().mainHolder.find("velmora_main/studprofilemc/promc"))->offset(), 0);
 
     tap("back_btn1");
     tap("gifts_btn");
@@ -77,15 +77,15 @@ TEST_F(Profile, ShowsTheCardThenTheBeltsAndGiftsThatTheServerHolds) {
     shot("profile gifts");
     EXPECT_EQ(textAt("fathergiftsmc/title_txt"), "For My Father!");
     EXPECT_EQ(textAt("fathergiftsmc/pitembtnmc0/name_txt"), "Lollipop");
-    EXPECT_TRUE(driver().stage().root().find("velmora_main/studprofilemc/promc/fathergiftsmc"));
-    EXPECT_FALSE(driver().stage().root().find("velmora_main/studprofilemc/promc/selfgiftsmc"));
-    auto* gifts = dynamic_cast<ui::ScrollList*>(driver().stage().root().find("velmora_main/studprofilemc/promc"));
+    EXPECT_TRUE(shell().mainHolder.find("velmora_main/studprofilemc/promc/fathergiftsmc"));
+    EXPECT_FALSE(shell().mainHolder.find("velmora_main/studprofilemc/promc/selfgiftsmc"));
+    auto* gifts = dynamic_cast<ui::ScrollList*>(shell().mainHolder.find("velmora_main/studprofilemc/promc"));
     gifts->scrollTo(gifts->range());
     run(1500);
     shot("profile gifts scrolled");
     EXPECT_EQ(textAt("teachergiftsmc/pitembtnmc4/name_txt"), "Doughnut");
-    EXPECT_TRUE(driver().stage().root().find("velmora_main/studprofilemc/promc/teachergiftsmc/pitembtnmc4"));
-    EXPECT_FALSE(driver().stage().root().find("velmora_main/studprofilemc/promc/teachergiftsmc/pitembtnmc5"));
+    EXPECT_TRUE(shell().mainHolder.find("velmora_main/studprofilemc/promc/teachergiftsmc/pitembtnmc4"));
+    EXPECT_FALSE(shell().mainHolder.find("velmora_main/studprofilemc/promc/teachergiftsmc/pitembtnmc5"));
 
     // Measured on a page 780 wide: a title of 70, rows of 245, tiles 195 by 242 apart, 10 between groups, empty
     // ones too, and 50 below the last.
@@ -107,6 +107,7 @@ TEST_F(Profile, ShowsTheCardThenTheBeltsAndGiftsThatTheServerHolds) {
 }
 
 TEST_F(Profile, OpensOnThePageAskedForOrItsNoticeWhenThereIsNothing) {
+    practise();
     const struct {
         const char* viewpro;
         const char* shown;
@@ -127,36 +128,73 @@ TEST_F(Profile, OpensOnThePageAskedForOrItsNoticeWhenThereIsNothing) {
 }
 
 TEST_F(Profile, FromThePanelBackHandsOverAndTheWaitCanBeLeft) {
-    set("callfromane=yes");
-    open("cer");
+    tap("student_panel/certificates_btn");
     waitFor("back_btnb");
+    EXPECT_THAT(nativeScreens(), testing::IsEmpty());
     shot("profile no belts");
     tap("back_btnb");
     EXPECT_EQ(get("callfromane"), "no");
     EXPECT_FALSE(mainScreen(Screen::studprofilemc).isOpen());
+    EXPECT_THAT(nativeScreens(), ElementsAre("student_panel"));
 
-    hold("getstudentprofile_new.php");
-    open("normal");
-    waitFor("backtochptl_btnmc");
-    tap("backtochptl_btnmc");
-    release("getstudentprofile_new.php");
-    run(500);
-    EXPECT_FALSE(mainScreen(Screen::studprofilemc).isOpen());
-    EXPECT_EQ(get("pname"), "");
+    // The wait is left for where it was opened from: the panel, or the main module.
+    for (const bool fromPanel : {true, false}) {
+        hold("getstudentprofile_new.php");
+        fromPanel ? tap("student_panel/gifts_btn") : open("normal");
+        waitFor("backtochptl_btnmc");
+        tap("backtochptl_btnmc");
+        EXPECT_EQ(nativeScreens(), fromPanel ? QStringList{"student_panel"} : QStringList{}) << fromPanel;
+        release("getstudentprofile_new.php");
+        run(500);
+        EXPECT_FALSE(mainScreen(Screen::studprofilemc).isOpen()) << fromPanel;
+        EXPECT_EQ(get("pname"), "") << fromPanel;
+        if (fromPanel)
+            practise();
+    }
 }
 
 TEST_F(Profile, TheBackKeyLeavesForThePanelFromAnyPage) {
-    set("callfromane=yes");
-    key::native_entries->certificatesFromane();
-    waitFor("back_btnb");
-    shell->calls.clear();
-    pressBack();
-    EXPECT_FALSE(mainScreen(Screen::studprofilemc).isOpen());
+    const struct {
+        const char* entry;
+        const char* shown;
+        MainScreen screen;
+    } pages[] = {{"profile_btn", "editpromc/close_btnmc", Screen::editpromc},
+                 {"certificates_btn", "back_btnb", Screen::studprofilemc},
+                 {"gifts_btn", "back_btng", Screen::studprofilemc}};
+    for (const auto& [entry, shown, screen] : pages) {
+        tap(QString("student_panel/") + entry);
+        waitFor(shown);
+        pressBack();
+        EXPECT_FALSE(mainScreen(screen).isOpen()) << entry;
+        EXPECT_THAT(nativeScreens(), ElementsAre("student_panel")) << entry;
+    }
     EXPECT_EQ(get("viewpro"), "normal");
-    EXPECT_THAT(shell->calls, ElementsAre("viewStudentsPanel"));
+    EXPECT_FALSE(driver().device().exited);
+}
+
+TEST_F(Profile, FromThePanelTheWaitForTheDetailsLeadsBackToIt) {
+    for (const bool refused : {false, true}) {
+        SCOPED_TRACE(refused ? "refused" : "on its way");
+        refused ? replyWith("getstudentdetails.php", "failed") : hold("getstudentdetails.php");
+        tap("student_panel/profile_btn");
+        waitForText("Opening your profile..");
+        if (refused) {
+            run(800);
+            shot("profile details refused");
+        }
+        refused ? tap("profilewaitmc/back_btn") : pressBack();
+        EXPECT_THAT(nativeScreens(), ElementsAre("student_panel"));
+        EXPECT_FALSE(shows("Opening your profile.."));
+        if (!refused)
+            release("getstudentdetails.php");
+        run(500);
+        EXPECT_FALSE(mainScreen(Screen::editpromc).isOpen());
+    }
+    EXPECT_FALSE(driver().device().exited);
 }
 
 TEST_F(Profile, ARefusedRecordKeepsTheWait) {
+    practise();
     replyWith("getstudentprofile_new.php", "failed");
     open("normal");
     run(2000);

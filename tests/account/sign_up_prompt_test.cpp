@@ -26,6 +26,7 @@ class SignUpPrompt : public MainModule {
 protected:
     void SetUp() override {
         start();
+        practise();
         set("loggedin=no class_id=3 curtopicid=642 clives=3 totalcoins=1500 stud_id=0 userimg=none");
         driver().play("signupmc", 2);
         waitFor("signup_btnmc");

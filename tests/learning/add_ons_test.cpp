@@ -1,12 +1,11 @@
-#include "ane/native_side.h"
 #include "contracts/learning.h"
 #include "contracts/main_screens.h"
-#include "native/desktop_native_side.h"
 #include "navigation/main_module.h"
 #include "platform/media/sound.h"
 #include "platform/media/speech.h"
 #include "platform/storage/storage.h"
 #include "registry/keys/learning.h"
+#include "shell/app_files.h"
 
 namespace velmora {
 namespace {
@@ -21,6 +20,7 @@ class AddOns : public MainModule {
 protected:
     void startWithCache() {
         start();
+        practise();
         waitUntil(
             [] {
                 return std::ranges::all_of(keptModules,
@@ -45,6 +45,7 @@ TEST_F(AddOns, TheFirstStartKeepsThreeModulesAndTheNextNone) {
 
     forgetRequests();
     start();
+    practise();
     run(1000);
     for (const char* file : keptModules)
         EXPECT_EQ(requestCount(file), 0) << file;
@@ -68,11 +69,13 @@ TEST_F(AddOns, AnAlteredCopyNeverRuns) {
 
 TEST_F(AddOns, ASubjectOpensFlipsAndIsLeft) {
     start("subinvoke=new");
+    practise();
+    storage::remove(Folder::App, shell::subjectsSeenFile);
     openSubject();
     EXPECT_TRUE(shows("Science words"));
     EXPECT_EQ(get("backkeypos"), "languages");
     EXPECT_TRUE(driver().clip("subloadmc").isAt(1));
-    EXPECT_TRUE(shell->calls.contains("create_subfile"));
+    EXPECT_TRUE(storage::exists(Folder::App, shell::subjectsSeenFile)) << "the next start knows the subjects";
 
     tap("engtopicmc_p/flip_btn");
     waitFor("engtopicmc_l/flip_btn");
@@ -88,6 +91,7 @@ TEST_F(AddOns, ASubjectOpensFlipsAndIsLeft) {
 
 TEST_F(AddOns, AWordIsBuiltFromItsLetters) {
     start();
+    practise();
     openSubject();
     const auto tapLetter = [this](QChar letter) {
         for (const drive::Sighting& control : driver().controls())
@@ -106,6 +110,7 @@ TEST_F(AddOns, AWordIsBuiltFromItsLetters) {
 
 TEST_F(AddOns, OnlyATuitionStudentInTaskPlayGetsTheTasksChapter) {
     start();
+    practise();
     set("user_type=TuitionStudent tstaskplay=yes eng_chaptertitle=Plants");
     openSubject();
     EXPECT_TRUE(shows("Plants"));
@@ -116,36 +121,42 @@ TEST_F(AddOns, OnlyATuitionStudentInTaskPlayGetsTheTasksChapter) {
 }
 
 TEST_F(AddOns, EditorTextReachesTheWorksheet) {
-    start();
-    moveMainRoot(root::lws);
+    start("isexpert=yes");
+    tap("teacher_zone/worksheet_btn");
+    tapText("Even and Odd");
     waitFor("wsmclipmc/write_btn");
+    EXPECT_THAT(nativeScreens(), testing::IsEmpty());
+    EXPECT_EQ(get("ws_chapter_id"), "1437");
     EXPECT_EQ(get("wsloaded"), "yes");
     EXPECT_EQ(get("backkeypos"), "worksheets");
 
     tap("write_btn");
-    EXPECT_TRUE(shell->calls.contains("editWsText"));
-    key::addon_host->catchReturnText("Colour the even numbers red.");
+    waitFor("editor/done_btn");
+    fill("editor/text", "Colour the even numbers red.");
+    tap("editor/done_btn");
     run(100);
     EXPECT_TRUE(shows("Colour the even numbers red."));
+    EXPECT_THAT(nativeScreens(), testing::IsEmpty());
 
-    set("isexpert=yes savestuddata=no");
+    set("savestuddata=no");
     pressBack();
     EXPECT_EQ(rootState(), root::levs);
     EXPECT_EQ(get("wsloaded"), "no");
     EXPECT_EQ(get("savestuddata"), "no");
-    EXPECT_TRUE(shell->calls.contains("viewExpertPanel"));
+    EXPECT_THAT(nativeScreens(), testing::ElementsAre("teacher_zone"));
 }
 
 TEST_F(AddOns, AWorksheetMakerThatDoesNotComeLeadsBackToThePanel) {
     start();
+    practise();
     set("user_type=Teacher");
     for (const bool answered : {true, false}) {
         SCOPED_TRACE(answered ? "refused" : "never answered");
-        shell->calls.clear();
+        closeNativeScreens();
         answered ? replyWith("worksheet_maker.so", "") : hold("worksheet_maker.so");
         moveMainRoot(root::lws);
         waitUntil([&] { return rootState() == root::levs; }, "back at the panel", 11'000);
-        EXPECT_TRUE(shell->calls.contains("viewTeachersPanel"));
+        EXPECT_THAT(nativeScreens(), testing::ElementsAre("teacher_panel"));
         EXPECT_EQ(get("wsloaded"), "no");
         EXPECT_FALSE(shows("Opening the worksheet maker.."));
     }
@@ -153,28 +164,30 @@ TEST_F(AddOns, AWorksheetMakerThatDoesNotComeLeadsBackToThePanel) {
 
 TEST_F(AddOns, OnlyTeachersAndTuitionStudentsAreHandedToTheirPanel) {
     start();
+    practise();
     const struct {
         const char* userType;
         const char* panel;
         const char* backPosition;
     } rows[] = {
-        {"Teacher", "viewTeachersPanel", "teacher_panel"},
-        {"TuitionStudent", "viewStudentsPanel", "student_panel"},
+        {"Teacher", "teacher_panel", "teacher_panel"},
+        {"TuitionStudent", "student_panel", "student_panel"},
         {"Student", nullptr, "moved"},
         {"Expert", nullptr, "moved"},
     };
     for (const auto& row : rows) {
         set(QString("user_type=%1 backkeypos=moved").arg(row.userType));
-        shell->calls.clear();
+        closeNativeScreens();
         key::addon_host->opentspanel();
         EXPECT_EQ(get("backkeypos"), row.backPosition) << row.userType;
-        EXPECT_EQ(shell->calls, row.panel ? QStringList{row.panel} : QStringList{}) << row.userType;
+        EXPECT_EQ(nativeScreens(), row.panel ? QStringList{row.panel} : QStringList{}) << row.userType;
     }
 }
 
 TEST_F(AddOns, TheBattleLoadsAndLeavesForTheZoneChooser) {
     start();
-    moveMainRoot(root::loadvoice);
+    tap("student_panel/battle_btn");
+    tap("livebattle_btn");
     waitFor("voiceclipmc/spelling0");
     EXPECT_EQ(rootState(), root::voi);
     EXPECT_EQ(get("voiceloaded"), "yes");
@@ -183,15 +196,23 @@ TEST_F(AddOns, TheBattleLoadsAndLeavesForTheZoneChooser) {
 
     pressBack();
     EXPECT_NE(rootState(), root::voi);
+    waitFor("livebattle_btn");
+    pressBack();
+    EXPECT_THAT(nativeScreens(), testing::ElementsAre("student_panel"));
 }
 
 TEST_F(AddOns, TheBattleOpenedWhileItsCopyIsOnTheWayComesFromTheServer) {
+    beforeMainModule = [this] {
+        storage::remove(Folder::App, kept("voice_spell_check.so"));
+        forgetRequests();
+        // The first is the copy to keep, the second the battle's own download.
+        hold("voice_spell_check.so");
+        hold("voice_spell_check.so");
+    };
     load();
-    // The first is the copy to keep, the second the battle's own download.
-    hold("voice_spell_check.so");
-    hold("voice_spell_check.so");
     key::main_base->checkforlock();
     run(500);
+    practise();
     moveMainRoot(root::loadvoice);
     run(1000);
     EXPECT_EQ(get("voiceloaded"), "yes") << "before the module has come";
@@ -211,10 +232,9 @@ protected:
     /// `held` is a file whose reply waits until it is released.
     void openLesson(const QString& held = {}) {
         start("stud_first_name=Asha");
+        practise();
         if (!held.isEmpty())
             hold(held);
-        // The lessons speak through the native side, which the bare stage lacks.
-        useNativeSide(driver().stage().root().addNamed<native::DesktopNativeSide>("native"));
         moveMainRoot(root::learnvids);
         tap("lltv_cat_btnmc0/btn");
     }
@@ -304,7 +324,7 @@ TEST_F(Lessons, ALessonThatArrivesAfterItsScreenWasLeftDoesNotRun) {
 
 TEST_F(Lessons, TheTopicLessonCountsItsEndAndLeadsToTheLevels) {
     start();
-    useNativeSide(driver().stage().root().addNamed<native::DesktopNativeSide>("native"));
+    practise();
     set("curclass=class2 curchapter=2_even_and_odd curtopic=2_1_even_and_odd curtopicid=12");
     moveMainRoot(root::loadlearn);
     waitForText("Let us learn");
@@ -323,6 +343,7 @@ TEST_F(Lessons, TheTopicLessonCountsItsEndAndLeadsToTheLevels) {
 
 TEST_F(Lessons, AClassWithoutATopicLessonLoadsNothing) {
     start();
+    practise();
     set("curclass=class3 curchapter=1_numbers curtopic=1_1_counting");
     moveMainRoot(root::loadlearn);
     run(2000);
@@ -333,6 +354,7 @@ TEST_F(Lessons, AClassWithoutATopicLessonLoadsNothing) {
 
 TEST_F(Lessons, TheListShowsOnlyTheLessonsThatAreThere) {
     start();
+    practise();
     replyWith("getlivevideotopics.php", "success-$^$-3-$^$-Shapes-$^$-7-$^$-12-$^$-shapes.png-$^$-shapes.so-$^$-yes");
     driver().network().allowUnanswered("shapes.png");
     moveMainRoot(root::learnvids);
@@ -359,6 +381,7 @@ protected:
 
 TEST_F(Tricks, ATrickOpenedTwiceDownloadsItsVideoOnce) {
     start();
+    practise();
     moveMainRoot(root::vx);
     openTrick(0);
     waitUntil([] { return !videoPath().isEmpty(); }, "the kept video");
@@ -383,6 +406,7 @@ TEST_F(Tricks, ATrickOpenedTwiceDownloadsItsVideoOnce) {
 
 TEST_F(Tricks, AServersNameStaysInTheFolderAndAFailedVideoIsNotKept) {
     start();
+    practise();
     for (const char* file : {"missing.png", "missing_app.so", "missing.mp4"})
         driver().network().allowUnanswered(file);
     replyWith("trickslist.xml", "<list><total>4</total>"
@@ -413,6 +437,7 @@ TEST_F(Tricks, AServersNameStaysInTheFolderAndAFailedVideoIsNotKept) {
 
 TEST_F(Tricks, AModuleThatArrivesAfterThePlayerClosedDoesNotRun) {
     start();
+    practise();
     moveMainRoot(root::vx);
     waitFor("trickbtnmc0/btn");
     hold("eleven_times_app.so");
@@ -426,6 +451,7 @@ TEST_F(Tricks, AModuleThatArrivesAfterThePlayerClosedDoesNotRun) {
 
 TEST_F(Tricks, ATrickThatCannotComeSaysSoAndLeadsBackToTheList) {
     start();
+    practise();
     for (const char* file : {"missing.png", "missing_app.so"})
         driver().network().allowUnanswered(file);
     replyWith("trickslist.xml", "<list><total>3</total>"
@@ -457,6 +483,7 @@ TEST_F(Tricks, ATrickThatCannotComeSaysSoAndLeadsBackToTheList) {
 
 TEST_F(Tricks, WhatOpensOverTheListOrThePlayerEndsWithIt) {
     start();
+    practise();
     replyWith("trickslist.xml", "<list><total>2</total>"
                                 "<tricksTitle><v>Eleven</v><v>Squares</v></tricksTitle>"
                                 "<tricksName><v>eleven_times</v><v>eleven_times</v></tricksName>"
@@ -489,6 +516,7 @@ TEST_F(Tricks, WhatOpensOverTheListOrThePlayerEndsWithIt) {
 
 TEST_F(AddOns, TheBasisPagesLeadOnAndTheVideoClosesAtItsEnd) {
     start();
+    practise();
     const QString before = get("backkeypos");
     mainScreen(Screen::scimc).open();
     tap("scimc/proceed_btnmc");
@@ -513,6 +541,7 @@ TEST_F(AddOns, TheBasisPagesLeadOnAndTheVideoClosesAtItsEnd) {
 
 TEST_F(AddOns, TheFactsStepForwardAndBackAndEndAfterTheEleventh) {
     start();
+    practise();
     ScreenHandle facts = mainScreen(Screen::afactsmc);
     facts.open();
     tap("nextbtn1");

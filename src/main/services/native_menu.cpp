@@ -1,5 +1,6 @@
 #include "main/services/native_menu.h"
 
+#include "contracts/back_key.h"
 #include "contracts/main_root.h"
 #include "contracts/main_screens.h"
 #include "contracts/student.h"
@@ -7,6 +8,7 @@
 #include "platform/net/net.h"
 #include "registry/keys/account.h"
 #include "registry/keys/navigation.h"
+#include "ui/kit.h"
 
 namespace velmora {
 
@@ -65,9 +67,18 @@ void NativeMenu::loadworksheetmaker() {
 }
 
 void NativeMenu::getStudInfoZ() {
-    net::ask(neutral_, profileDetailsRequest(), [](const net::Reply& reply) {
-        if (storeStudentDetails(reply))
-            mainScreen(Screen::editpromc).open();
+    // Until the details come, a cover says so. Its button and the back key lead back to the panel as they do from
+    // the profile viewer, which leaves "ts" and so ends the cover and its request; a refusal keeps the cover.
+    neutral_.raise();
+    Node& wait = neutral_.addNamed<Node>("profilewaitmc", stageRect);
+    wait.add<ui::WaitingCover>("Opening your profile..");
+    wait.add<ui::RoundButton>("back_btn", ui::Glyph::Back).onTap([] { key::back_key->phoneBackClicked(); });
+    enterBackPosition("store");
+    net::ask(wait.life(), profileDetailsRequest(), [&wait](const net::Reply& reply) {
+        if (!storeStudentDetails(reply))
+            return;
+        wait.remove();
+        mainScreen(Screen::editpromc).open();
     });
 }
 

@@ -22,7 +22,7 @@ private:
     void checkchatstate();
 
     /// Lasts while the main root rests on "ts".
-    Owner& neutral_;
+    Layer& neutral_;
 };
 
 } // namespace velmora
