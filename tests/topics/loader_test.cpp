@@ -162,6 +162,7 @@ TEST_F(TopicsInPlay, AnAlteredModuleOrLoaderNeverRuns) {
     EXPECT_FALSE(moduleRuns());
     EXPECT_TRUE(panels().empty());
     EXPECT_TRUE(shows("Getting your questions..")) << "the loader waits rather than ask";
+    shot("altered-module");
     tap("game_menu/back_m");
     waitFor("topicbtnmc0");
 
@@ -174,6 +175,7 @@ TEST_F(TopicsInPlay, AnAlteredModuleOrLoaderNeverRuns) {
     EXPECT_FALSE(key::streaks);
     EXPECT_THAT(requests(diceModule), testing::IsEmpty()) << "an altered loader fetched its modules";
     EXPECT_TRUE(shows("Getting your levels ready..")) << "the level waits for its loader";
+    shot("altered-loader");
     tap("backtotopicsz1_btnmc");
     waitFor("topicbtnmc0");
 }
