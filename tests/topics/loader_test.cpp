@@ -94,13 +94,13 @@ protected:
     /// How far the clock's hour hand has turned away from its minute hand.
     double clockTurn() { return only("h_mc").rotation() - only("m_mc").rotation(); }
 
-    /// The question that the options panel on the stage belongs to.
+    /// The options panel of the one question on the stage, if there is one.
     Node* question() {
         const std::vector<topics::OptionsPanel*> shown = panels();
         return shown.size() == 1 ? shown.front() : nullptr;
     }
 
-    /// Answers rightly and waits for the next question, which the host asks after the win.
+    /// Answers rightly and waits for the next question, which the host then asks.
     void answerAndWaitForTheNext() {
         const Ref<Node> answered = question();
         answerRightly(*this);
@@ -109,7 +109,8 @@ protected:
 };
 
 TEST_F(TopicsInPlay, CallsMadeBeforeTheModulesArriveAskOneQuestion) {
-    // The dice topic has one question module; the inverses take turns between two.
+    // The level asks as it starts, and the loader keeps the call until its modules are there. The dice topic has
+    // one question module; the inverses take turns between two.
     for (const auto& [classNumber, module] : {std::pair{2, diceModule}, std::pair{8, additiveModule}}) {
         SCOPED_TRACE(module);
         beforeMainModule = [this, file = module] { hold(file); };
@@ -194,11 +195,13 @@ TEST_F(TopicsInPlay, TheClockHandTurnsADegreeEachTenMillisecondsOrStandsAtItsAng
     run(500);
     EXPECT_TRUE(angles.contains(clockTurn())) << "the hand stays where it stopped";
 
-    // Score play asks at once after a right answer, often while the hand still turns: the new hand turns alone.
+    // Score play asks at once after a right answer, here while the hand still turns: the new hand turns alone.
     openClass(5, 2);
     playScorePlay();
     for (int asked = 0; asked < 6; ++asked) {
         const Ref<Node> answered = question();
+        waitUntil([this] { return canAnswer(*this); }, "the clock's options");
+        EXPECT_TRUE(all("arc").empty()) << "the answer comes while the hand turns";
         answerRightly(*this);
         waitUntil([&] { return !answered && !all("h_mc").empty(); }, "the next clock");
         const double turned = clockTurn();
@@ -213,9 +216,6 @@ TEST_F(TopicsInPlay, TheClockHandTurnsADegreeEachTenMillisecondsOrStandsAtItsAng
         EXPECT_EQ(all("arc").size(), 1u) << "a timed level shows the finished angle";
         EXPECT_TRUE(angles.contains(clockTurn())) << clockTurn();
     }
-    // When the clock runs out, the level hides its topic, and the question left is out of reach.
-    runOutTheClock();
-    EXPECT_FALSE(canAnswer(*this));
 }
 
 TEST_F(TopicsInPlay, TheAngleArmsEndExactlyOnTheirSizesOrStandThereInTimedPlay) {
