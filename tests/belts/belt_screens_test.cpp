@@ -83,8 +83,7 @@ TEST_F(BeltScreens, OnlyTheFirstTapOnTheCurrentLevelStartsIt) {
     run(2000);
     EXPECT_TRUE(mainScreen(Screen::levelmc).isOpen());
     EXPECT_FALSE(mainScreen(Screen::gameonmc).isOpen());
-    EXPECT_THAT(takeEvents(),
-                ElementsAre("levels_displayed", "levels_dispalyed", "level_selected", "level_selected"));
+    EXPECT_THAT(takeEvents(), ElementsAre("levels_displayed", "levels_dispalyed", "level_selected", "level_selected"));
 
     driver().tap("level2");
     driver().tap("level2");

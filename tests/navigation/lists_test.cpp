@@ -24,6 +24,7 @@ public:
 
     void openFiveTopics(const QString& settings = {}) {
         start(settings);
+        practise();
         tap("maths_pro_btnmc");
         offerFiveTopics();
         tap("chapterbtnmc0");
@@ -33,6 +34,8 @@ public:
 
 TEST_F(Lists, AClassPickIsSpokenAndSavedAndKeepsTheStudentsOwnClass) {
     start("class_id=0 stud_class=7");
+    sound::takePlayed();
+    practise();
     EXPECT_EQ(sound::takePlayed().count("selectgrade_sound"), 1);
     scrollTo("c5");
     tap("c5");
@@ -49,6 +52,7 @@ TEST_F(Lists, AClassPickIsSpokenAndSavedAndKeepsTheStudentsOwnClass) {
 
 TEST_F(Lists, NineteenPixelsAreATapAndTwentyAreNot) {
     start("class_id=0");
+    practise();
     run(2000);
     driver().drag(driver().control("cpp2").spot, {0, -20});
     run(500);
@@ -150,6 +154,7 @@ TEST_F(Lists, ARefusedOrCutShortListShowsNoTilesAndCanBeLeft) {
 
 TEST_F(Lists, TheHintsShowOnANewUsersFirstVisitOnly) {
     start("signup=true");
+    tap("board_form/save_btn");
     tap("c2");
     waitForText("Tap a chapter");
     tap("chapterbtnmc0");
@@ -163,6 +168,7 @@ TEST_F(Lists, TheHintsShowOnANewUsersFirstVisitOnly) {
 
 TEST_F(Lists, TheListFilesLeadToTheSameScreens) {
     start();
+    practise();
     hold("getchapterxmldata_n.php");
     tap("maths_pro_btnmc");
     key::chapter_sources->loadChapterTitles();
@@ -250,6 +256,8 @@ TEST_F(Lists, AChapterWearsItsOwnPictureInEveryGridThatListsIt) {
     };
 
     start();
+
+    practise();
     tap("maths_pro_btnmc");
     waitFor("chapterbtnmc3");
     run(1500);

@@ -48,6 +48,8 @@ void MainModule::load(const QString& settings) {
     tap("student_panel/practice_btn");
     run(100);
     shell().dropMainModule();
+    if (beforeMainModule)
+        beforeMainModule();
     set("numofusers=1 signup=false isexpert=no user_type=Student schoolinfo=yes cert_name=Asha cert_gender=female "
         "class_id=5 stud_class=5 teacher_lock=no showchatwindow=no advisor=no loggedin=yes backkeypos=none " +
         settings);

@@ -28,6 +28,9 @@ public:
     static int rootState() { return key::main_base.clip()->state(); }
 
     shell::Shell& shell();
+    /// Runs after the start-up and before the main module is loaded again, for a test that sets a file or a reply
+    /// for the module to find.
+    std::function<void()> beforeMainModule;
     /// The native panels, pages, forms and notices that are open, from the bottom up, by name.
     QStringList nativeScreens();
     /// Takes the native screens away without a word to the app, to tidy up between the rows of a table.

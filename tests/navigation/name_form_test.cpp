@@ -12,6 +12,7 @@ constexpr const char* endpoint = "savestudentnamengender.php";
 
 TEST_F(NameForm, OnlyARealNameIsSavedAndARefusalBringsTheFormBack) {
     start("cert_name=none cert_gender=none class_id=pp2");
+    practise();
     for (const char* name : {"  ", "Click here"}) {
         fill("stname", name);
         tap("savedetails_btnmc");
@@ -42,6 +43,7 @@ TEST_F(NameForm, OnlyARealNameIsSavedAndARefusalBringsTheFormBack) {
 
 TEST_F(NameForm, DoesNotCoverWhatIsOpenedFromThePanel) {
     start("cert_name=none");
+    practise();
     key::native_entries->storeFromane();
     EXPECT_FALSE(mainScreen(Screen::namengendermc).isOpen());
     EXPECT_EQ(get("callforphone"), "no");
@@ -49,6 +51,7 @@ TEST_F(NameForm, DoesNotCoverWhatIsOpenedFromThePanel) {
 
 TEST_F(NameForm, TheBattleAsksForAMissingGenderAndTheBackKeyLeavesIt) {
     start("cert_gender=none");
+    practise();
     key::navigation->openbort();
     tap("livebattle_btn");
     waitFor("namengendermc_for_bat/mck");
@@ -75,6 +78,7 @@ TEST_F(NameForm, TheLessonAsksOnlyForTheNameAndTheBackKeyLeavesIt) {
 
 TEST_F(NameForm, TheFirstNameHasItsOwnSave) {
     start("stud_first_name=none");
+    practise();
     bool saved = false;
     driver().stage().root().add<namengendermc_117>(namengendermc_117::FirstName, [&] { saved = true; }).jumpTo(2);
     EXPECT_EQ(get("backkeypos"), "");

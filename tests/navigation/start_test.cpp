@@ -49,9 +49,8 @@ TEST_F(Start, TheAudioChainRunsOnceAndInOrder) {
     key::main_base->checkforlock();
     key::main_base->showTarvin();
     run(500);
-    EXPECT_EQ(events().join(' '),
-              "call_load_audio1 loaded_audio1 call_load_audio2 loaded_audio2 called_game_sounds "
-              "game_sounds_loaded sounds_looaded at_frame_3 at_frame_5 at_frame_7");
+    EXPECT_EQ(events().join(' '), "call_load_audio1 loaded_audio1 call_load_audio2 loaded_audio2 called_game_sounds "
+                                  "game_sounds_loaded sounds_looaded at_frame_3 at_frame_5 at_frame_7");
 }
 
 TEST_F(Start, TheSlotTablesAreWhole) {
@@ -127,19 +126,26 @@ public:
 };
 
 TEST_F(ModuleCopy, IsKeptWhenSoundAndReplacedWhenBroken) {
+    beforeMainModule = [this] {
+        storage::remove(Folder::App, copy);
+        replyWith("voice_spell_check.so", "not a module");
+    };
     load();
-    replyWith("voice_spell_check.so", "not a module");
     run(100);
     EXPECT_FALSE(storage::exists(Folder::App, copy));
 
     const QByteArray module = signedModule();
-    storage::write(Folder::App, copy, module.chopped(3));
+    beforeMainModule = [&] {
+        storage::write(Folder::App, copy, module.chopped(3));
+        driver().network().replace("voice_spell_check.so", {true, module});
+    };
     load();
-    driver().network().replace("voice_spell_check.so", {true, module});
     run(100);
     EXPECT_EQ(storage::read(Folder::App, copy), module);
 
+    beforeMainModule = {};
     load();
+    forgetRequests();
     EXPECT_EQ(fetchedFrom(), "file");
     EXPECT_TRUE(requests("voice_spell_check.so").empty());
 
