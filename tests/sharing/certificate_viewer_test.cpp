@@ -61,6 +61,8 @@ TEST_F(CertificateViewer, OffersTheClearedBeltsAndDrawsEachAnewToShareAndSave) {
     ASSERT_EQ(requests("update_studenttracking.php").size(), 1u);
     EXPECT_EQ(requests("update_studenttracking.php")[0]["trackcode"], "certificateshare");
     waitFor("notice/ok_btn");
+    run(1000);
+    shot("certificate shared");
     EXPECT_TRUE(shows("Nothing has been sent yet"));
     EXPECT_THAT(outbox(*this),
                 ElementsAre(Shared{"messenger",

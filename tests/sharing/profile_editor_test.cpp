@@ -80,6 +80,7 @@ TEST_F(ProfileEditor, ShowsTheNewSchoolOnceTheSchoolFormIsDone) {
     fill("school_form/school", "Hill View");
     fill("school_form/state", "Goa");
     fill("school_form/city", "Panaji");
+    shot("profile school form");
     tap("school_form/save_btn");
     waitUntil([this] { return textAt("school_txt") == "Hill View"; }, "the new school");
     EXPECT_THAT(nativeScreens(), IsEmpty());
