@@ -1,4 +1,3 @@
-#include "contracts/back_key.h"
 #include "navigation/main_module.h"
 #include "platform/display/images.h"
 #include "platform/storage/storage.h"
@@ -23,8 +22,8 @@ protected:
                                         {{"stud_id", key::stud_id}, {"content_id", topic}, {"clevel", levels}}))
                         .fields()
                         .success());
-        key::back_key->phoneBackClicked();
-        run(1000);
+        pressBack();
+        run(900);
         tap("chapterbtnmc0");
         waitFor("topicbtnmc0");
         run(1500);
