@@ -74,6 +74,7 @@ TEST_F(ShareCards, CardsWithoutTheSelfieUploadOnlyWithThePermission) {
     shot("share card level");
     EXPECT_EQ(requests("share_on_fb.php").size(), 1u);
     EXPECT_EQ(get("publish_actions"), "Approved");
+    EXPECT_TRUE(isOpen("lfnmc_without_selfy"));
     tap("contineezx_btnmc");
     run(300);
     EXPECT_EQ(requests("share_on_fb.php").size(), 2u);
