@@ -182,11 +182,11 @@ public:
 
     // The roads to the screens that ask.
     /// Starts, and goes on from the panel as a child does.
-    static void toSubjects(BadReplies& test, const QString& settings) {
+    static void toSubjectsWith(BadReplies& test, const QString& settings) {
         test.start(settings);
         test.practise();
     }
-    static void toSubjects(BadReplies& test) { toSubjects(test, {}); }
+    static void toSubjects(BadReplies& test) { toSubjectsWith(test, {}); }
     static void toChapters(BadReplies& test) {
         toSubjects(test);
         test.tap("maths_pro_btnmc");
@@ -198,7 +198,7 @@ public:
         test.run(500);
     }
     static void toFeedback(BadReplies& test) {
-        toSubjects(test, "feedback_given=no");
+        toSubjectsWith(test, "feedback_given=no");
         mainScreen(Screen::feedbackmc).open();
         test.fill("feedbackmc/fb_txt", "More clocks, please");
     }
@@ -208,7 +208,7 @@ public:
         test.fill("needhelpmc/query_txt", "How do I win the Black belt?");
     }
     static void toChatOffer(BadReplies& test) {
-        toSubjects(test, "showchatwindow=yes");
+        toSubjectsWith(test, "showchatwindow=yes");
         mainScreen(Screen::chatpop).open();
         test.waitFor("echat_btnmc");
     }
@@ -299,7 +299,7 @@ public:
     }
     /// A student with no name yet, before the form that asks for it is sent.
     static void toNameForm(BadReplies& test) {
-        toSubjects(test, "cert_name=none cert_gender=none class_id=pp2");
+        toSubjectsWith(test, "cert_name=none cert_gender=none class_id=pp2");
         test.fill("stname", "Asha Rao");
         test.tap("fck");
     }
@@ -389,7 +389,8 @@ public:
         test.LevelPlay::runOutTheClock();
     }
 
-    /// A White qualifier with three right of five, while its clock still runs.
+    /// A White qualifier with three right of five, while its clock still runs. The student has rated the app and
+    /// given her feedback, so the belt's certificate leads straight on to the level message.
     static void toQualifierAnswered(BadReplies& test) {
         test.openTopics(2, "ratethisapp=yes feedback_given=yes");
         test.chooseBelts();
