@@ -181,10 +181,14 @@ public:
     }
 
     // The roads to the screens that ask.
-    static void toEmptyStage(BadReplies& test) { test.launchBare(); }
-    static void toSubjects(BadReplies& test) { test.start(); }
+    /// Starts, and goes on from the panel as a child does.
+    static void toSubjectsWith(BadReplies& test, const QString& settings) {
+        test.start(settings);
+        test.practise();
+    }
+    static void toSubjects(BadReplies& test) { toSubjectsWith(test, {}); }
     static void toChapters(BadReplies& test) {
-        test.start();
+        toSubjects(test);
         test.tap("maths_pro_btnmc");
         test.waitFor("chapterbtnmc0");
         test.run(1500);
@@ -194,22 +198,22 @@ public:
         test.run(500);
     }
     static void toFeedback(BadReplies& test) {
-        test.start("feedback_given=no");
+        toSubjectsWith(test, "feedback_given=no");
         mainScreen(Screen::feedbackmc).open();
         test.fill("feedbackmc/fb_txt", "More clocks, please");
     }
     static void toHelp(BadReplies& test) {
-        test.start();
+        toSubjects(test);
         mainScreen(Screen::needhelpmc).open();
         test.fill("needhelpmc/query_txt", "How do I win the Black belt?");
     }
     static void toChatOffer(BadReplies& test) {
-        test.start("showchatwindow=yes");
+        toSubjectsWith(test, "showchatwindow=yes");
         mainScreen(Screen::chatpop).open();
         test.waitFor("echat_btnmc");
     }
     static void toTricks(BadReplies& test) {
-        test.start();
+        toSubjects(test);
         moveMainRoot(root::vx);
         test.waitFor("trickbtnmc0/btn");
     }
@@ -295,12 +299,12 @@ public:
     }
     /// A student with no name yet, before the form that asks for it is sent.
     static void toNameForm(BadReplies& test) {
-        test.start("cert_name=none cert_gender=none class_id=pp2");
+        toSubjectsWith(test, "cert_name=none cert_gender=none class_id=pp2");
         test.fill("stname", "Asha Rao");
         test.tap("fck");
     }
     static void toWeeklyQuestions(BadReplies& test) {
-        test.start();
+        toSubjects(test);
         moveMainRoot(root::wcontest);
         test.waitFor("playwoc");
         test.tap("playwoc");
@@ -385,9 +389,10 @@ public:
         test.LevelPlay::runOutTheClock();
     }
 
-    /// A White qualifier with three right of five, while its clock still runs.
+    /// A White qualifier with three right of five, while its clock still runs. The student has rated the app and
+    /// given her feedback, so the belt's certificate leads straight on to the level message.
     static void toQualifierAnswered(BadReplies& test) {
-        test.openTopics(2);
+        test.openTopics(2, "ratethisapp=yes feedback_given=yes");
         test.chooseBelts();
         test.playCurrentLevel();
         test.waitFor("play_btn");
@@ -477,11 +482,6 @@ public:
     static void askTrickReactions(BadReplies& test) { test.driver().play("trickratingmc", 3); }
     static void saveNumber(BadReplies& test) { typeNumber(test); }
     static void relaunch(BadReplies& test) { test.launch(); }
-    /// The main module, loaded and given its start call, as the shell gives it.
-    static void startMainModule(BadReplies& test) {
-        test.load();
-        key::main_base->checkforlock();
-    }
     static void tapPractice(BadReplies& test) { test.tap("teacher_panel/practice_btn"); }
     static void enterCode(BadReplies& test) {
         test.fill("otpcheckmc/number_txt", latestCode(test));
@@ -512,7 +512,7 @@ const Row rows[] = {
     {"getadid.php", BadReplies::toTopics, BadReplies::tapTopic, BadReplies::pressBackKey, {"backtotopics_btnmc", "backtotopics_btnmc"}},
     {"topiclist.xml", BadReplies::toTopics, BadReplies::readTopicList, BadReplies::pressBackKey, {"back_to", "back_to"}, "xml"},
     {"getcontestdetails.php", BadReplies::toSubjects, BadReplies::askContest, BadReplies::pressBackKey, {"contestmc", nullptr}},
-    {"getlearntopicids.php", BadReplies::toEmptyStage, BadReplies::startMainModule, BadReplies::pressBackKey, {"txt_n", nullptr}, "-$-", Trait::startsApp},
+    {"getlearntopicids.php", BadReplies::toStudentPanel, BadReplies::relaunch, BadReplies::pressEscape, {"student_panel", "student_panel/practice_btn"}, "-$-", Trait::startsApp},
     {"getscores_mobile.php", BadReplies::toTopics, BadReplies::tapTopic, BadReplies::pressBackKey, {"waiting_txt", "backtotopicsz_btnmc"}},
     {"update_velmora_coins.php", BadReplies::toLastAnswer, BadReplies::answerLast, BadReplies::leaveLevelMessage, {"genmsg_mc", nullptr}, "-$-", Trait::playsOn},
     {"update_streaks.php", BadReplies::toLastAnswer, BadReplies::answerLast, BadReplies::leaveLevelMessage, {"genmsg_mc", nullptr}, "-$-", Trait::playsOn},

@@ -1,10 +1,10 @@
-#include "contracts/back_key.h"
 #include "navigation/main_module.h"
 #include "platform/display/images.h"
 #include "platform/storage/storage.h"
 #include "registry/keys/navigation.h"
 #include "registry/keys/sharing.h"
 #include "registry/keys/shell.h"
+#include "sharing/outbox.h"
 
 namespace velmora {
 namespace {
@@ -22,8 +22,8 @@ protected:
                                         {{"stud_id", key::stud_id}, {"content_id", topic}, {"clevel", levels}}))
                         .fields()
                         .success());
-        key::back_key->phoneBackClicked();
-        run(1000);
+        pressBack();
+        run(900);
         tap("chapterbtnmc0");
         waitFor("topicbtnmc0");
         run(1500);
@@ -54,10 +54,22 @@ TEST_F(CertificateViewer, OffersTheClearedBeltsAndDrawsEachAnewToShareAndSave) {
     EXPECT_TRUE(textAt("certmc/msg_txt").contains("( " + key::stt() + " ) in class 5 Mathematics."));
     EXPECT_EQ(key::sbd().size(), QSize(800, 600));
 
-    shell->calls.clear();
+    forgetRequests();
     tap("winshare");
-    EXPECT_THAT(shell->calls, ElementsAre("updateEventCounts", "onClick_ShareImage"));
     EXPECT_THAT(events(), testing::Contains("share_cert"));
+    ASSERT_EQ(requests("update_studenttracking.php").size(), 1u);
+    EXPECT_EQ(requests("update_studenttracking.php")[0]["trackcode"], "certificateshare");
+    waitFor("notice/ok_btn");
+    run(1000);
+    shot("certificate shared");
+    EXPECT_TRUE(shows("Nothing has been sent yet"));
+    EXPECT_THAT(outbox(*this),
+                ElementsAre(Shared{"messenger",
+                                   "I got this Achievement Certificate from Velmora! Download the App and see if you "
+                                   "can Win a Certificate too! Link : " +
+                                       key::certificatelink(),
+                                   true}));
+    tap("notice/ok_btn");
     tap("download_btnmc");
     waitForText("Saved!");
     const QString file = key::stud_id() + "_" + topic + "_green.jpg";

@@ -17,6 +17,7 @@ class Congratulations : public MainModule {
 protected:
     void SetUp() override {
         start();
+        practise();
         forgetEvents();
         forgetRequests();
     }
@@ -116,8 +117,8 @@ TEST_F(Congratulations, TheCardIsUploadedEvenWhenAPhotoIsMissing) {
     EXPECT_EQ(query.queryItemValue("sid") + query.queryItemValue("rid") + query.queryItemValue("congratsvar"),
               "1723belt");
     EXPECT_EQ(decodeImage(sent[0].request.body).size(), congratulatemc_370::cardSize);
-    EXPECT_TRUE(driver().stage().root().find("velmora_main/congratulatemc/congmc/listcontainer/congimgmc5"));
-    EXPECT_FALSE(driver().stage().root().find("velmora_main/congratulatemc/congmc/listcontainer/congimgmc6"));
+    EXPECT_TRUE(key::main_base.node()->find("congratulatemc/congmc/listcontainer/congimgmc5"));
+    EXPECT_FALSE(key::main_base.node()->find("congratulatemc/congmc/listcontainer/congimgmc6"));
 }
 
 TEST_F(Congratulations, TheReceivedScreenNamesWhoIsThereAndReportsTheCount) {

@@ -3,6 +3,7 @@
 #include "platform/storage/storage.h"
 #include "registry/keys/sharing.h"
 #include "registry/keys/shell.h"
+#include "sharing/outbox.h"
 
 namespace velmora {
 namespace {
@@ -13,7 +14,7 @@ class Enrolment : public MainModule {
 protected:
     void SetUp() override {
         start();
-        shell->calls.clear();
+        practise();
     }
 };
 
@@ -37,8 +38,17 @@ TEST_F(Enrolment, AsksTheMissingNameFirstAndCapturesTheCertificateWithIt) {
     EXPECT_EQ(textAt("certmc/stname"), "Kabir");
     EXPECT_EQ(key::sbd().size(), QSize(800, 600));
 
+    forgetRequests();
     tap("winshare");
-    EXPECT_THAT(shell->calls, ElementsAre("updateEventCounts", "onClick_ShareEnrollmentImage"));
+    ASSERT_EQ(requests("update_studenttracking.php").size(), 1u);
+    EXPECT_EQ(requests("update_studenttracking.php")[0]["trackcode"], "certificateshare");
+    waitFor("notice/ok_btn");
+    EXPECT_THAT(outbox(*this), ElementsAre(Shared{"messenger",
+                                                  "Kabir Enrolled in Velmora Digital Learning Program and Cleared "
+                                                  "LEVEL 1! You can join too at link: " +
+                                                      key::certificatelink(),
+                                                  true}));
+    tap("notice/ok_btn");
     tap("download_btnmc");
     waitForText("Saved!");
     EXPECT_TRUE(storage::exists(Folder::User, "saved/enrollment_certificate_" + key::stud_id() + ".jpg"));

@@ -3,6 +3,7 @@
 #include "registry/keys/sharing.h"
 #include "registry/keys/shell.h"
 #include "sharing/greetings_gallery.h"
+#include "sharing/outbox.h"
 
 namespace velmora {
 namespace {
@@ -14,8 +15,7 @@ protected:
     void SetUp() override {
         start("user_type=Teacher tutionlocation=Panaji paytmphone=9000000001");
         key::tutionname = "Sunrise Classes";
-        shell->calls.clear();
-        mainScreen(Screen::greetinggal_mc).open();
+        tap("teacher_panel/greetings_btn");
         waitFor("grthumbmc1");
         run(1000);
     }
@@ -37,8 +37,11 @@ TEST_F(Greetings, ATeacherPicksACardAndSharesItWithTheCentresWish) {
     EXPECT_EQ(get("backkeypos"), "greeting");
 
     tap("share_btnmc");
+    tap("notice/ok_btn");
     tap("fbshare_btnmc");
-    EXPECT_THAT(shell->calls, ElementsAre("onClick_ShareGreeting", "onClick_ShareGreetingFb"));
+    tap("notice/ok_btn");
+    const QString wish = "Sunrise Classes Wishes You Happy New Year!";
+    EXPECT_THAT(outbox(*this), ElementsAre(Shared{"messenger", wish, true}, Shared{"social", wish, true}));
 
     tap("grcontainer");
     run(600);
@@ -52,7 +55,7 @@ TEST_F(Greetings, ATeacherPicksACardAndSharesItWithTheCentresWish) {
     tap("close_btnmc1");
     EXPECT_FALSE(mainScreen(Screen::greetinggal_mc).isOpen());
     EXPECT_EQ(get("backkeypos"), "teacher_panel");
-    EXPECT_THAT(shell->calls.last(), "viewTeachersPanel");
+    EXPECT_TRUE(canTap("teacher_panel/greetings_btn"));
 }
 
 TEST_F(Greetings, ACardThatIsNotOutOpensNothingAndALateCardDoesNotRun) {

@@ -9,6 +9,7 @@ namespace velmora {
 namespace {
 
 using testing::ElementsAre;
+using testing::IsEmpty;
 
 class ProfileEditor : public MainModule {
 protected:
@@ -25,6 +26,7 @@ protected:
 };
 
 TEST_F(ProfileEditor, RenamingFromTheCertificateDrawsAndUploadsItAgain) {
+    practise();
     auto& certificate = placeScreen<certificate_mc_785>(*key::main_base.clip(), {"certificatemc", 540});
     certificate.playFrom(2);
     waitFor("nextlevel_btnmc");
@@ -53,31 +55,36 @@ TEST_F(ProfileEditor, RenamingFromTheCertificateDrawsAndUploadsItAgain) {
 }
 
 TEST_F(ProfileEditor, ClosesToWhereItWasOpenedFrom) {
+    tap("student_panel/profile_btn");
+    waitFor("editnandg_btnmc");
+    EXPECT_THAT(nativeScreens(), IsEmpty());
+    tap("close_btnmc");
+    EXPECT_FALSE(mainScreen(Screen::editpromc).isOpen());
+    EXPECT_EQ(get("callfromane"), "no");
+    EXPECT_THAT(nativeScreens(), ElementsAre("student_panel"));
+
+    practise();
     openFromMenu();
     tap("close_btnmc");
     EXPECT_FALSE(mainScreen(Screen::editpromc).isOpen());
     EXPECT_EQ(get("backkeypos"), "editprofile");
-
-    set("callfromane=yes");
-    openFromMenu();
-    shell->calls.clear();
-    tap("close_btnmc");
-    EXPECT_FALSE(mainScreen(Screen::editpromc).isOpen());
-    EXPECT_EQ(get("callfromane"), "no");
-    EXPECT_THAT(shell->calls, ElementsAre("viewStudentsPanel"));
+    EXPECT_THAT(nativeScreens(), IsEmpty());
 }
 
 TEST_F(ProfileEditor, ShowsTheNewSchoolOnceTheSchoolFormIsDone) {
+    practise();
     openFromMenu();
-    shell->calls.clear();
     tap("editschool_btnmc");
-    EXPECT_THAT(shell->calls, ElementsAre("getschoolinfo"));
     EXPECT_EQ(get("editschoolinfo"), "edit");
-    replyWith("getstudentdetails.php", "success-$-Asha-$-female-$-Hill View-$-Goa-$-Panaji-$-5");
-    key::editpromc->getStudInfo();
-    run(600);
+    EXPECT_THAT(nativeScreens(), ElementsAre("school_form"));
+    fill("school_form/school", "Hill View");
+    fill("school_form/state", "Goa");
+    fill("school_form/city", "Panaji");
+    shot("profile school form");
+    tap("school_form/save_btn");
+    waitUntil([this] { return textAt("school_txt") == "Hill View"; }, "the new school");
+    EXPECT_THAT(nativeScreens(), IsEmpty());
     EXPECT_EQ(textAt("school_txt") + "|" + textAt("state_txt") + "|" + textAt("city_txt"), "Hill View|Goa|Panaji");
-    EXPECT_EQ(textAt("gender_txt"), "Girl");
     EXPECT_TRUE(canTap("editnandg_btnmc"));
 }
 

@@ -30,6 +30,7 @@ protected:
         useCameras(
             std::make_unique<StillCameras>(std::vector{filled({640, 480}, Qt::blue), filled({640, 480}, Qt::red)}));
         start("snapimgtype=gen snapImg=img002.jpg");
+        practise();
     }
     void TearDown() override {
         useCameras(nullptr);
@@ -125,7 +126,7 @@ TEST_F(Selfie, ThePreviewFollowsItsCornerAndTheThumbnailNeverWaits) {
     driver().play("vcameramc", 2);
     run(500);
     shot("camera preview");
-    auto& preview = dynamic_cast<vcameramc_586&>(*driver().stage().root().find("velmora_main/vcameramc"));
+    auto& preview = dynamic_cast<vcameramc_586&>(*key::main_base.node()->find("vcameramc"));
     driver().drag({460, 280}, {140, 93});
     run(300);
     EXPECT_EQ(preview.cameraSize(), QSize(400, 266));
@@ -139,8 +140,8 @@ TEST_F(Selfie, ThePreviewFollowsItsCornerAndTheThumbnailNeverWaits) {
         driver().play("propicmc", 1);
         driver().play("propicmc", 2);
         run(2000);
-        const Node* loading = driver().stage().root().find("velmora_main/propicmc/loadingmc");
-        ASSERT_TRUE(loading) << describe(driver().stage().root().find("velmora_main/propicmc")).toStdString();
+        const Node* loading = key::main_base.node()->find("propicmc/loadingmc");
+        ASSERT_TRUE(loading) << describe(key::main_base.node()->find("propicmc")).toStdString();
         EXPECT_FALSE(loading->isVisible()) << address;
     }
 }

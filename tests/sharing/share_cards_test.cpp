@@ -8,8 +8,6 @@
 namespace velmora {
 namespace {
 
-using testing::ElementsAre;
-
 class ShareCards : public MainModule {
 protected:
     void SetUp() override {
@@ -17,8 +15,8 @@ protected:
         set("prevlevel=7 curtopicid=642 chaptertitle=Numbers beltlevel_fbpost=2 curbelt_fbshot=Green");
         key::publish_actions = "none";
         key::ctopictitle = "Even and Odd";
+        practise();
         forgetRequests();
-        shell->calls.clear();
     }
 
     void placeSelfie(QColor colour) {
@@ -59,10 +57,10 @@ TEST_F(ShareCards, ASelfieCardWithoutASelfieClosesWithoutUploading) {
 TEST_F(ShareCards, CardsWithoutTheSelfieUploadOnlyWithThePermission) {
     open("tsmc_without_selfy");
     EXPECT_FALSE(isOpen("tsmc_without_selfy"));
-    EXPECT_THAT(shell->calls, ElementsAre("requestPublishActions"));
     EXPECT_TRUE(requests("share_on_fb.php").empty());
+    // The desktop's social network allows publishing once the app asks.
+    EXPECT_EQ(get("publish_actions"), "Approved");
 
-    key::publish_actions = "Approved";
     open("tsmc_without_selfy");
     run(500);
     EXPECT_FALSE(isOpen("tsmc_without_selfy"));
@@ -70,15 +68,13 @@ TEST_F(ShareCards, CardsWithoutTheSelfieUploadOnlyWithThePermission) {
                                             "&share_type=topic_selected&level=Numbers&topic=642"
                                             "&filename=topic_642.jpg&app_source=mobile");
 
+    // A permission that the app no longer holds is asked for again, and the card waits for Continue.
     key::publish_actions = "none";
-    shell->calls.clear();
     open("lfnmc_without_selfy");
     shot("share card level");
-    EXPECT_THAT(shell->calls, ElementsAre("requestPublishActions"));
-    tap("contineezx_btnmc");
     EXPECT_EQ(requests("share_on_fb.php").size(), 1u);
+    EXPECT_EQ(get("publish_actions"), "Approved");
     EXPECT_TRUE(isOpen("lfnmc_without_selfy"));
-    key::publish_actions = "Approved";
     tap("contineezx_btnmc");
     run(300);
     EXPECT_EQ(requests("share_on_fb.php").size(), 2u);

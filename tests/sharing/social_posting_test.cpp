@@ -7,8 +7,6 @@
 namespace velmora {
 namespace {
 
-using testing::ElementsAre;
-
 class SocialPosting : public MainModule {
 protected:
     void SetUp() override {
@@ -18,7 +16,6 @@ protected:
         service = dynamic_cast<SocialPostingService*>(key::social_posting.node());
         ASSERT_TRUE(service);
         forgetRequests();
-        shell->calls.clear();
     }
 
     QString query(const QString& file, int index = 0) {
@@ -72,7 +69,7 @@ TEST_F(SocialPosting, APostThatWaitsForThePermissionGoesOnce) {
     service->checkfbpermissions("level_completed", "8", "Even and Odd", "no", "Yellow");
     run(300);
     EXPECT_EQ(get("callpermissionsfrombase"), "level");
-    EXPECT_THAT(shell->calls, ElementsAre("postimgforpermissions"));
+    EXPECT_EQ(get("publish_actions"), "Approved");
     EXPECT_EQ(requests("share_auto.php").size(), 1u);
     service->postlevelfinishimg();
     service->postlevelfinishimg();

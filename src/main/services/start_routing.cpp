@@ -121,7 +121,14 @@ void StartRouting::backtochapOrtop() {
 }
 
 void StartRouting::getContestInfo() {
-    net::ask(life(), net::Form("getcontestdetails.php", {{"stud_id", key::stud_id}}).alsoInQuery().asXml(), dc_Updated);
+    // A reply that comes once the child has left the screen it was asked on neither opens the contest over where she
+    // went nor routes her back.
+    const int askedOn = mainRoot_.state();
+    net::ask(life(), net::Form("getcontestdetails.php", {{"stud_id", key::stud_id}}).alsoInQuery().asXml(),
+             [this, askedOn](const net::Reply& reply) {
+                 if (mainRoot_.state() == askedOn)
+                     dc_Updated(reply);
+             });
 }
 
 } // namespace velmora
