@@ -300,12 +300,15 @@ TEST_F(LevelScreens, OnlyAStudentWithoutANameIsAskedForIt) {
 TEST_F(LevelScreens, BackFromTheMessageLeavesForTheChapters) {
     leaveByBack(false);
     waitFor("chapterbtnmc0");
+    EXPECT_THAT(nativeScreens(), ElementsAre()) << "no panel covers them";
 }
 
-TEST_F(LevelScreens, BackFromTheMessageInTaskPlayLeavesForTheTeachersPanel) {
+TEST_F(LevelScreens, BackFromTheMessageInTaskPlayLeavesForTheStudentPanel) {
     leaveByBack(true);
     EXPECT_EQ(rootState(), root::ts);
     EXPECT_EQ(get("backkeypos"), "student_panel");
+    EXPECT_THAT(nativeScreens(), ElementsAre("student_panel"));
+    EXPECT_TRUE(canTap("student_panel/practice_btn"));
 }
 
 TEST_F(LevelScreens, TheTimeUpScreenNamesTheBeltCountsItsSpeedAndLeadsToTheLevelMessage) {
