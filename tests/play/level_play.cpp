@@ -82,6 +82,7 @@ void LevelPlay::proceedToLevelMessage() {
 }
 
 void LevelPlay::closeCertificate() {
+    // The prompt takes its Later once it has come to rest, which it tracks.
     const qsizetype promptsBefore = events().count("rateit_opened");
     const auto promptRests = [&] { return events().count("rateit_opened") > promptsBefore; };
     const QString next = "msgmc/genmsg_mc/clip/next_btn";
