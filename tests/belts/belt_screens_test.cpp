@@ -185,6 +185,7 @@ TEST_F(Bonus, PastTheLadderNoneIsPaidAndTheMessageGoesOn) {
 
 TEST_F(BeltScreens, TheBarNamesEachBeltAndItsMapStarsTheClearedLevels) {
     start();
+    practise();
     auto& bar = dynamic_cast<topic_belts_mc_643&>(this->bar());
     bar.clevel = 5;
     bar.cleared = {0, 9, 1};
@@ -208,6 +209,7 @@ TEST_F(BeltScreens, TheBarNamesEachBeltAndItsMapStarsTheClearedLevels) {
 
 TEST_F(BeltScreens, ABeltsTagCoversNoOtherText) {
     start();
+    practise();
     // Levels done, and the belt touched: beside the current belt's title, at both ends of the bar, and with no title.
     const std::pair<int, int> cases[] = {{5, 2}, {5, 3}, {5, 4}, {0, 0}, {0, 1}, {12, 5}, {23, 8}, {23, 7}, {24, 4}};
     for (const auto& [done, belt] : cases) {

@@ -6,6 +6,8 @@
 #include "drive/stage_survey.h"
 #include "platform/media/sound.h"
 #include "platform/modules/modules.h"
+#include "platform/settings.h"
+#include "platform/storage/storage.h"
 #include "play/level_play.h"
 #include "play/screens/game_menu.h"
 #include "play/screens/level_message.h"
@@ -18,6 +20,8 @@
 #include "registry/keys/play.h"
 #include "registry/keys/shell.h"
 #include "registry/keys/topics.h"
+
+#include <QDir>
 
 namespace velmora {
 namespace {
@@ -66,7 +70,7 @@ protected:
     /// The message of level 5, the second of the Yellow belt, as level play shows it once the level is cleared.
     void showMessage(const QString& flag) {
         set("curbelt=Yellow beltlevel=2 clevel=5 totalcoins=12500 cert_name=Asha signup=false tstaskplay=no "
-            "loggedin=yes show_whats_broadcast=no ratethisapp=yes termlevels=0 termbeltcounter=0");
+            "loggedin=yes show_whats_broadcast=no ratethisapp=yes feedback_given=yes termlevels=0 termbeltcounter=0");
         dynamic_cast<msgmc_733&>(*mainScreen(Screen::msgmc).clip()).showmsg(flag);
     }
 
@@ -296,12 +300,15 @@ TEST_F(LevelScreens, OnlyAStudentWithoutANameIsAskedForIt) {
 TEST_F(LevelScreens, BackFromTheMessageLeavesForTheChapters) {
     leaveByBack(false);
     waitFor("chapterbtnmc0");
+    EXPECT_THAT(nativeScreens(), ElementsAre()) << "no panel covers them";
 }
 
-TEST_F(LevelScreens, BackFromTheMessageInTaskPlayLeavesForTheTeachersPanel) {
+TEST_F(LevelScreens, BackFromTheMessageInTaskPlayLeavesForTheStudentPanel) {
     leaveByBack(true);
     EXPECT_EQ(rootState(), root::ts);
     EXPECT_EQ(get("backkeypos"), "student_panel");
+    EXPECT_THAT(nativeScreens(), ElementsAre("student_panel"));
+    EXPECT_TRUE(canTap("student_panel/practice_btn"));
 }
 
 TEST_F(LevelScreens, TheTimeUpScreenNamesTheBeltCountsItsSpeedAndLeadsToTheLevelMessage) {
@@ -373,7 +380,16 @@ TEST_F(LevelScreens, TheGameMenuSlidesOutAndAwayAndLeadsOut) {
     }
     tap("game_menu/mmore_btnmc/btn");
     run(500);
+    // Invite hands its words to the phone's sharing, which on the desktop keeps them in the outbox.
+    const QDir outbox(dataPath("documents/outbox"));
     tap("lives_m");
+    waitFor("notice/ok_btn");
+    EXPECT_TRUE(shows("Nothing has been sent yet"));
+    const QStringList shared = outbox.entryList(QDir::Files);
+    ASSERT_EQ(shared.size(), 1) << shared.join(' ').toStdString();
+    EXPECT_EQ(QString::fromUtf8(storage::readFile(outbox.filePath(shared[0])).value()),
+              "Download this amazing mental maths program! " + settings().downloadPage());
+    tap("notice/ok_btn");
     EXPECT_EQ(menu.mmenuopened, "yes");
     EXPECT_EQ(get("clives"), "∞");
     tap("game_menu/back_m");

@@ -22,13 +22,9 @@ TEST_F(Closing, TheWindowClosedJustAfterAWinKeepsTheCoins) {
     ASSERT_GT(won, before);
     quit();
 
-    // The level was played under another device's sign-in, so this one proves the number with a code.
-    launch();
-    typeNumber(*this);
-    fill("otpcheckmc/number_txt", latestCode(*this));
-    tap("otpcheckmc/savedetails_btnmc");
-    waitUntil([] { return !key::stud_id().isEmpty(); }, "the sign-in");
-    run(1000);
+    // The app starts again on this device's sign-in, and its panel shows the coins.
+    returnAsStudent(*this);
+    waitForText(QString::number(won));
     EXPECT_EQ(key::totalcoins(), won) << "the app starts with them";
     EXPECT_EQ(storedCoins(), QString::number(won)) << "the server has them";
 }

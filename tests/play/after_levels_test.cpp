@@ -178,8 +178,7 @@ TEST_F(AfterLevels, MissingDetailsOpenTheDetailsFormOverTheCertificate) {
     waitFor("certificatemc/nextlevel_btnmc");
     ASSERT_EQ(requests("savestudentdetails.php").size(), 1U);
     EXPECT_EQ(requests("savestudentdetails.php")[0]["cert_school"], "Hill School");
-    tap("certificatemc/nextlevel_btnmc");
-    waitFor("msgmc/genmsg_mc/clip/next_btn");
+    closeCertificate();
 }
 
 TEST_F(AfterLevels, TheScientificBasisClosesWithTheBackKeyAndWithPlay) {

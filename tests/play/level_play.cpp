@@ -78,8 +78,19 @@ void LevelPlay::proceedToLevelMessage() {
     waitUntil([this] { return canTap("proceedbtn1") || canTap("proceedbtn"); }, "the time-up screen's Proceed");
     tap(canTap("proceedbtn1") ? "proceedbtn1" : "proceedbtn");
     waitFor("certificatemc/nextlevel_btnmc");
+    closeCertificate();
+}
+
+void LevelPlay::closeCertificate() {
+    // The prompt takes its Later once it has come to rest, which it tracks.
+    const qsizetype promptsBefore = events().count("rateit_opened");
+    const auto promptRests = [&] { return events().count("rateit_opened") > promptsBefore; };
+    const QString next = "msgmc/genmsg_mc/clip/next_btn";
     tap("certificatemc/nextlevel_btnmc");
-    waitFor("msgmc/genmsg_mc/clip/next_btn");
+    waitUntil([&] { return promptRests() || canTap(next); }, "the rating prompt or the level message");
+    if (promptRests())
+        tap("ratethisappmc/later_btnmc");
+    waitFor(next);
 }
 
 void LevelPlay::proceedFromPassedQualifier() {

@@ -23,6 +23,9 @@ public:
     void passWhiteQualifier();
     /// Taps Next on the level message and waits for the level path.
     void nextFromLevelMessage();
+    /// Taps the belt certificate's Next and waits for the level message's, past the rating prompt by its Later, as
+    /// a student who has not rated the app meets it.
+    void closeCertificate();
     /// From a passed qualifier's result, by its time-up screen and the auto spins, through the belt certificate to
     /// the level message's Next.
     void proceedToLevelMessage();

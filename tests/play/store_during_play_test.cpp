@@ -30,8 +30,10 @@ TEST_F(StoreDuringPlay, APurchaseAnsweredAfterASpinWinTakesOnlyItsPriceFromTheNe
     run(500);
     // The back key leaves the store, and play, for the student panel; the student then plays on.
     pressBack();
-    EXPECT_TRUE(shell->calls.contains("viewStudentsPanel"));
-    moveMainRoot(root::gettopics);
+    EXPECT_TRUE(nativeScreens().contains("student_panel"));
+    practise();
+    tap("maths_pro_btnmc");
+    tap("chapterbtnmc0");
     chooseBelts();
     playCurrentLevel();
     pickCard("card02");

@@ -19,6 +19,7 @@ protected:
 
     void open() {
         start();
+        practise();
         animation = mainScreen(Screen::earndiamondsmc).clip();
         ticker = mainScreen(Screen::earndiamondsmc).child("recentDmndslist_mc").clip();
         ASSERT_TRUE(animation);
