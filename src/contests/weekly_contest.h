@@ -28,6 +28,7 @@ public:
     void checkforlivesafterans() override {}
     void showsrpbtns() override {}
     void sltlog(const QString&) override {}
+    void nslog(const QString&) override {}
     void setslotcentre() override {}
 
 protected:

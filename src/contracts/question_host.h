@@ -1,6 +1,6 @@
 #pragma once
 
-#include "registry/key.h"
+#include "registry/keys/play.h"
 
 namespace velmora {
 
@@ -20,7 +20,10 @@ public:
     virtual void checkforlivesafterans() = 0;
     virtual void showsrpbtns() = 0;
     virtual void sltlog(const QString& text) = 0;
+    virtual void nslog(const QString& text) = 0;
     virtual void setslotcentre() = 0;
+    /// Whether a module may animate: "no" while the slot machine is off, as on a qualifier level.
+    QString getAnimate() const { return key::slotsrun.text() == "no" ? "no" : "yes"; }
 };
 
 namespace key {

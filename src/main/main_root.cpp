@@ -1,4 +1,5 @@
 #include "contracts/main_root.h"
+#include "contracts/debug_log.h"
 #include "contracts/level_play.h"
 #include "contracts/sound_library.h"
 #include "main/assembly.h"
@@ -35,6 +36,7 @@ public:
     void updateCoins(const QString& result) override { key::answer_flow->updateCoins(result); }
     void checkforlivesafterans() override { key::answer_flow->checkforlivesafterans(); }
     void sltlog(const QString& text) override { key::answer_flow->sltlog(text); }
+    void nslog(const QString& text) override { nslog_(text); }
     void setslotcentre() override { key::answer_flow->setslotcentre(); }
     // The slot machine and the worked answer are this host's response to an answer.
     void playPositiveSound(int) override {}
@@ -51,6 +53,7 @@ private:
     }
 
     QString style_;
+    DebugLog nslog_{"---"};
 };
 
 } // namespace

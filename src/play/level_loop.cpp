@@ -228,6 +228,9 @@ void LevelLoop::slothide() {
 
 void LevelLoop::setslotcentre() {
     tlog("setslot centre fn");
+    // Nothing reads them: the machine stays where it is.
+    key::slotspos = "centre";
+    key::slotsshow = "no";
 }
 
 void LevelLoop::asktoSolverPlay() {

@@ -40,6 +40,7 @@ TEST_F(LevelPlay, RightWrongRightRightClearsAPracticeLevelOfThreeAndSavesIt) {
     EXPECT_FALSE(canTap("card01")) << "a second card may not be picked";
     waitUntil([this] { return canAnswer(*this); }, "the first question");
     EXPECT_EQ(textAt("numoftotq_txt"), "1 of 3");
+    EXPECT_EQ(key::base->getAnimate(), "yes") << "a practice level may animate";
     EXPECT_TRUE(canTap("game_menu/mmore_btnmc/btn")) << "play opens under the game menu";
     EXPECT_EQ(textAt("coinsslidemc/tc_txt"), "700");
     forgetEvents();
@@ -89,6 +90,7 @@ TEST_F(LevelPlay, AWhiteQualifierOfThreeRightOutOfFivePassesAndSetsTheNextTarget
     driver().tap(play);
     EXPECT_EQ(events().count("play_btn_clicked_for_level_start"), 1) << "only the first tap starts the level";
     waitUntil([this] { return canAnswer(*this); }, "the first question");
+    EXPECT_EQ(key::base->getAnimate(), "no") << "a qualifier's modules do not animate";
     forgetRequests();
     for (const bool right : {true, false, true, false, true}) {
         waitUntil([] { return key::timerstarted(); }, "the clock");

@@ -23,6 +23,7 @@ public:
     void checkforlivesafterans() override;
     void showsrpbtns() override { calls << "showsrpbtns"; }
     void sltlog(const QString& text) override { calls << "sltlog " + text; }
+    void nslog(const QString& text) override { calls << "nslog " + text; }
     void setslotcentre() override { calls << "setslotcentre"; }
 
     /// What the topic has called so far.

@@ -16,6 +16,9 @@ inline constexpr NumberKey cQ{"cQ"};
 inline constexpr TextKey curbelt{"curbelt"};
 inline constexpr TextKey clives{"clives"};
 inline constexpr FlagKey slotsrun{"slotsrun"};
+/// Where a question module asked the slot machine to stand, and whether to show it; nothing reads them.
+inline constexpr TextKey slotspos{"slotspos"};
+inline constexpr FlagKey slotsshow{"slotsshow"};
 inline constexpr FlagKey reloads{"reloads"};
 inline constexpr FlagKey fromtryagain{"fromtryagain"};
 inline constexpr NumberKey nlevel{"nlevel"};
