@@ -4,6 +4,7 @@
 #include "contests/score_screens.h"
 #include "platform/modules/modules.h"
 #include "play/level_widgets.h"
+#include "play/screens/result_videos.h"
 #include "registry/keys/play.h"
 #include "sharing/congratulations.h"
 #include "topics/host/question_keys.h"
@@ -61,6 +62,7 @@ ScreenShowcase::ScreenShowcase() {
             row.playFrom(2);
         }
     });
+    page("speed", 8, [](Layer& layer) { layer.add<speedacurcyscrn_mc_766>(); });
     page("friend", 7, [](Layer& layer) {
         layer.add<ui::Backdrop>(ui::Day);
         const QStringList names{"Kabir", "Zoya Khan"};

@@ -120,12 +120,7 @@ timeupmc_899::timeupmc_899() : Clip(stageRect) {
     during(2, fullEnd, [this](Layer& layer) { announce(layer, true); });
     at(2, [] { enterBackPosition("timeup"); });
     at(beltVoice, [] { key::sound_library->play_belt_gain(); });
-    at(speedSlide, [this] {
-        const double restingX = speedtxt->x();
-        speedtxt->setX(restingX + 704);
-        speedtxt->setVisible(true);
-        speedtxt->life().tween(*speedtxt, {.x = restingX, .ms = 1200});
-    });
+    at(speedSlide, [this] { bringInSpeed(*speedtxt); });
     during(countStart, fullEnd, [this](Layer& layer) { countUp(layer); });
     at(again, [] {
         key::prevbackkeypos = "timeup";
@@ -159,7 +154,7 @@ void timeupmc_899::offerProceed(const QString& path, Action proceed) {
     button.onFirstTap(std::move(proceed));
 }
 
-void timeupmc_899::announce(Layer& layer, bool withSpeed) {
+Node& addSpeedDisplay(Layer& layer, bool withSpeed) {
     layer.add<ui::Backdrop>(ui::Night);
     layer.add<ui::Rays>(QPointF(400, 170));
     auto& panel = layer.addNamed<Node>("speeddiplay", stageRect);
@@ -180,13 +175,34 @@ void timeupmc_899::announce(Layer& layer, bool withSpeed) {
     if (!withSpeed) {
         ui::fadeIn(panel.add<Text>("You have earned a new belt!", QRectF(100, 240, 600, 50), ui::title(30, ui::white)),
                    500, 600);
-        return;
+        return panel;
     }
     panel.add<Text>("Your speed", QRectF(200, 236, 400, 40), ui::title(26, ui::white));
     auto& speed = panel.addNamed<ui::Panel>("speedbox", around({400, 320}, 280, 86), ui::gold, 26, 6);
     speed.add<Picture>("high-voltage", QRectF(14, 13, 60, 60));
-    speedtxt = speed.addNamed<Text>("speedtxt", "0%", QRectF(80, 6, 186, 74), ui::title(52));
-    speedtxt->setVisible(false);
+    speed.addNamed<Text>("speedtxt", "0%", QRectF(80, 6, 186, 74), ui::title(52)).setVisible(false);
+    return panel;
+}
+
+void bringInSpeed(Text& speedtxt) {
+    const double restingX = speedtxt.x();
+    speedtxt.setX(restingX + 704);
+    speedtxt.setVisible(true);
+    speedtxt.life().tween(speedtxt, {.x = restingX, .ms = 1200});
+}
+
+speedacurcyscrn_mc_766::speedacurcyscrn_mc_766() : Clip(stageRect) {
+    during(2, proceedState, [](Layer& layer) { addSpeedDisplay(layer, true); });
+    at(speedSlide, [this] { bringInSpeed(*static_cast<Text*>(find("speeddiplay/speedbox/speedtxt"))); });
+    stopAt(proceedState);
+    // It has no resting state of its own: it plays as soon as it is shown.
+    at(1, [this] { playFrom(2); });
+}
+
+void timeupmc_899::announce(Layer& layer, bool withSpeed) {
+    Node& panel = addSpeedDisplay(layer, withSpeed);
+    if (withSpeed)
+        speedtxt = *static_cast<Text*>(panel.find("speedbox/speedtxt"));
 }
 
 void timeupmc_899::countUp(Layer& layer) {

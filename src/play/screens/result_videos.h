@@ -34,6 +34,19 @@ public:
     achievd_notachvd_mc_906();
 };
 
+/// The belt and, after White, the speed that belongs to it, sliding in from above over the night sky: the panel
+/// `speeddiplay`, its proceed button hidden, and the figure `speedtxt` hidden until `bringInSpeed`.
+Node& addSpeedDisplay(Layer& layer, bool withSpeed);
+/// Slides the figure in from the right.
+void bringInSpeed(Text& speedtxt);
+
+/// The speed panel on its own. Nothing places it: shown, it slides in, brings its figure in and rests, and its proceed
+/// button is never armed.
+class speedacurcyscrn_mc_766 : public Clip {
+public:
+    speedacurcyscrn_mc_766();
+};
+
 /// Announces the belt and, after White, counts up the speed that belongs to it.
 class timeupmc_899 : public Clip {
 public:
