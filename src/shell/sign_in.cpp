@@ -102,33 +102,53 @@ void SignIn::getVariablesPhonePhp() {
     shell_.loading.setBusy(true);
     shell_.loading.setStatus("Getting Game Play info..");
     askStep(
-        signInRequest(), [this](const net::Reply& reply) { updateVariables(reply); },
+        signInRequest(), [this](const net::Reply& reply) { return updateVariables(reply); },
         [this] { getVariablesPhonePhp(); });
 }
 
-void SignIn::askStep(const net::Request& request, net::Handler handler, Action again) {
-    step_.restart();
+void SignIn::askStep(const net::Request& request, std::function<bool(const net::Reply&)> handler, Action again) {
+    // Asked again by Retry, the step still listens to its first ask: the first sound reply of either wins, so a
+    // sign-in that made the account on its first ask is not taken for one that found it on the second.
+    if (!std::exchange(askingAgain_, false)) {
+        step_.restart();
+        asked_ = std::make_shared<Asks>();
+    }
     retry_ = std::move(again);
-    Job patience = step_.after(stepPatienceMs, [this] { offerRetry(); });
-    net::ask(step_, request, [patience, handler = std::move(handler)](const net::Reply& reply) mutable {
-        patience.cancel();
-        handler(reply);
+    patience_.cancel();
+    patience_ = step_.after(stepPatienceMs, [this] { offerRetry(); });
+    ++asked_->underWay;
+    net::ask(step_, request, [this, asked = asked_, handler = std::move(handler)](const net::Reply& reply) {
+        --asked->underWay;
+        if (asked->answered)
+            return;
+        // The handler may go on to the next step, which has a patience of its own.
+        Job patience = patience_;
+        if (handler(reply)) {
+            asked->answered = true;
+            return patience.cancel();
+        }
+        // A refusal while another ask of the step is on its way waits for that one.
+        if (asked->underWay == 0) {
+            patience.cancel();
+            offerRetry();
+        }
     });
 }
 
 void SignIn::offerRetry() {
     shell_.loading.offerRetry("The server did not answer this time.", [this] {
         shell_.loading.setBusy(true);
+        askingAgain_ = true;
         retry_();
     });
 }
 
-void SignIn::updateVariables(const net::Reply& reply) {
+bool SignIn::updateVariables(const net::Reply& reply) {
     shell_.loading.setStatus("Updating info..");
     const Fields record = reply.fields(wideSeparator);
     if (!isSoundUserRecord(record)) {
         shell_.vxtrack("inside_fail");
-        return offerRetry();
+        return false;
     }
 
     shell_.vxtrack("inside_success");
@@ -152,6 +172,7 @@ void SignIn::updateVariables(const net::Reply& reply) {
     if (!oneAccount)
         waitForTheUser();
     oneAccount ? confirm() : shell_.playFrom(2);
+    return true;
 }
 
 void SignIn::userselected(int index) {
@@ -202,17 +223,18 @@ void SignIn::confirmed() {
 
 void SignIn::checkversion() {
     askStep(
-        versionRequest("checkversion.php"), [this](const net::Reply& reply) { updateCv(reply); },
+        versionRequest("checkversion.php"), [this](const net::Reply& reply) { return updateCv(reply); },
         [this] { checkversion(); });
 }
 
-void SignIn::updateCv(const net::Reply& reply) {
+bool SignIn::updateCv(const net::Reply& reply) {
     const Fields answer = reply.fields(",");
     if (!answer.success())
-        return offerRetry();
+        return false;
     key::version_update = answer[1];
     key::showchatwindow = answer[2];
     key::numofusers() > 1 ? shell_.playFrom("gp") : shell_.playFrom(2);
+    return true;
 }
 
 void SignIn::checkfbloginphonephp() {

@@ -33,14 +33,16 @@ public:
 private:
     void createUserPhoneInfoOffline(const QString& number);
     void getVariablesPhonePhp();
-    void updateVariables(const net::Reply& reply);
+    /// False for a reply that is no sound user record, which changes nothing.
+    bool updateVariables(const net::Reply& reply);
     void useAccount();
     void confirm();
     void waitForTheUser();
     void checkversion();
-    void updateCv(const net::Reply& reply);
-    /// Asks for a step; a reply that is refused, or none in time, offers to take the step again by `again`.
-    void askStep(const net::Request& request, net::Handler handler, Action again);
+    bool updateCv(const net::Reply& reply);
+    /// Asks for a step; a reply that `handler` refuses (returning false), or none in time, offers to take the step
+    /// again by `again`.
+    void askStep(const net::Request& request, std::function<bool(const net::Reply&)> handler, Action again);
     void offerRetry();
 
     Shell& shell_;
@@ -49,6 +51,14 @@ private:
     /// A new step replaces the one that is still waiting.
     Owner step_;
     Action retry_;
+    /// The asks of the step under way: the first ask and those of each Retry.
+    struct Asks {
+        int underWay = 0;
+        bool answered = false;
+    };
+    std::shared_ptr<Asks> asked_ = std::make_shared<Asks>();
+    bool askingAgain_ = false;
+    Job patience_;
     static constexpr int stepPatienceMs = 10'000;
 };
 

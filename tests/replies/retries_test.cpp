@@ -1,0 +1,86 @@
+#include "contracts/student.h"
+#include "drive/stage_survey.h"
+#include "support/signing_in.h"
+
+namespace velmora {
+namespace {
+
+class Retries;
+using Step = void (*)(Retries&);
+
+/// A Retry that a child may tap while the first request is still on its way.
+struct RetryRow {
+    const char* name;
+    /// The request that is asked again.
+    const char* file;
+    /// From a fresh data folder to the moment just before the request; the app is running.
+    Step reach;
+    /// The tap that makes the first request.
+    Step ask;
+    /// How long the first request waits, at most, before the Retry shows.
+    int patienceMs;
+    const char* retry;
+    /// Checks that the app stands where one good reply would have left it.
+    Step end;
+};
+
+class Retries : public Journey, public testing::WithParamInterface<RetryRow> {
+public:
+    /// The accounts that the server holds under the number.
+    int accountsOf(const QString& number) {
+        const net::Form signIn("userlogin_multiple.php", {{"paytmphone", number}, {"device_id", "another device"}});
+        return askServer(signIn).fields("-$^$-").whole(1);
+    }
+
+    static void launchOnly(Retries& journey) { journey.launch(); }
+    static void launchReturning(Retries& journey) {
+        returnAsStudent(journey);
+        journey.launch();
+    }
+    static void nothing(Retries&) {}
+    static void saveNumber(Retries& journey) { typeNumber(journey); }
+
+    static void atNewUserSteps(Retries& journey) {
+        journey.waitFor("board_form/save_btn");
+        EXPECT_TRUE(signedUpNow());
+        EXPECT_FALSE(journey.shows("Where do you go to school?"));
+        EXPECT_EQ(journey.accountsOf(someNumber), 1);
+    }
+    static void atStudentPanel(Retries& journey) {
+        journey.waitFor("student_panel/practice_btn");
+        EXPECT_EQ(journey.accountsOf(someNumber), 1);
+        EXPECT_EQ(drive::nodesAt(journey.driver().stage().root(), "velmora_main").size(), 1u);
+    }
+};
+
+TEST_P(Retries, AReplyLetInLateAfterRetryLeavesTheAppWhereOneGoodReplyWould) {
+    const RetryRow& row = GetParam();
+    row.reach(*this);
+    // Both asks are held, so that the first reply comes after the Retry, and before the second.
+    hold(row.file);
+    hold(row.file);
+    row.ask(*this);
+    waitFor(row.retry, row.patienceMs + 1000);
+    tap(row.retry);
+    waitUntil([&] { return requests(row.file).size() == 2; }, QString("the second ask of ") + row.file);
+    release(row.file);
+    run(1000);
+    release(row.file);
+    run(2000);
+    row.end(*this);
+}
+
+// clang-format off
+const RetryRow rows[] = {
+    {"SignInOfANewNumber", "userlogin_multiple.php", Retries::launchOnly, Retries::saveNumber, 10'000, "loading/retry_btn", Retries::atNewUserSteps},
+    {"SignInOfAReturningStudent", "userlogin_multiple.php", Retries::launchReturning, Retries::nothing, 10'000, "loading/retry_btn", Retries::atStudentPanel},
+    {"VersionCheck", "checkversion.php", Retries::launchReturning, Retries::nothing, 10'000, "loading/retry_btn", Retries::atStudentPanel},
+    {"MainModule", "velmora_main.so", Retries::launchReturning, Retries::nothing, 60'000, "loading/retry_btn", Retries::atStudentPanel},
+};
+// clang-format on
+
+INSTANTIATE_TEST_SUITE_P(EveryRetry, Retries, testing::ValuesIn(rows),
+                         [](const testing::TestParamInfo<RetryRow>& info) { return std::string(info.param.name); });
+
+} // namespace
+} // namespace velmora
