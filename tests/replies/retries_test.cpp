@@ -19,7 +19,10 @@ struct RetryRow {
     Step ask;
     /// How long the first request waits, at most, before the Retry shows.
     int patienceMs;
+    /// The Retry, which shows when the patience is up.
     const char* retry;
+    /// Asks again, as the child would.
+    Step again;
     /// Checks that the app stands where one good reply would have left it.
     Step end;
 };
@@ -39,12 +42,29 @@ public:
     }
     static void nothing(Retries&) {}
     static void saveNumber(Retries& journey) { typeNumber(journey); }
+    static void tapRetry(Retries& journey) { journey.tap("loading/retry_btn"); }
+    /// A number that another device holds already asks this one for a code.
+    static void toCodeForm(Retries& journey) {
+        journey.launch();
+        journey.accountsOf(someNumber);
+        typeNumber(journey);
+        journey.waitFor("otpcheckmc/number_txt");
+    }
+    static void enterCode(Retries& journey) {
+        journey.fill("otpcheckmc/number_txt", latestCode(journey));
+        journey.tap("otpcheckmc/savedetails_btnmc");
+    }
 
     static void atNewUserSteps(Retries& journey) {
         journey.waitFor("board_form/save_btn");
         EXPECT_TRUE(signedUpNow());
         EXPECT_FALSE(journey.shows("Where do you go to school?"));
         EXPECT_EQ(journey.accountsOf(someNumber), 1);
+    }
+    static void atSchoolForm(Retries& journey) {
+        journey.waitFor("school_form/cancel_btn");
+        EXPECT_FALSE(journey.canTap("otpcheckmc/number_txt"));
+        EXPECT_EQ(journey.requests("checkversion.php").size(), 1u);
     }
     static void atStudentPanel(Retries& journey) {
         journey.waitFor("student_panel/practice_btn");
@@ -61,7 +81,7 @@ TEST_P(Retries, AReplyLetInLateAfterRetryLeavesTheAppWhereOneGoodReplyWould) {
     hold(row.file);
     row.ask(*this);
     waitFor(row.retry, row.patienceMs + 1000);
-    tap(row.retry);
+    row.again(*this);
     waitUntil([&] { return requests(row.file).size() == 2; }, QString("the second ask of ") + row.file);
     release(row.file);
     run(1000);
@@ -72,10 +92,11 @@ TEST_P(Retries, AReplyLetInLateAfterRetryLeavesTheAppWhereOneGoodReplyWould) {
 
 // clang-format off
 const RetryRow rows[] = {
-    {"SignInOfANewNumber", "userlogin_multiple.php", Retries::launchOnly, Retries::saveNumber, 10'000, "loading/retry_btn", Retries::atNewUserSteps},
-    {"SignInOfAReturningStudent", "userlogin_multiple.php", Retries::launchReturning, Retries::nothing, 10'000, "loading/retry_btn", Retries::atStudentPanel},
-    {"VersionCheck", "checkversion.php", Retries::launchReturning, Retries::nothing, 10'000, "loading/retry_btn", Retries::atStudentPanel},
-    {"MainModule", "velmora_main.so", Retries::launchReturning, Retries::nothing, 60'000, "loading/retry_btn", Retries::atStudentPanel},
+    {"SignInOfANewNumber", "userlogin_multiple.php", Retries::launchOnly, Retries::saveNumber, 10'000, "loading/retry_btn", Retries::tapRetry, Retries::atNewUserSteps},
+    {"SignInOfAReturningStudent", "userlogin_multiple.php", Retries::launchReturning, Retries::nothing, 10'000, "loading/retry_btn", Retries::tapRetry, Retries::atStudentPanel},
+    {"VersionCheck", "checkversion.php", Retries::launchReturning, Retries::nothing, 10'000, "loading/retry_btn", Retries::tapRetry, Retries::atStudentPanel},
+    {"MainModule", "velmora_main.so", Retries::launchReturning, Retries::nothing, 60'000, "loading/retry_btn", Retries::tapRetry, Retries::atStudentPanel},
+    {"CodeCheck", "verifyOTP.php", Retries::toCodeForm, Retries::enterCode, 10'000, "otpcheckmc/savedetails_btnmc", Retries::enterCode, Retries::atSchoolForm},
 };
 // clang-format on
 

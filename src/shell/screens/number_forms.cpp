@@ -69,7 +69,10 @@ void namengendermc_27::submit(const QString& number) {
 
 otpcheckmc_39::otpcheckmc_39(Action accepted, Action changeNumber)
     : NumberForm({"locked-with-key", "Enter your code", "4 digit code", 4, "Please Provide Your 4 digit OTP Number"}),
-      accepted_(std::move(accepted)), changeNumber_(std::move(changeNumber)) {}
+      accepted_(std::move(accepted)), changeNumber_(std::move(changeNumber)) {
+    // The asks of a code end when the form closes, and only then.
+    asking_ = &during(2, 3, [this](Layer&) { asksUnderWay_ = 0; });
+}
 
 void otpcheckmc_39::addRows(ui::Dialog& dialog) {
     dialog.addMessage("This number is new on this device. A code for it shows that it is really you.");
@@ -82,13 +85,21 @@ void otpcheckmc_39::addRows(ui::Dialog& dialog) {
 void otpcheckmc_39::submit(const QString& code) {
     key::otp = code;
     jumpTo(3);
+    constexpr int patienceMs = 10'000;
+    waiting().after(patienceMs, [this] { refuse("The server did not answer this time. Please try again!"); });
+    // The server uses a code up when it accepts it, so an ask asked again is refused: the first one is still
+    // listened to, and whichever is accepted first lets the child in.
+    ++asksUnderWay_;
     const net::Pairs pairs{
         {"stud_id", key::stud_id}, {"device_id", key::udevice_id}, {"OTP", code}, {"verifyotp", "yes"}};
-    net::ask(waiting(), net::Form("verifyOTP.php", pairs).alsoInQuery().asXml(), [this](const net::Reply& reply) {
-        if (!reply.fields().success())
-            return refuse("That code did not work. Please try again!");
-        jumpTo(1);
-        accepted_();
+    net::ask(*asking_, net::Form("verifyOTP.php", pairs).alsoInQuery().asXml(), [this](const net::Reply& reply) {
+        --asksUnderWay_;
+        if (reply.fields().success()) {
+            jumpTo(1);
+            return accepted_();
+        }
+        if (asksUnderWay_ == 0)
+            refuse("That code did not work. Please try again!");
     });
 }
 

@@ -57,6 +57,8 @@ private:
 
     Action accepted_;
     Action changeNumber_;
+    Layer* asking_;
+    int asksUnderWay_ = 0;
 };
 
 } // namespace velmora::shell
