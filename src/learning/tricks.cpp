@@ -32,7 +32,7 @@ QString tricksFolder() {
 /// One trick of the grid: its picture, its counts, and a lock when it is not open yet.
 class trickbtnmc final : public Clip {
 public:
-    trickbtnmc(int counter, QPointF at) : Clip(QRectF(at, tileSize)), counter(counter) {
+    trickbtnmc(int counter, QPointF at, bool counted) : Clip(QRectF(at, tileSize)), counter(counter) {
         const QString name = key::trickNameArray[counter];
         trickimg = isPlainName(name) ? tricksFolder() + name + ".png" : QString();
         totreactions = key::totTreactionsArr[counter];
@@ -46,9 +46,14 @@ public:
         imgclip = addNamed<Picture>("imgclip", "magic-wand", QRectF(82, 14, 80, 80));
         addNamed<Text>("title_txt", key::trickTitleArray[counter], QRectF(16, 94, 212, 34), ui::title(20));
         lnvs = addNamed("lnvs", QRectF(14, 146, 166, 40));
-        lnvs->add<Picture>("smiling-face-with-heart-eyes", QRectF(0, 6, 28, 28));
-        totrections_txt = lnvs->addNamed<Text>("totrections_txt", "", QRectF(32, 0, 40, 40), ui::title(18).left());
-        views_txt = lnvs->addNamed<Text>("views_txt", "", QRectF(72, 0, 94, 40), ui::body(18, ui::muted).left());
+        if (counted) {
+            lnvs->add<Picture>("smiling-face-with-heart-eyes", QRectF(0, 6, 28, 28));
+            totrections_txt = lnvs->addNamed<Text>("totrections_txt", "", QRectF(32, 0, 40, 40), ui::title(18).left());
+            views_txt = lnvs->addNamed<Text>("views_txt", "", QRectF(72, 0, 94, 40), ui::body(18, ui::muted).left());
+        } else {
+            lnvs->addNamed<Text>("nocounts_txt", "No counts just now", QRectF(0, 0, 166, 40),
+                                 ui::body(18, ui::muted).left());
+        }
         auto& rating = add<ui::RoundButton>("rating_btn", "red-heart", QRectF(182, 140, 50, 50));
         rating_btn = rating;
 
@@ -65,8 +70,10 @@ public:
             imgclip->load(trickimg, [this](bool loaded) {
                 if (!loaded)
                     return;
-                totrections_txt->setText(totreactions);
-                views_txt->setText(trickviews + " Views");
+                if (totrections_txt && views_txt) {
+                    totrections_txt->setText(totreactions);
+                    views_txt->setText(trickviews + " Views");
+                }
                 jumpTo(2);
             });
     }
@@ -83,12 +90,13 @@ public:
 /// The grid of tricks, three to a row.
 class tricksthumbsmc_545 final : public ui::ScrollList {
 public:
-    tricksthumbsmc_545(std::function<void(int)> open, std::function<void(int)> rate) : ScrollList({16, 84, 740, 388}) {
+    tricksthumbsmc_545(std::function<void(int)> open, std::function<void(int)> rate, bool counted)
+        : ScrollList({16, 84, 740, 388}) {
         const int total = shownEntries(
             key::totaltricks(), {key::trickNameArray.size(), key::trickIdArray.size(), key::trickLockArray.size()});
         for (int index = 0; index < total; ++index) {
             const QPointF at((index % 3) * (tileSize.width() + tileGap), (index / 3) * (tileSize.height() + tileGap));
-            auto& tile = content.addNamed<trickbtnmc>("trickbtnmc" + QString::number(index), index, at);
+            auto& tile = content.addNamed<trickbtnmc>("trickbtnmc" + QString::number(index), index, at, counted);
             tile.btn->onTap([open, index] { open(index); });
             tile.rating_btn->onTap([rate, index] { rate(index); });
         }
@@ -159,7 +167,7 @@ tricksmenumc_544::tricksmenumc_544() : Clip(stageRect) {
     stopAt(shown);
     during(shown - 1, shown, [this](Layer& layer) {
         layer.addNamed<tricksthumbsmc_545>(
-            "tricksthumbs", [this](int index) { openTrick(index); }, [this](int index) { rateTrick(index); });
+            "tricksthumbs", [this](int index) { openTrick(index); }, [this](int index) { rateTrick(index); }, counted_);
         auto& close = layer.add<ui::RoundButton>("close_btnmc", ui::Glyph::Close, ui::RoundButton::topRight);
         at(shown, [this, &close] { close.onTap([this] { closeList(); }); });
     });
@@ -207,12 +215,14 @@ void tricksmenumc_544::gettricksreactionArrays(Layer& layer) {
 void tricksmenumc_544::tricksreactionsUpdated(const net::Reply& reply) {
     for (const ListKey* list : {&key::totTreactionsArr, &key::reactedornotTArr, &key::trickopencountArr})
         list->clear();
+    // Refused counts still show the tricks, which open as well without them.
     const Fields fields = reply.fields();
-    if (!fields.success())
-        return;
-    key::totTreactionsArr = fields.list(1, ",");
-    key::reactedornotTArr = fields.list(2, ",");
-    key::trickopencountArr = fields.list(3, ",");
+    counted_ = fields.success();
+    if (counted_) {
+        key::totTreactionsArr = fields.list(1, ",");
+        key::reactedornotTArr = fields.list(2, ",");
+        key::trickopencountArr = fields.list(3, ",");
+    }
     playFrom("sl");
 }
 
@@ -251,7 +261,12 @@ trickloadermc_561::trickloadermc_561() : Clip(stageRect) {
     during(2, running, [this](Layer& layer) {
         stage_ = layer;
         layer.add<ui::Backdrop>(ui::Night);
-        layer.addNamed<trickloadingmc>("lcclip", [this] { closeTrick(); });
+        // Leaving a trick that has not come gives the back key back to the list.
+        layer.addNamed<trickloadingmc>("lcclip", [this] {
+            if (key::backkeypos() == "trick_clip")
+                restoreBackPosition();
+            closeTrick();
+        });
         layer.addNamed("trickclip", stageRect);
         auto& shade = layer.addNamed<Clip>("shade_mc", stageRect);
         // The buttons come to a column on a card, clear of the trick's last words.

@@ -22,6 +22,9 @@ private:
     void openTrick(int index);
     void rateTrick(int index);
     void closeList();
+
+    /// False when the server would not count the tricks: the grid then shows them without counts.
+    bool counted_ = false;
 };
 
 /// Plays one trick module over the list, and keeps the trick's video on the device.

@@ -468,6 +468,7 @@ TEST_F(Tricks, ATrickThatCannotComeSaysSoAndLeadsBackToTheList) {
     run(300);
     EXPECT_FALSE(shows("Getting the trick ready"));
     EXPECT_TRUE(canTap("trickbtnmc0/btn"));
+    EXPECT_EQ(get("backkeypos"), "tricks_list");
     release("eleven_times_app.so");
     run(500);
     EXPECT_FALSE(canTap("skip_btn"));
@@ -478,6 +479,25 @@ TEST_F(Tricks, ATrickThatCannotComeSaysSoAndLeadsBackToTheList) {
         run(300);
         EXPECT_FALSE(shows("This trick could not be opened")) << index;
         EXPECT_TRUE(canTap("trickbtnmc0/btn")) << index;
+        EXPECT_EQ(get("backkeypos"), "tricks_list") << index;
+    }
+    // The next back press leaves the list.
+    pressBack();
+    EXPECT_FALSE(canTap("trickbtnmc0/btn"));
+}
+
+TEST_F(Tricks, RefusedCountsStillShowTheTricks) {
+    start();
+    practise();
+    for (const char* refusal : {"failed-$-busy", ""}) {
+        replyWith("gettricktotalreactions.php", refusal);
+        moveMainRoot(root::vx);
+        waitFor("trickbtnmc0/btn");
+        EXPECT_TRUE(shows("No counts just now"));
+        EXPECT_FALSE(shows("Finding the tricks"));
+        openTrick(0);
+        waitFor("skip_btn");
+        closeTrick();
     }
 }
 
