@@ -1,5 +1,6 @@
 // A teacher's task by taps: assigned in the teacher panel, started from the student's own panel, played and ended.
 #include "contracts/main_root.h"
+#include "contracts/main_screens.h"
 #include "registry/keys/funzone.h"
 #include "registry/keys/navigation.h"
 #include "registry/keys/shell.h"
@@ -120,6 +121,32 @@ TEST_F(TaskRoad, TheStudentPlaysTheTeachersTaskAndFindsHerPanelAgainAtItsEnd) {
             answerRightly(*this);
     }
     EXPECT_EQ(requests("update_streaks.php")[0]["task"], "no");
+}
+
+TEST_F(TaskRoad, BackFromTheTaskLeadsToHerTasks) {
+    assignEvenAndOdd();
+    signInAsStudent();
+    const auto leaves = [this](const std::function<void()>& goBack) {
+        tap("task642");
+        waitFor("taskoverviewmc/proceed_btnmc");
+        goBack();
+        waitFor("assignments/task642");
+        EXPECT_EQ(rootState(), root::ts);
+        EXPECT_EQ(key::backkeypos(), "student_panel");
+        EXPECT_FALSE(canTap("taskoverviewmc/proceed_btnmc"));
+    };
+    leaves([this] { back(); });
+    leaves([this] { tap("taskoverviewmc/back_btn"); });
+
+    // A task that is still awaited can be left too, and stays left when it comes.
+    hold("gettopictaskdata.php");
+    tap("task642");
+    tap("taskoverviewmc/back_btn");
+    waitFor("assignments/task642");
+    release("gettopictaskdata.php");
+    run(1000);
+    EXPECT_EQ(mainScreen(Screen::taskoverviewmc).clip()->state(), 1);
+    EXPECT_EQ(key::backkeypos(), "student_panel");
 }
 
 TEST_F(TaskRoad, ARefusedTaskLeavesTheStudentAsSheWasAndBackOnHerPanel) {

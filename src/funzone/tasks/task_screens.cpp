@@ -1,5 +1,6 @@
 #include "funzone/tasks/task_screens.h"
 
+#include "contracts/back_key.h"
 #include "contracts/belts.h"
 #include "contracts/main_root.h"
 #include "contracts/main_screens.h"
@@ -106,6 +107,12 @@ taskoverviewmc_153::taskoverviewmc_153()
                       mainScreen(Screen::teacherviews_mc).close();
                       moveMainRoot(root::sg);
                   }}) {
+    // The back key and the back button lead to her tasks, while the task is awaited and once it shows; on the way
+    // into play the back key keeps that way.
+    at(waiting, [] { enterBackPosition("task_overview"); });
+    during(waiting, shown, [this](Layer& layer) {
+        layer.add<ui::RoundButton>("back_btn", ui::Glyph::Back).onTap([this] { backToPanel(*this); });
+    });
     during(refused, refused, [this](Layer& layer) {
         layer.add<ui::Backdrop>(ui::Day);
         auto& dialog = layer.add<ui::Dialog>("thinking-face", "This task can't start");

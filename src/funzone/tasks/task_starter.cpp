@@ -93,6 +93,9 @@ void TaskStarter::gettaskplayvars(const QString& subject) {
 }
 
 void TaskStarter::updatetaskvars(const net::Reply& reply) {
+    // A task that she left while it was awaited stays left.
+    if (const Clip* overview = mainScreen(Screen::taskoverviewmc).clip(); !overview || !overview->isAt(waiting))
+        return;
     const auto task = readTaskRecord(reply.fields(), key::beltArr().texts(), key::medalArr().texts());
     if (!task) {
         log("task: refused, " + reply.fields()[0]);

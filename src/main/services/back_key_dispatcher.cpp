@@ -4,6 +4,7 @@
 #include "contracts/level_play.h"
 #include "contracts/main_root.h"
 #include "contracts/main_screens.h"
+#include "contracts/navigation.h"
 #include "contracts/sharing.h"
 #include "contracts/student.h"
 #include "main/services/voice_back_steps.h"
@@ -70,6 +71,10 @@ void BackKeyDispatcher::addPanelRows() {
     });
     rows_["student_panel"] = [] { key::numofusers() > 1 ? key::tarvin->reloadaccounts() : key::tarvin->onAppExitFn(); };
     rows_["exitapp"] = [] { key::tarvin->onAppExitFn(); };
+    rows_["task_overview"] = closes(Screen::taskoverviewmc, [] {
+        moveMainRoot(root::ts);
+        key::panel_routing->openStudentPanel();
+    });
     rows_["store"] = [this] {
         mainScreen(Screen::storemc).playFrom(1);
         mainScreen(Screen::studprofilemc).close();
