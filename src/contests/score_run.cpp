@@ -110,6 +110,8 @@ void ScoreRunner::endRun() {
 }
 
 void ScoreRunner::scoreplayFinished() {
+    if (key::game_menu)
+        key::game_menu->closeMmenu();
     endRun();
     mainScreen(Screen::scoreplayscreen).open();
 }

@@ -106,6 +106,8 @@ public:
     virtual void ratethisappFn() = 0;
     virtual void showwalletforredeem() = 0;
     virtual void updatelives() = 0;
+    /// Closes the slide-out menu, if it is open.
+    virtual void closeMmenu() = 0;
 };
 
 namespace key {

@@ -50,6 +50,7 @@ countdownmc_22::countdownmc_22(LevelLoop& loop) : Clip(stageRect) {
         key::qualifier_clock->startTimer();
         key::backkeypos = "timeryes";
     });
+    at(70, [&loop] { loop.closeGameMenu(); });
     during(70, 179, [](Layer& layer) {
         layer.add<ui::Scrim>();
         auto& banner = layer.add<ui::Panel>(around({400, 240}, 420, 200), ui::paper, 28, 8);

@@ -165,6 +165,7 @@ void LevelLoop::checkForLevelFinish() {
     if (key::curlevelScore() < key::cltotq())
         return upgq();
     countCleared();
+    closeGameMenu();
     if (key::addisplay())
         key::sponsor_ads->sendAdCount("brand", key::prevadid(), key::addisplaycount());
     key::addisplaycount = 0;
@@ -248,7 +249,14 @@ void LevelLoop::showcountdown() {
     mainScreen(Screen::countdownmc).playFrom("ts");
 }
 
+void LevelLoop::closeGameMenu() {
+    // The menu belongs to play: what follows a level takes its taps.
+    if (key::game_menu)
+        key::game_menu->closeMmenu();
+}
+
 void LevelLoop::LevelFinish() {
+    closeGameMenu();
     if (key::dc_play()) {
         key::targetreached = key::curlevelScore() > 0;
         savecontestinfo(key::targetreached() ? "completed" : "failed");

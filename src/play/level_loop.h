@@ -44,6 +44,7 @@ public:
     void showcountdown();
     /// The qualifier's time is up: passed or failed.
     void LevelFinish();
+    void closeGameMenu();
     void asktoSolverPlay();
     void gotonextq();
     void showlevelmsg();

@@ -108,5 +108,23 @@ TEST_F(PlayBar, WhileTheGameMenuIsOpenTheQuestionBeneathItTakesNoTap) {
     EXPECT_TRUE(canAnswer(*this)) << "closed, the menu lets the question be answered";
 }
 
+TEST_F(PlayBar, TheGameMenuClosesWhenTheQualifiersClockRunsOut) {
+    openTopics(2);
+    chooseBelts();
+    playCurrentLevel();
+    tap("play_btn");
+    answerQualifier({true, true, true});
+    tap("game_menu/mmore_btnmc/btn");
+    run(400);
+    ASSERT_TRUE(canTap("pt_btn"));
+    runOutTheClock();
+    EXPECT_FALSE(canTap("pt_btn"));
+    // Through the film, the certificate and the level message to the next level, whose path takes the taps.
+    proceedFromPassedQualifier();
+    EXPECT_FALSE(canTap("pt_btn"));
+    tap("stgplay_msg");
+    waitFor("card02");
+}
+
 } // namespace
 } // namespace velmora

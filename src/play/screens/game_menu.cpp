@@ -171,6 +171,8 @@ void GameMenuScreen::openMmore() {
 }
 
 void GameMenuScreen::closeMmenu() {
+    if (!mmenu)
+        return;
     mmenuopened = "no";
     mmore_btnmc->jumpTo(1);
     menuCover_->hide();

@@ -20,7 +20,7 @@ public:
     explicit GameMenuScreen(coinsslidemc_784& coins);
 
     void openMmore();
-    void closeMmenu();
+    void closeMmenu() override;
 
     void exitadvisor() override;
     void exithelp() override;
