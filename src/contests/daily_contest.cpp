@@ -236,6 +236,7 @@ ywinnersmc_326::ywinnersmc_326() {
 dccompleted_mc_934::dccompleted_mc_934() {
     label("ap", 80);
     label("sss", 90);
+    label("thanks", thanksState);
     during(2, 78, [](Layer& layer) {
         layer.add<ui::Backdrop>(ui::Night);
         ui::confetti(layer);
@@ -294,6 +295,14 @@ dccompleted_mc_934::dccompleted_mc_934() {
         });
     });
     stopAt(90);
+    during(thanksState, thanksState, [this](Layer& layer) {
+        layer.add<ui::Backdrop>(ui::Night);
+        auto& dialog = layer.add<ui::Dialog>("smiling-face-with-hearts", "Thank you!");
+        dialog.addMessage("Your voucher will be sent to " + key::paytmphone() + ".");
+        dialog.addButton("ok_btn", "OK").onFirstTap([] { moveMainRoot(root::chc); });
+        ui::popIn(dialog);
+    });
+    stopAt(thanksState);
 }
 
 void dccompleted_mc_934::submit(const QString& number) {
@@ -301,11 +310,15 @@ void dccompleted_mc_934::submit(const QString& number) {
     const net::Pairs pairs{{"stud_id", key::stud_id}, {"phonevar", number}};
     net::save(life(), net::Form("update_paytmphone.php", pairs).alsoInQuery().asXml(),
               [this, number](const net::Reply& reply) {
-                  if (Fields::split(reply.text(), ",")[0] == "success") {
+                  const bool saved = Fields::split(reply.text(), ",")[0] == "success";
+                  if (saved)
                       key::paytmphone = number;
-                      moveMainRoot(root::chc);
+                  // A reply that comes after the thanks, or after the child went on, changes no screen; one that
+                  // comes after "Please try again!" thanks her all the same.
+                  if (isAt(1) || isAt(thanksState))
                       return;
-                  }
+                  if (saved)
+                      return playFrom("thanks");
                   retryMessage_ = "Please try again!";
                   playFrom("ap");
               });

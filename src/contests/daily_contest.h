@@ -48,6 +48,9 @@ class dccompleted_mc_934 : public Clip {
 public:
     dccompleted_mc_934();
 
+    /// Thanks the child once her number is saved.
+    static constexpr int thanksState = 92;
+
 private:
     void submit(const QString& number);
 

@@ -276,9 +276,32 @@ TEST_F(ContestScreens, TheCompletedContestAsksForAFullNumberOnce) {
     ASSERT_EQ(requests("update_paytmphone.php").size(), 1u);
     EXPECT_EQ(requests("update_paytmphone.php")[0]["phonevar"], "9876543210");
     EXPECT_EQ(get("paytmphone"), "9876543210");
+    waitForText("Your voucher will be sent to 9876543210.");
+    EXPECT_FALSE(shows("Where shall we send your voucher?"));
+    tap("ok_btn");
     run(1500);
     EXPECT_EQ(screen("dccompleted_mc").state(), 1);
-    EXPECT_FALSE(shows("Where shall we send your voucher?"));
+}
+
+TEST_F(ContestScreens, AVoucherNumberSavedLateIsThankedForAsWell) {
+    start("paytmphone=none dc_play=yes");
+    practise();
+    screen("dccompleted_mc").playFrom(2);
+    tap("proceed_btnmc");
+    fill("ppnum", "9876543210");
+    hold("update_paytmphone.php");
+    tap("submit_btn");
+    waitFor("submit_btn", 11'000);
+    EXPECT_TRUE(shows("Please try again!"));
+    release("update_paytmphone.php");
+    run(500);
+    EXPECT_EQ(get("paytmphone"), "9876543210");
+    EXPECT_TRUE(shows("Your voucher will be sent to 9876543210."));
+    EXPECT_FALSE(canTap("submit_btn"));
+    tap("ok_btn");
+    run(1500);
+    EXPECT_EQ(screen("dccompleted_mc").state(), 1);
+    EXPECT_FALSE(shows("Thank you!"));
 }
 
 TEST_F(ContestScreens, AVoucherNumberRefusedOrNeverAnsweredCanBeSentAgainOrLeftForLater) {
