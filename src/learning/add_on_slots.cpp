@@ -47,6 +47,7 @@ Node& openSlot(Layer& layer, const QString& name, ui::Sky sky, const QString& wo
 
 /// How long the worksheet maker may take to come.
 constexpr int modulePatienceMs = 10'000;
+constexpr const char* worksheetWaiting = "Opening the worksheet maker..";
 
 void removeWaiting(Layer& layer) {
     for (const char* name : {"waiting_sky", "waiting"})
@@ -89,13 +90,10 @@ AddOnSlots::AddOnSlots(Clip& mainRoot)
     });
     mainRoot.at(root::lws, [this] {
         key::wsloaded = "yes";
-        openSlot(worksheets_, "wsmclipmc", ui::Day, "Opening the worksheet maker..");
-        loadstraekWs(key::basepath() + "worksheet_maker" + modules::extension);
-        // A worksheet maker that does not come leaves the teacher where she asked for it, not under the cover.
-        worksheets_.after(modulePatienceMs, [this] {
-            if (!key::streaksWs)
-                wsBackClicked();
-        });
+        key::streaksWs = nullptr;
+        wsAsksUnderWay_ = 0;
+        openSlot(worksheets_, "wsmclipmc", ui::Day, worksheetWaiting);
+        askWorksheetMaker();
     });
     mainRoot.at(root::voi, [this] { removeWaiting(voice_); });
     mainRoot.at(root::ws, [this] {
@@ -145,19 +143,53 @@ void AddOnSlots::loadvoice(const QString& url, const QByteArray& file) {
     moveMainRoot(root::voi);
 }
 
+void AddOnSlots::askWorksheetMaker() {
+    if (Node* failed = worksheets_.find("ws_failed"))
+        failed->remove();
+    if (!worksheets_.find("waiting"))
+        worksheets_.addNamed<ui::WaitingCover>("waiting", worksheetWaiting);
+    wsPatience_.cancel();
+    wsPatience_ = worksheets_.after(modulePatienceMs, [this] {
+        if (!key::streaksWs)
+            worksheetMakerFailed();
+    });
+    loadstraekWs(key::basepath() + "worksheet_maker" + modules::extension);
+}
+
+void AddOnSlots::worksheetMakerFailed() {
+    wsPatience_.cancel();
+    if (Node* waiting = worksheets_.find("waiting"))
+        waiting->remove();
+    if (worksheets_.find("ws_failed"))
+        return;
+    auto& dialog =
+        worksheets_.addNamed<ui::Dialog>("ws_failed", "page-facing-up", "The worksheet maker could not be opened", 540);
+    dialog.addMessage("Please check the connection, and try again.");
+    dialog.addButton("retry_btn", "Retry").onTap([this] { askWorksheetMaker(); });
+    dialog.addButton("back_btn", "Back", ui::Quiet).onTap([this] { wsBackClicked(); });
+    ui::popIn(dialog);
+}
+
 void AddOnSlots::loadstraekWs(const QString& url) {
     Node* slot = worksheets_.find("wsmclipmc");
     if (!slot)
         return;
-    slot->clear();
-    key::streaksWs = nullptr;
+    // A Retry asks again, and the first ask may still come: the first worksheet maker that comes is the one.
+    ++wsAsksUnderWay_;
     modules::fetch(slot->life(), url, [this, slot = Ref(slot)](const QString& fileName, const QByteArray& file) {
-        if (!slot)
+        --wsAsksUnderWay_;
+        if (!slot || key::streaksWs)
             return;
         auto* module = modules::place<WorksheetModule>(*slot, fileName, file);
         ws_log(fileName + (module ? " loaded" : " refused"));
-        if (!module)
-            return wsBackClicked();
+        if (!module) {
+            if (wsAsksUnderWay_ == 0)
+                worksheetMakerFailed();
+            return;
+        }
+        wsPatience_.cancel();
+        if (Node* failed = worksheets_.find("ws_failed"))
+            failed->remove();
         key::streaksWs = module;
         module->setvars(key::tarvin(), key::base(), key::stud_id(), key::basepath(), key::ws_chapter_id());
         moveMainRoot(root::ws);

@@ -21,9 +21,16 @@ public:
     void wsBackClicked() override;
 
 private:
+    /// Asks for the worksheet maker, first or by Retry, under the cover that says it is coming.
+    void askWorksheetMaker();
+    /// Says that it could not be opened, and offers Retry or the way back.
+    void worksheetMakerFailed();
+
     Layer& puzzles_;
     Layer& voice_;
     Layer& worksheets_;
+    Job wsPatience_;
+    int wsAsksUnderWay_ = 0;
     DebugLog sub_log, voice_log, ws_log;
 };
 

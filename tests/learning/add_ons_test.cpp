@@ -1,5 +1,6 @@
 #include "contracts/learning.h"
 #include "contracts/main_screens.h"
+#include "drive/stage_survey.h"
 #include "navigation/main_module.h"
 #include "platform/media/sound.h"
 #include "platform/media/speech.h"
@@ -146,19 +147,33 @@ TEST_F(AddOns, EditorTextReachesTheWorksheet) {
     EXPECT_THAT(nativeScreens(), testing::ElementsAre("teacher_zone"));
 }
 
-TEST_F(AddOns, AWorksheetMakerThatDoesNotComeLeadsBackToThePanel) {
-    start();
-    practise();
-    set("user_type=Teacher");
+TEST_F(AddOns, AWorksheetMakerThatDoesNotComeSaysSoAndOffersRetry) {
+    start("isexpert=yes");
     for (const bool answered : {true, false}) {
         SCOPED_TRACE(answered ? "refused" : "never answered");
-        closeNativeScreens();
         answered ? replyWith("worksheet_maker.so", "") : hold("worksheet_maker.so");
-        moveMainRoot(root::lws);
-        waitUntil([&] { return rootState() == root::levs; }, "back at the panel", 11'000);
-        EXPECT_THAT(nativeScreens(), testing::ElementsAre("teacher_panel"));
-        EXPECT_EQ(get("wsloaded"), "no");
+        tap("teacher_zone/worksheet_btn");
+        tapText("Even and Odd");
+        waitFor("ws_failed/retry_btn", answered ? 1000 : 11'000);
+        EXPECT_TRUE(shows("The worksheet maker could not be opened"));
         EXPECT_FALSE(shows("Opening the worksheet maker.."));
+        if (answered) {
+            // Back leads to the panel.
+            tap("ws_failed/back_btn");
+            waitUntil([&] { return rootState() == root::levs; }, "back at the panel");
+            EXPECT_THAT(nativeScreens(), testing::ElementsAre("teacher_zone"));
+            EXPECT_EQ(get("wsloaded"), "no");
+            EXPECT_FALSE(shows("could not be opened"));
+            continue;
+        }
+        // Retry opens it, and the first ask, let in late, adds no second one.
+        tap("ws_failed/retry_btn");
+        waitFor("wsmclipmc/write_btn");
+        EXPECT_FALSE(shows("could not be opened"));
+        release("worksheet_maker.so");
+        run(500);
+        EXPECT_EQ(drive::nodesAt(driver().stage().root(), "wsmclipmc/write_btn").size(), 1u);
+        EXPECT_EQ(get("backkeypos"), "worksheets");
     }
 }
 
