@@ -6,6 +6,8 @@ namespace {
 constexpr int closed = 2, open = 3;
 
 struct Variant {
+    const char* picture;
+    const char* heading;
     int columns;
     double rowHeight;
     QSizeF gap;
@@ -17,12 +19,18 @@ struct Variant {
 
 /// In the order of `DropDown`.
 constexpr Variant variants[] = {
-    {3, 52, {12, 10}, "", true, false}, {3, 52, {15, 8}, "", false, true},        {1, 54, {0, 8}, "", false, true},
-    {1, 54, {0, 8}, "", false, true},   {3, 52, {12, 10}, "Class ", true, false},
+    {"world-map", "Choose your state", 3, 52, {12, 10}, "", true, false},
+    {"cityscape", "Choose your city", 3, 52, {15, 8}, "", false, true},
+    {"memo", "Choose your grade", 2, 54, {12, 8}, "", false, true},
+    {"sports-medal", "Your olympiad result", 1, 54, {0, 8}, "", false, true},
+    {"school", "Choose your class", 3, 52, {12, 10}, "Class ", true, false},
 };
 
-constexpr QRectF sheetBox{60, 40, 680, 420};
-constexpr QRectF windowBox{16, 16, 648, 388};
+constexpr QRectF sheetBox{60, 52, 680, 420};
+// Under the sheet's heading. A list taller than this keeps a strip at its right for its bar or mark, clear of the
+// rows, and the rows stay in the middle of what is left.
+constexpr QRectF windowBox{24, ui::Sheet::top, 632, 304};
+constexpr double barRoom = 60;
 constexpr double pullLimit = 100;
 
 } // namespace
@@ -61,32 +69,42 @@ void dd_listmc::buildOpen(Layer& layer) {
         if (dynamic_cast<Layer*>(node->parentNode()))
             break;
     }
+    const QStringList entries = sstr.split(',');
+    const QStringList ids = sidstr.split(',');
+    const auto rows = static_cast<double>((entries.size() + variant.columns - 1) / variant.columns);
+    const double rowsHeight = rows * (variant.rowHeight + variant.gap.height()) - variant.gap.height();
+    const bool overflows = rowsHeight > windowBox.height();
+
+    // A short list gets a short sheet, in the middle of the stage below the room that its picture takes.
+    const double fitted = std::min(rowsHeight, windowBox.height());
+    const double sheetHeight = sheetBox.height() - windowBox.height() + fitted;
+    const QRectF box(sheetBox.left(), std::max(sheetBox.top(), (stageRect.height() - sheetHeight) / 2 + 22),
+                     sheetBox.width(), sheetHeight);
     auto& sheet = layer.add(QRectF(mapFromScene(QPointF()), stageRect.size()));
-    sheet.add<ui::Scrim>();
-    auto& card = sheet.add<ui::Panel>(sheetBox, ui::paper, 24, 6);
+    auto& card = sheet.add<ui::Sheet>(box, variant.picture, variant.heading).card;
     card.setBlocking();
 
     ui::ScrollList::Options options;
     options.overshoot = variant.scrollBar ? 0 : pullLimit;
-    QRectF window = windowBox;
-    if (variant.scrollBar)
-        window.setWidth(window.width() - 52);
+    QRectF window = windowBox.adjusted(0, 0, 0, fitted - windowBox.height());
+    if (overflows && variant.scrollBar)
+        window.setWidth(window.width() - barRoom);
+    // A list that is dragged shows a slim mark at its right edge instead of a bar.
+    const double rowsWidth = window.width() - (overflows && !variant.scrollBar ? 16 : 0);
     auto& lm = card.addNamed<ui::ScrollList>("lm", window, options);
     auto& container = lm.content;
     container.setObjectName("container");
 
-    const QStringList entries = sstr.split(',');
-    const QStringList ids = sidstr.split(',');
     // The rows share the window's width.
-    const QSizeF rowSize((window.width() - (variant.columns - 1) * variant.gap.width()) / variant.columns,
+    const QSizeF rowSize((rowsWidth - (variant.columns - 1) * variant.gap.width()) / variant.columns,
                          variant.rowHeight);
     const QRectF first(QPointF(0, 0), rowSize);
     for (int index = 0; index < entries.size(); ++index) {
         const QRectF place = first.translated(index % variant.columns * (rowSize.width() + variant.gap.width()),
                                               index / variant.columns * (rowSize.height() + variant.gap.height()));
         auto& row = container.add<ui::Button>("ddclip" + QString::number(index), variant.rowPrefix + entries[index],
-                                              place, ui::accent(index));
-        row.label.setStyle(ui::title(18, ui::white));
+                                              place, ui::Quiet);
+        row.label.setStyle(ui::title(18));
         row.label.setObjectName("list_txt");
         const QString id = variant.hasIds ? ids.value(index) : QString();
         row.onTap([this, entry = entries[index], id] { pick(entry, id); });
@@ -95,7 +113,6 @@ void dd_listmc::buildOpen(Layer& layer) {
     if (variant.scrollBar)
         card.addNamed<ui::ScrollBar>("scrollbar",
                                      QRectF(windowBox.right() - 48, windowBox.top(), 48, windowBox.height()), lm);
-    ui::popIn(card);
 }
 
 void dd_listmc::pick(const QString& entry, const QString& id) {

@@ -118,7 +118,7 @@ void studprofilemc_242::profileUpdated(const QString& reply) {
 
 void studprofilemc_242::buildCard(Layer& layer) {
     pageTitle(layer, key::pname()).label.setObjectName("name_txt");
-    layer.add<ui::RoundButton>("close_btnmc", ui::Glyph::Close, ui::RoundButton::topLeft).onTap([this] { close(); });
+    layer.add<ui::CloseButton>("close_btnmc", ui::RoundButton::topLeft).onTap([this] { close(); });
     auto& profile = layer.addNamed<profilemc_244>("profilemc", cardBox);
     auto& beltsButton =
         profile.add<ui::Button>("belts_btn", "Belts", QRectF(24, 296, 264, 64), ui::blue, "martial-arts-uniform");
@@ -134,7 +134,7 @@ void studprofilemc_242::buildCard(Layer& layer) {
 void studprofilemc_242::buildBelts(Layer& layer) {
     pageTitle(layer, "Belts of " + key::pname());
     layer.add<ui::RoundButton>("back_btn1", ui::Glyph::Back).onTap([this] { back(); });
-    layer.add<ui::RoundButton>("close_btnmc1", ui::Glyph::Close, ui::RoundButton::topRight).onTap([this] { close(); });
+    layer.add<ui::CloseButton>("close_btnmc1", ui::RoundButton::topRight).onTap([this] { close(); });
     auto& promc = layer.addNamed<mainscrolobjs1_247>("promc", ui::Page::content);
     ui::slideIn(promc, {0, 400}, 600);
 }
@@ -142,7 +142,7 @@ void studprofilemc_242::buildBelts(Layer& layer) {
 void studprofilemc_242::buildGifts(Layer& layer) {
     pageTitle(layer, "Gifts of " + key::pname());
     layer.add<ui::RoundButton>("back_btn2", ui::Glyph::Back).onTap([this] { back(); });
-    layer.add<ui::RoundButton>("close_btnmc2", ui::Glyph::Close, ui::RoundButton::topRight).onTap([this] { close(); });
+    layer.add<ui::CloseButton>("close_btnmc2", ui::RoundButton::topRight).onTap([this] { close(); });
     const QRectF bar(744, 78, 48, 394);
     // The gifts stand clear of the scroll bar.
     auto& promc = layer.addNamed<mainscrolobjs_259>(

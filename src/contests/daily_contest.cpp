@@ -183,7 +183,7 @@ ywinnersmc_326::ywinnersmc_326() {
         layer.add<ui::Panel>(QRectF(130, 30, 540, 420), ui::tint, 28, 6);
         layer.add<Text>("Yesterday's winners", QRectF(150, 40, 440, 48), ui::title(28, ui::violet));
         // Closing is possible while the list is still on its way.
-        layer.add<ui::RoundButton>("close_btn", ui::Glyph::Close, QRectF(604, 36, 56, 58)).onTap([this] { jumpTo(1); });
+        layer.add<ui::CloseButton>("close_btn", QRectF(604, 36, 56, 58)).onTap([this] { jumpTo(1); });
     });
     during(3, 3, [this](Layer& layer) {
         layer.add<ui::Spinner>(around({400, 240}, 64, 64));

@@ -106,7 +106,7 @@ basisvideomc_70::basisvideomc_70() : Clip(stageRect) {
         player.onPlaying([&loadermc] { loadermc.jumpTo(2); });
         player.onEnded([this] { destroyytplayer(); });
         player.cue(settings().basisVideo());
-        layer.add<ui::RoundButton>("cbtnmc", ui::Glyph::Close, ui::RoundButton::topRight).onTap([this] {
+        layer.add<ui::CloseButton>("cbtnmc", ui::RoundButton::topRight).onTap([this] {
             pauseVideo();
             destroyytplayer();
         });

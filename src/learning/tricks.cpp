@@ -127,7 +127,7 @@ public:
             loading.add<ui::Badge>("magic-wand", around({400, 210}, 150, 150), ui::tint);
             loading.add<ui::Spinner>(around({400, 340}, 60, 60));
             loading.add<Text>("Getting the trick ready..", QRectF(200, 380, 400, 40), ui::body(22, ui::white));
-            loading.add<ui::RoundButton>("stop_btn", ui::Glyph::Close, ui::RoundButton::topRight).onTap(close);
+            loading.add<ui::CloseButton>("stop_btn", ui::RoundButton::topRight).onTap(close);
         });
         stopAt(2);
         label("missing", 3);
@@ -156,9 +156,7 @@ tricksmenumc_544::tricksmenumc_544() : Clip(stageRect) {
         layer.add<ui::Spinner>(around({400, 360}, 60, 60));
         layer.add<Text>("Finding the tricks..", QRectF(200, 400, 400, 40), ui::body(22));
         // The list or its counts may never come: the close button works while they are awaited.
-        layer.add<ui::RoundButton>("close_btnmc", ui::Glyph::Close, ui::RoundButton::topRight).onTap([this] {
-            closeList();
-        });
+        layer.add<ui::CloseButton>("close_btnmc", ui::RoundButton::topRight).onTap([this] { closeList(); });
     });
     during(waiting, waiting, [this](Layer& layer) { loadtricks(layer); });
     stopAt(waiting);
@@ -168,7 +166,7 @@ tricksmenumc_544::tricksmenumc_544() : Clip(stageRect) {
     during(shown - 1, shown, [this](Layer& layer) {
         layer.addNamed<tricksthumbsmc_545>(
             "tricksthumbs", [this](int index) { openTrick(index); }, [this](int index) { rateTrick(index); }, counted_);
-        auto& close = layer.add<ui::RoundButton>("close_btnmc", ui::Glyph::Close, ui::RoundButton::topRight);
+        auto& close = layer.add<ui::CloseButton>("close_btnmc", ui::RoundButton::topRight);
         at(shown, [this, &close] { close.onTap([this] { closeList(); }); });
     });
     // The notice and the panel open over the grid, and end with the list whichever way it is left.

@@ -35,7 +35,7 @@ public:
             card.add<Picture>("framed-picture", QRectF(78, 12, 56, 56));
             card.add<Text>("Download your certificate to print it or send it on WhatsApp.", QRectF(12, 72, 188, 84),
                            ui::body(17));
-            auto& close = card.add<ui::RoundButton>("close_btn", ui::Glyph::Close, QRectF(160, 4, 48, 50), ui::tint);
+            auto& close = card.add<ui::CloseButton>("close_btn", QRectF(160, 4, 48, 50));
             ui::popIn(card);
             stopAt(9, [this, &close] { close.onFirstTap([this] { playFrom("e"); }); });
             at("e", [&card] { ui::fadeOut(card, 250); });
@@ -195,7 +195,7 @@ void certificate_mc_785::captureAndOffer(Layer& layer) {
     auto& next = layer.add<ui::Button>("nextlevel_btnmc", "Next level", buttonBox(2));
     ui::slideIn(next, {0, 160}, 700);
     next.onTap([this] { close(); });
-    layer.add<ui::RoundButton>("close_btnmc", ui::Glyph::Close, ui::RoundButton::topRight).onTap([this] { close(); });
+    layer.add<ui::CloseButton>("close_btnmc", ui::RoundButton::topRight).onTap([this] { close(); });
 
     auto& wappmsg = layer.addNamed<certsharemsgmc_806>("wappmsg");
     if (key::show_whats_broadcast == "no")

@@ -32,9 +32,7 @@ vcameramc_586::vcameramc_586(Form form) : Clip(QRectF(400, 240, 0, 0)), form_(fo
         layer.add<ui::Scrim>().setPos(-pos());
         auto& notice = layer.add<ui::Panel>(QRectF(-150, -50, 300, 100), ui::paper, 18, 5);
         notice.add<Text>("No front camera was found.", QRectF(12, 6, 220, 88), ui::body(19));
-        notice.add<ui::RoundButton>("close_btnmc", ui::Glyph::Close, QRectF(240, 22, 48, 50), ui::tint).onTap([this] {
-            jumpTo(1);
-        });
+        notice.add<ui::CloseButton>("close_btnmc", QRectF(240, 22, 48, 50)).onTap([this] { jumpTo(1); });
     });
     during(setUpState, setUpState, [this](Layer& layer) { setUp(layer); });
     stopAt(setUpState);

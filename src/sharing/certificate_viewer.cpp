@@ -24,9 +24,7 @@ view_certificates_mc_331::view_certificates_mc_331() : Clip(stageRect) {
     label("pl", pl);
     during(2, shown, [this](Layer& layer) {
         layer.add<ui::Backdrop>(ui::Night);
-        layer.add<ui::RoundButton>("close_btnmc", ui::Glyph::Close, ui::RoundButton::topRight).onTap([this] {
-            jumpTo(1);
-        });
+        layer.add<ui::CloseButton>("close_btnmc", ui::RoundButton::topRight).onTap([this] { jumpTo(1); });
     });
     during(chooser, chooser, [this](Layer& layer) { buildChooser(layer); });
     stopAt(chooser);

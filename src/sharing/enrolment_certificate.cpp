@@ -49,9 +49,7 @@ void enrollcert_mc_351::present() {
     createfbimage(*certmc, certmc_786::sheet);
     static_cast<ui::Ribbon*>(shown_->find("pwpctd"))->label.setText("Your certificate is ready!");
     shown_->addNamed<scwait_350>("scwait", [this] { showShareBtns(); }).playFrom(2);
-    shown_->add<ui::RoundButton>("close_btnmc", ui::Glyph::Close, ui::RoundButton::topRight).onFirstTap([this] {
-        close();
-    });
+    shown_->add<ui::CloseButton>("close_btnmc", ui::RoundButton::topRight).onFirstTap([this] { close(); });
 }
 
 void enrollcert_mc_351::showShareBtns() {

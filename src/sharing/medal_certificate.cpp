@@ -69,7 +69,7 @@ showcertmc_378::showcertmc_378(Action certClosed) {
     during(2, 5, [this, certClosed](Layer& layer) {
         layer.add<ui::Scrim>();
         auto& imgclip = layer.addNamed<Picture>("imgclip", "", QRectF(150, 40, 500, 330));
-        auto& close = layer.add<ui::RoundButton>("close_btnmc", ui::Glyph::Close, ui::RoundButton::topRight);
+        auto& close = layer.add<ui::CloseButton>("close_btnmc", ui::RoundButton::topRight);
         close.onTap([this, certClosed] {
             jumpTo(1);
             if (certClosed)

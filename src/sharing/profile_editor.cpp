@@ -56,7 +56,7 @@ editpromc_114::editpromc_114() : Clip(stageRect) {
 void editpromc_114::build(Layer& layer) {
     layer.add<ui::Backdrop>(ui::Day);
     layer.add<ui::Ribbon>("My profile");
-    layer.add<ui::RoundButton>("close_btnmc", ui::Glyph::Close).onTap([this] { close(); });
+    layer.add<ui::CloseButton>("close_btnmc", ui::RoundButton::topLeft).onTap([this] { close(); });
 
     auto& card = layer.add<ui::Panel>(QRectF(60, 82, 680, 300), ui::paper, 24, 6);
     for (int index = 0; index < int(std::size(shownDetails)); ++index) {

@@ -107,9 +107,7 @@ cameramc_99::cameramc_99() : Clip(stageRect) {
         frame.curimg = key::snapImg();
         frame.imgvars = key::snapImgVars();
         frame.jumpTo(2);
-        layer.add<ui::RoundButton>("close_btnmc", ui::Glyph::Close, ui::RoundButton::topRight).onTap([this] {
-            jumpTo(1);
-        });
+        layer.add<ui::CloseButton>("close_btnmc", ui::RoundButton::topRight).onTap([this] { jumpTo(1); });
         layer.add<ui::Button>("edit_btnmc", "Take a new one", QRectF(270, 380, 260, 64), ui::Primary, "camera")
             .onTap([this] { jumpTo("ts"); });
     });
@@ -121,7 +119,7 @@ cameramc_99::cameramc_99() : Clip(stageRect) {
 void cameramc_99::buildEditor(Layer& layer) {
     layer.add<ui::Backdrop>(ui::Night);
     layer.add<ui::Ribbon>("Make your selfie");
-    layer.add<ui::RoundButton>("close_btnmc", ui::Glyph::Close, ui::RoundButton::topRight).onTap([this] { jumpTo(1); });
+    layer.add<ui::CloseButton>("close_btnmc", ui::RoundButton::topRight).onTap([this] { jumpTo(1); });
 
     greeting_img = layer.addNamed<ceditimg_mc_100>("greeting_img");
     greeting_img->setPos(frameCentre - QPointF(ceditimg_mc_100::side / 2, ceditimg_mc_100::side / 2));

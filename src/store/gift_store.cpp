@@ -209,9 +209,7 @@ storemc_211::storemc_211()
 
 void storemc_211::addWaiting(Layer& layer, const QString& words) {
     layer.add<ui::Ribbon>("Gift Store");
-    layer.add<ui::RoundButton>("close_btnmc1", ui::Glyph::Close, ui::RoundButton::topRight).onTap([this] {
-        closeClicked();
-    });
+    layer.add<ui::CloseButton>("close_btnmc1", ui::RoundButton::topRight).onTap([this] { closeClicked(); });
     auto& spinner = layer.add<ui::Spinner>(around({400, 240}, 80, 80));
     layer.add<Text>(words, QRectF(200, 290, 400, 40), ui::title(22));
     ui::fadeIn(spinner);
@@ -221,9 +219,7 @@ void storemc_211::addCategoryView(Layer& layer, bool aboveBuyers) {
     layer.add<ui::Ribbon>("Gift Store");
     layer.add<ui::Pill>("coin", key::totalcoins.text(), QRectF(14, 14, 170, 50))
         .label.setStyle(ui::title(22, ui::white));
-    layer.add<ui::RoundButton>("close_btnmc1", ui::Glyph::Close, ui::RoundButton::topRight).onTap([this] {
-        closeClicked();
-    });
+    layer.add<ui::CloseButton>("close_btnmc1", ui::RoundButton::topRight).onTap([this] { closeClicked(); });
 
     layer.addNamed<scthumbsmc_215>(
         "catthumbs",
@@ -245,9 +241,7 @@ void storemc_211::addItemView(Layer& layer) {
     auto& window = layer.addNamed("pmask", carouselWindow);
     window.maskToBox();
     window.addNamed<storethumbsmc_222>("storethumbsmc", *this, counterText);
-    layer.add<ui::RoundButton>("close_btnmc", ui::Glyph::Close, ui::RoundButton::topRight).onTap([this] {
-        closeClicked();
-    });
+    layer.add<ui::CloseButton>("close_btnmc", ui::RoundButton::topRight).onTap([this] { closeClicked(); });
 }
 
 void storemc_211::loadStoreCats() {

@@ -86,7 +86,7 @@ confirmbuymsg_234::confirmbuymsg_234(Action confirmed) : Clip(stageRect) {
         dd.stitle = "Myself";
         dd.playFrom(2);
         dd_ = dd;
-        card.add<ui::RoundButton>("close_btnmc", ui::Glyph::Close, QRectF(650, 8, 56, 58)).onTap([this] { jumpTo(1); });
+        card.add<ui::CloseButton>("close_btnmc", QRectF(650, 8, 56, 58)).onTap([this] { jumpTo(1); });
     });
 }
 

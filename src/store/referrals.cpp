@@ -10,21 +10,14 @@ namespace velmora {
 
 namespace {
 
-constexpr QRectF cardBox{130, 50, 540, 400};
+constexpr QRectF cardBox{130, 56, 540, 404};
 
-ui::Panel& addCard(Layer& layer, const QString& picture, const QString& heading) {
+ui::Panel& addCard(Layer& layer, const QString& picture, const QString& heading, const QString& closeName,
+                   Action closed) {
     layer.setBlocking();
-    layer.add<ui::Scrim>();
-    auto& card = layer.add<ui::Panel>(cardBox, ui::paper, 26, 6);
-    card.add<ui::Badge>(picture, QRectF(20, 12, 56, 56));
-    card.addNamed<Text>("heading", heading, QRectF(84, 16, 380, 48), ui::title(26));
-    ui::popIn(card);
-    return card;
-}
-
-void addClose(Node& card, const QString& name, Action closed) {
-    card.add<ui::RoundButton>(name, ui::Glyph::Close, QRectF(card.size().width() - 68, 10, 56, 58))
-        .onTap(std::move(closed));
+    auto& sheet = layer.add<ui::Sheet>(cardBox, picture, heading);
+    sheet.addCloseButton(closeName, std::move(closed));
+    return sheet.card;
 }
 
 /// What the entry shows after the server's answer; accepted and refused differ only by this table.
@@ -47,19 +40,18 @@ activate_refcodemc_126::activate_refcodemc_126() : Clip(stageRect) {
     });
     stopAt(3);
     during(2, 3, [this](Layer& layer) {
-        auto& card = addCard(layer, "ticket", "Have a referral code?");
-        card.add<Text>("Type the code a friend gave you, and you both get diamonds.", QRectF(40, 80, 460, 60),
+        auto& card = addCard(layer, "ticket", "Have a referral code?", "close_btn", [this] { jumpTo(1); });
+        card.add<Text>("Type the code a friend gave you, and you both get diamonds.", QRectF(40, 100, 460, 60),
                        ui::body(20));
-        auto& field = card.add<ui::TextField>("refcode", QRectF(120, 156, 300, 64));
+        auto& field = card.add<ui::TextField>("refcode", QRectF(120, 176, 300, 64));
         field.input.setMaximumLength(20);
         field.input.onEdit([&field] {
             const QString upper = field.input.text().toUpper();
             if (upper != field.input.text())
                 field.input.setText(upper);
         });
-        addClose(card, "close_btn", [this] { jumpTo(1); });
-        card.add<ui::Button>("later_btn", "Later", QRectF(60, 300, 190, 64), ui::Quiet).onTap([this] { jumpTo(1); });
-        card.add<ui::Button>("submit_btn", "Send", QRectF(290, 300, 190, 64)).onTap([this, &field] {
+        card.add<ui::Button>("later_btn", "Later", QRectF(60, 316, 190, 64), ui::Quiet).onTap([this] { jumpTo(1); });
+        card.add<ui::Button>("submit_btn", "Send", QRectF(290, 316, 190, 64)).onTap([this, &field] {
             submit(field.input.text().toUpper());
         });
     });
@@ -71,19 +63,18 @@ activate_refcodemc_126::activate_refcodemc_126() : Clip(stageRect) {
         stopAt(state);
         const int number = state == QString("s") ? 7 : 9;
         during(number, number, [this, outcome](Layer& layer) {
-            auto& card = addCard(layer, outcome.picture, outcome.heading);
-            card.addNamed<Text>("msgtxt", msg, QRectF(40, 90, 460, 150), ui::body(22));
-            addClose(card, outcome.closeName, [this] { jumpTo(1); });
+            auto& card = addCard(layer, outcome.picture, outcome.heading, outcome.closeName, [this] { jumpTo(1); });
+            card.addNamed<Text>("msgtxt", msg, QRectF(40, 110, 460, 150), ui::body(22));
             if (outcome.closeName == accepted.closeName) {
-                card.add<ui::Button>(outcome.laterName, "Continue", QRectF(175, 300, 190, 64)).onTap([this] {
+                card.add<ui::Button>(outcome.laterName, "Continue", QRectF(175, 316, 190, 64)).onTap([this] {
                     jumpTo(1);
                 });
                 return ui::confetti(layer, 50);
             }
-            card.add<ui::Button>(outcome.laterName, "Later", QRectF(60, 300, 190, 64), ui::Quiet).onTap([this] {
+            card.add<ui::Button>(outcome.laterName, "Later", QRectF(60, 316, 190, 64), ui::Quiet).onTap([this] {
                 jumpTo(1);
             });
-            card.add<ui::Button>("try_btn", "Try again", QRectF(290, 300, 190, 64)).onTap([this] { playFrom(2); });
+            card.add<ui::Button>("try_btn", "Try again", QRectF(290, 316, 190, 64)).onTap([this] { playFrom(2); });
         });
     }
     // Where the back key leaves it.
@@ -132,22 +123,22 @@ refnearnmc_119::refnearnmc_119() : Clip(stageRect) {
         getrefcode();
     });
     during(2, 3, [this](Layer& layer) {
-        auto& card = addCard(layer, "handshake", "Refer and earn");
-        card.add<ui::Spinner>(around({270, 190}, 72, 72));
-        card.add<Text>("Finding your code..", QRectF(20, 240, 500, 40), ui::body(22));
-        addClose(card, "close_btn", [this] { close(); });
+        auto& card = addCard(layer, "handshake", "Refer and earn", "close_btn", [this] { close(); });
+        card.add<ui::Spinner>(around({270, 200}, 72, 72));
+        card.add<Text>("Finding your code..", QRectF(20, 250, 500, 40), ui::body(22));
     });
     label("play", 5);
     stopAt("play");
     during(5, 5, [this, &mine](Layer& layer) {
-        auto& card = addCard(layer, "handshake", "Refer and earn");
+        auto& card = addCard(layer, "handshake", "Refer and earn", "close_btn", [this] { close(); });
         card.add<Text>("Give your friends this code. When they enter it, you both get diamonds!",
-                       QRectF(40, 80, 460, 70), ui::body(20));
-        auto& code = card.add<ui::Panel>(QRectF(120, 160, 300, 80), ui::gold, 20, 5);
-        code.addNamed<Text>("myrefcode", key::myrefcode(), code.rect(), ui::title(36));
+                       QRectF(40, 100, 460, 70), ui::body(20));
+        // The code is something to read out, not to tap: a plate of its own, not a button.
+        auto& code = card.add<ui::Panel>(QRectF(120, 180, 300, 80), ui::tint, 20);
+        code.setOutline(ui::violet, 3);
+        code.addNamed<Text>("myrefcode", key::myrefcode(), code.rect(), ui::title(36, ui::violet));
         ui::pulse(code, 2, 400);
-        addClose(card, "close_btn", [this] { close(); });
-        card.add<ui::Button>("myref_btn", "My referrals", QRectF(150, 300, 240, 64), ui::Primary, "busts-in-silhouette")
+        card.add<ui::Button>("myref_btn", "My referrals", QRectF(150, 316, 240, 64), ui::Primary, "busts-in-silhouette")
             .onTap([&mine] { mine.playFrom(2); });
     });
 }
@@ -185,25 +176,29 @@ myrefmc_121::myrefmc_121(DebugLog& tlog) : Clip(stageRect), tlog_(tlog) {
             getmyref();
     });
     during(2, 3, [this](Layer& layer) {
-        auto& card = addCard(layer, "busts-in-silhouette", "My referrals");
-        card.add<ui::Spinner>(around({270, 190}, 72, 72));
-        card.add<Text>("Finding your referrals..", QRectF(20, 240, 500, 40), ui::body(22));
-        addClose(card, "close_btn", [this] { jumpTo(1); });
+        auto& card = addCard(layer, "busts-in-silhouette", "My referrals", "close_btn", [this] { jumpTo(1); });
+        card.add<ui::Spinner>(around({270, 200}, 72, 72));
+        card.add<Text>("Finding your referrals..", QRectF(20, 250, 500, 40), ui::body(22));
     });
     label("nr", 5);
     stopAt("nr");
     during(5, 5, [this](Layer& layer) {
-        auto& card = addCard(layer, "busts-in-silhouette", "My referrals");
-        card.add<Text>("Nobody has used your code yet. Share it with a friend!", QRectF(40, 100, 460, 120),
-                       ui::body(22));
-        addClose(card, "close2_btn", [this] { jumpTo(1); });
+        auto& card = addCard(layer, "busts-in-silhouette", "My referrals", "close2_btn", [this] { jumpTo(1); });
+        card.add<ui::NoteCard>("handshake", "Nobody has used your code yet. Share it with a friend!",
+                               QPointF(card.size().width() / 2, 240));
     });
     label("sr", 7);
     stopAt("sr");
     during(7, 7, [this](Layer& layer) {
-        auto& card = addCard(layer, "busts-in-silhouette", "My referrals");
-        addClose(card, "close1_btn", [this] { jumpTo(1); });
-        auto& list = card.addNamed<ui::ScrollList>("container", QRectF(20, 80, 500, 300));
+        auto& card = addCard(layer, "busts-in-silhouette", "My referrals", "close1_btn", [this] { jumpTo(1); });
+        const std::array<QRectF, 4> boxes{QRectF(6, 0, 40, 56), QRectF(50, 0, 190, 56), QRectF(244, 0, 150, 56),
+                                          QRectF(398, 0, 84, 56)};
+        // The columns' names, over the rows.
+        const std::array<const char*, 4> headings{"", "Friend", "Joined on", "Diamonds"};
+        for (int cell = 0; cell < 4; ++cell)
+            card.add<Text>(headings[cell], boxes[cell].translated(20, 96).adjusted(0, 0, 0, -24),
+                           ui::title(16, ui::muted));
+        auto& list = card.addNamed<ui::ScrollList>("container", QRectF(20, 132, 500, 260));
         const int rows = std::min({totref, refNameArr.size(), refDateArr.size(), refDiamondsArr.size()});
         for (int counter = 0; counter < rows; ++counter) {
             auto& row = list.content.add<ui::Panel>(QRectF(0, counter * 62, 488, 56), ui::tint, 14);
@@ -212,8 +207,6 @@ myrefmc_121::myrefmc_121(DebugLog& tlog) : Clip(stageRect), tlog_(tlog) {
                                                                         {"ds", refNameArr[counter]},
                                                                         {"dt", refDateArr[counter]},
                                                                         {"st", refDiamondsArr[counter]}}};
-            const std::array<QRectF, 4> boxes{QRectF(6, 0, 40, 56), QRectF(50, 0, 190, 56), QRectF(244, 0, 150, 56),
-                                              QRectF(398, 0, 84, 56)};
             for (int cell = 0; cell < 4; ++cell)
                 row.addNamed<Text>(cells[cell].first, cells[cell].second, boxes[cell],
                                    cell == 1 ? ui::title(18) : ui::body(18));

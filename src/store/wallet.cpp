@@ -18,19 +18,8 @@ constexpr double rowHeight = 62;
 constexpr QRectF panelBox{110, 60, 580, 410};
 
 /// A card that slides in from the right, as the wallet's forms do.
-ui::Panel& addSlidingCard(Layer& layer, const QString& picture, const QString& heading) {
-    layer.add<ui::Scrim>();
-    auto& card = layer.add<ui::Panel>(panelBox, ui::paper, 26, 6);
-    card.add<ui::Badge>(picture, QRectF(20, 12, 56, 56));
-    card.addNamed<Text>("heading", heading, QRectF(84, 16, 420, 48), ui::title(26));
-    ui::slideIn(card, {870, 0}, 800);
-    return card;
-}
-
-ui::RoundButton& addClose(Node& card, const QString& name, Action closed) {
-    auto& close = card.add<ui::RoundButton>(name, ui::Glyph::Close, QRectF(card.size().width() - 68, 10, 56, 58));
-    close.onTap(std::move(closed));
-    return close;
+ui::Sheet& addSlidingCard(Node& layer, const QString& picture, const QString& heading) {
+    return layer.add<ui::Sheet>(panelBox, picture, heading, ui::Sheet::SlidesIn);
 }
 
 /// A row of a masked list: its number, then its texts in columns.
@@ -53,16 +42,17 @@ public:
     dimonds_provid_Mno(walletmc_132& wallet, Clip::State afterSaving) : Clip(stageRect) {
         during(1, 1, [this, &wallet, afterSaving](Layer& layer) {
             layer.setBlocking();
-            auto& card = addSlidingCard(layer, "mobile-phone", "Where shall we pay?");
-            card.add<Text>("The mobile number of your payment account", QRectF(40, 76, 500, 50), ui::body(20));
-            auto& field = card.add<ui::TextField>("ppnum", QRectF(90, 136, 400, 60));
+            auto& sheet = addSlidingCard(layer, "mobile-phone", "Where shall we pay?");
+            auto& card = sheet.card;
+            card.add<Text>("The mobile number of your payment account", QRectF(40, 100, 500, 50), ui::body(20));
+            auto& field = card.add<ui::TextField>("ppnum", QRectF(90, 160, 400, 60));
             field.input.allowOnlyDigits();
             field.input.setMaximumLength(15);
             if (!key::paytmphone.isUnset())
                 field.input.setText(key::paytmphone());
-            auto& message = card.addNamed<Text>("msg", message_, QRectF(40, 204, 500, 40), ui::title(20, ui::red));
-            addClose(card, "close_btn", [&wallet] { wallet.playFrom(2); });
-            auto& submit = card.add<ui::Button>("submit_btn", "Save", QRectF(190, 300, 200, 64));
+            auto& message = card.addNamed<Text>("msg", message_, QRectF(40, 228, 500, 40), ui::title(20, ui::red));
+            sheet.addCloseButton("close_btn", [&wallet] { wallet.playFrom(2); });
+            auto& submit = card.add<ui::Button>("submit_btn", "Save", QRectF(190, 324, 200, 64));
             submit.onTap([this, &wallet, &field, &message, afterSaving] {
                 const QString number = field.text();
                 if (!store::isPayoutNumber(number)) {
@@ -105,20 +95,21 @@ public:
     explicit dimonds_confirm_Mno_148(walletmc_132& wallet) : Clip(stageRect) {
         during(1, 1, [this, &wallet](Layer& layer) {
             layer.setBlocking();
-            auto& card = addSlidingCard(layer, "gem-stone", "Redeem your diamonds?");
+            auto& sheet = addSlidingCard(layer, "gem-stone", "Redeem your diamonds?");
+            auto& card = sheet.card;
             auto& diamonds = card.add<ui::Pill>("gem-stone", QString::number(wallet.selectedDiamonds),
-                                                QRectF(70, 90, 200, 60), ui::tint);
+                                                QRectF(70, 114, 200, 60), ui::tint);
             diamonds.label.setObjectName("ds");
-            card.add<Text>("for", QRectF(270, 90, 40, 60), ui::title(22));
+            card.add<Text>("for", QRectF(270, 114, 40, 60), ui::title(22));
             auto& price = card.add<ui::Pill>("money-bag", QString::number(wallet.selectedPrice),
-                                             QRectF(310, 90, 200, 60), ui::tint);
+                                             QRectF(310, 114, 200, 60), ui::tint);
             price.label.setObjectName("ps");
             for (ui::Pill* pill : {&diamonds, &price})
                 pill->label.setStyle(ui::title(26));
-            card.add<Text>("Paid to " + key::paytmphone(), QRectF(40, 166, 500, 40), ui::body(20, ui::muted));
-            card.addNamed<Text>("msg", message_, QRectF(40, 214, 500, 40), ui::title(20, ui::red));
-            addClose(card, "close_btn", [&wallet] { wallet.playFrom(2); });
-            card.add<ui::Button>("submit_btn", "Redeem", QRectF(190, 300, 200, 64)).onTap([this, &wallet] {
+            card.add<Text>("Paid to " + key::paytmphone(), QRectF(40, 190, 500, 40), ui::body(20, ui::muted));
+            card.addNamed<Text>("msg", message_, QRectF(40, 238, 500, 40), ui::title(20, ui::red));
+            sheet.addCloseButton("close_btn", [&wallet] { wallet.playFrom(2); });
+            card.add<ui::Button>("submit_btn", "Redeem", QRectF(190, 324, 200, 64)).onTap([this, &wallet] {
                 redeem(wallet);
             });
         });
@@ -163,12 +154,9 @@ public:
     redeemhistorymc_136() : Clip(stageRect) {
         during(2, onward, [this](Layer& layer) {
             layer.setBlocking();
-            layer.add<ui::Scrim>();
-            auto& card = layer.add<ui::Panel>(panelBox, ui::paper, 26, 6);
-            card.add<ui::Badge>("scroll", QRectF(20, 12, 56, 56));
-            card.add<Text>("My redemptions", QRectF(84, 16, 420, 48), ui::title(26));
-            addClose(card, "close_btn", [this] { jumpTo(1); });
-            ui::popIn(card);
+            layer.add<ui::Sheet>(panelBox, "scroll", "My redemptions").addCloseButton("close_btn", [this] {
+                jumpTo(1);
+            });
         });
         stopAt(3, [this] { getHistory(); });
         during(3, 3, [](Layer& layer) {
@@ -178,13 +166,13 @@ public:
         label("no", 5);
         stopAt("no");
         during(5, 5, [](Layer& layer) {
-            layer.add<Text>("No redemptions yet. Collect 100 diamonds to redeem!", QRectF(160, 200, 480, 90),
-                            ui::body(22));
+            ui::popIn(layer.add<ui::NoteCard>("gem-stone", "No redemptions yet. Collect 100 diamonds to redeem!",
+                                              QPointF(400, 300)));
         });
         label("show", 7);
         stopAt("show");
         during(7, 7, [this](Layer& layer) {
-            auto& list = layer.addNamed<ui::ScrollList>("container", QRectF(140, 140, 520, 310));
+            auto& list = layer.addNamed<ui::ScrollList>("container", QRectF(140, 160, 520, 290));
             const int rows = std::min({diamonds_.size(), dates_.size(), statuses_.size()});
             for (int counter = 0; counter < rows; ++counter)
                 addListRow(list, counter, {"ds", "dt", "st"},
@@ -215,11 +203,8 @@ class wallethelpmc_144 : public Node {
 public:
     explicit wallethelpmc_144(walletmc_132& wallet) : Node(stageRect) {
         setBlocking();
-        auto& card = add<ui::Panel>(panelBox, ui::paper, 26, 6);
-        card.add<ui::Badge>("light-bulb", QRectF(20, 12, 56, 56));
-        card.add<Text>("How the wallet works", QRectF(84, 16, 420, 48), ui::title(26));
-        ui::slideIn(card, {870, 0}, 800);
-        auto& sci = card.addNamed<ui::ScrollList>("maskmc", QRectF(30, 76, 520, 240));
+        auto& card = addSlidingCard(*this, "light-bulb", "How the wallet works").card;
+        auto& sci = card.addNamed<ui::ScrollList>("maskmc", QRectF(30, 100, 520, 216));
         sci.content.add<Text>(
             "Every belt you pass brings diamonds: one for White, up to nine for Black.\n\n"
             "Once you have 100 diamonds or more, choose an amount here. We pay it to the mobile number of your "

@@ -15,6 +15,8 @@ public:
     Slab(const QString& name, QRectF box, QColor colour, double radius = 18);
 
     void setColour(QColor colour);
+    /// Whether it is the main action, which only gold marks.
+    bool isMain() const { return colour_ == Primary; }
     /// Greys the slab out and keeps taps from it, or brings it back.
     void setAvailable(bool available);
     void paint(QPainter* painter, const QStyleOptionGraphicsItem*, QWidget*) override;
@@ -46,6 +48,12 @@ public:
 
     RoundButton(const QString& name, Glyph glyph, QRectF box = topLeft, QColor colour = paper);
     RoundButton(const QString& name, const QString& picture, QRectF box, QColor colour = paper);
+};
+
+/// The one close control of dialogs, sheets and screens: a cross on a round paper slab.
+class CloseButton : public RoundButton {
+public:
+    explicit CloseButton(const QString& name, QRectF box = topRight) : RoundButton(name, Glyph::Close, box, paper) {}
 };
 
 /// A large choice: a picture on a disc above its caption.

@@ -13,18 +13,29 @@ constexpr double buttonHeight = 58;
 constexpr double widestButton = 230;
 constexpr double tallestMessage = 190;
 
-Panel& addCard(Node& dialog, double width) {
+Panel& addCard(Node& dialog, QRectF box) {
     fadeIn(dialog.add<Scrim>(), 150);
-    return dialog.add<Panel>(QRectF(0, 0, width, 0), paper, 26, 6);
+    return dialog.add<Panel>(box, paper, 26, 6);
+}
+
+Badge& addBadge(Panel& card, const QString& picture) {
+    return card.add<Badge>(picture, around({card.size().width() / 2, 0}, badgeSide, badgeSide));
+}
+
+Text& addHeading(Panel& card, const QString& words) {
+    return card.addNamed<Text>("title", words, QRectF(margin, badgeSide / 2 + 4, card.size().width() - 2 * margin, 42),
+                               title());
+}
+
+CloseButton& addClose(Panel& card, const QString& name) {
+    return card.add<CloseButton>(name, QRectF(card.size().width() - 40, -16, 52, 55));
 }
 
 } // namespace
 
 Dialog::Dialog(const QString& picture, const QString& words, double width)
-    : Node(stageRect), card(addCard(*this, width)),
-      badge(card.add<Badge>(picture, around({width / 2, 0}, badgeSide, badgeSide))),
-      heading(card.addNamed<Text>("title", words, QRectF(margin, badgeSide / 2 + 4, width - 2 * margin, 42), title())),
-      rowsEnd_(heading.y() + heading.size().height()) {
+    : Node(stageRect), card(addCard(*this, QRectF(0, 0, width, 0))), badge(addBadge(card, picture)),
+      heading(addHeading(card, words)), rowsEnd_(heading.y() + heading.size().height()) {
     arrange();
     popIn(card);
 }
@@ -50,8 +61,8 @@ Button& Dialog::addButton(const QString& name, const QString& words, QColor colo
     return *buttons_.back();
 }
 
-RoundButton& Dialog::addCloseButton(const QString& name) {
-    return card.add<RoundButton>(name, Glyph::Close, QRectF(card.size().width() - 40, -16, 52, 55), red);
+CloseButton& Dialog::addCloseButton(const QString& name) {
+    return addClose(card, name);
 }
 
 void Dialog::arrange() {
@@ -59,7 +70,9 @@ void Dialog::arrange() {
     const double count = static_cast<double>(buttons_.size());
     const double step = std::min(widestButton + gap, (width - 2 * margin + gap) / std::max(count, 1.0));
     double left = (width - count * step + gap) / 2;
-    for (Button* button : buttons_) {
+    std::vector<Button*> ordered = buttons_;
+    std::stable_partition(ordered.begin(), ordered.end(), [](Button* button) { return !button->isMain(); });
+    for (Button* button : ordered) {
         button->setBox({left, rowsEnd_ + 16, step - gap, buttonHeight});
         button->face.setBox({0, 0, step - gap, button->face.size().height()});
         button->label.setBox(button->face.rect().adjusted(10, 2, -10, -2));
@@ -67,6 +80,20 @@ void Dialog::arrange() {
     }
     const double height = rowsEnd_ + (buttons_.empty() ? 0 : 16 + buttonHeight) + 26;
     card.setBox(around(stageRect.center() + QPointF(0, badgeSide / 4), width, height));
+}
+
+Sheet::Sheet(QRectF box, const QString& picture, const QString& words, Entrance entrance)
+    : Node(stageRect), card(addCard(*this, box)), badge(addBadge(card, picture)), heading(addHeading(card, words)) {
+    if (entrance == SlidesIn)
+        slideIn(card, {870, 0}, 800);
+    else
+        popIn(card);
+}
+
+CloseButton& Sheet::addCloseButton(const QString& name, Action closed) {
+    auto& close = addClose(card, name);
+    close.onTap(std::move(closed));
+    return close;
 }
 
 Page addPage(Node& parent, const QString& heading, Action onBack, const QString& backName) {

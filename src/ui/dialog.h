@@ -16,10 +16,11 @@ public:
     Text& addMessage(const QString& words, const QString& name = "message");
     /// Makes room for a row, and gives its box within `card`.
     QRectF addRow(double height);
-    /// Buttons share the bottom row, from the left.
+    /// Buttons share the bottom row in the order added, except that the main action (gold) always comes last, on the
+    /// right.
     Button& addButton(const QString& name, const QString& words, QColor colour = Primary);
     /// A round close button on the card's corner.
-    RoundButton& addCloseButton(const QString& name = "close_btn");
+    CloseButton& addCloseButton(const QString& name = "close_btn");
 
     Panel& card;
     Badge& badge;
@@ -30,6 +31,22 @@ private:
 
     double rowsEnd_;
     std::vector<Button*> buttons_;
+};
+
+/// A card of a given size with the dialog's header (a picture on its top edge, the title under it) over a dimmed
+/// stage that it blocks, for content that lays itself out: lists, forms and their messages. Its content starts at
+/// `top`.
+class Sheet : public Node {
+public:
+    static constexpr double top = 100;
+
+    enum Entrance { PopsIn, SlidesIn };
+    Sheet(QRectF box, const QString& picture, const QString& heading, Entrance entrance = PopsIn);
+    CloseButton& addCloseButton(const QString& name, Action closed);
+
+    Panel& card;
+    Badge& badge;
+    Text& heading;
 };
 
 /// A whole screen: backdrop, title and, at the top left, a back button.

@@ -73,8 +73,7 @@ livesmsg_823::livesmsg_823() : Clip(stageRect) {
         mnpanel.setY(restingY - 500);
         layer.tween(mnpanel, {.y = restingY, .ms = 400});
         at(35, [this, &mnpanel] {
-            mnpanel.add<ui::RoundButton>("close_btnmc", ui::Glyph::Close, QRectF(340, 6, 54, 56), ui::tint)
-                .onTap([this] { jumpTo(1); });
+            mnpanel.add<ui::CloseButton>("close_btnmc", QRectF(340, 6, 54, 56)).onTap([this] { jumpTo(1); });
             auto& share =
                 mnpanel.add<ui::Button>("sbtn", "Invite", QRectF(100, 220, 200, 60), ui::Primary, "love-letter");
             share.face.setObjectName("share_btnmc");
