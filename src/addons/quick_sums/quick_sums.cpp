@@ -81,6 +81,15 @@ void QuickSumsGame::answer(int index, const QString& given) {
             button->setColour(isAnswer ? ui::green : button->label.text() == given ? ui::red : ui::tint);
             button->label.setStyle(ui::title(48, isAnswer || button->label.text() == given ? ui::white : ui::muted));
             button->onTap({});
+            // A tick or a cross says it too, for whoever cannot tell the colours apart.
+            if (isAnswer || button->label.text() == given) {
+                const QRectF corner(button->size().width() - 42, -14, 52, 52);
+                auto& mark =
+                    button->addNamed<ui::Badge>(isAnswer ? "right_mark" : "wrong_mark",
+                                                isAnswer ? "check-mark-button" : "cross-mark", corner, ui::paper);
+                mark.setOutline(isAnswer ? ui::green : ui::red, 3);
+                ui::popIn(mark);
+            }
             if (isAnswer)
                 isRight ? ui::bob(*button, 2) : ui::pulse(*button, 2);
             else if (button->label.text() == given)

@@ -49,6 +49,11 @@ void TaskMarkView::show(TaskMark mark) {
     }
     status_.setText(mark == TaskMark::Completed ? "Won" : mark == TaskMark::Pending ? "To win" : "");
     status_.setStyle(ui::title(16, mark == TaskMark::Completed ? ui::green : ui::muted));
+    if (mark == TaskMark::Completed && !findChild<Node*>("won_mark", Qt::FindDirectChildrenOnly)) {
+        auto& tick =
+            addNamed<ui::Badge>("won_mark", "check-mark-button", QRectF(size().width() - 30, 0, 26, 26), ui::paper);
+        ui::popIn(tick);
+    }
 }
 
 TaskScreen::TaskScreen(TaskScreenLook look) : Clip(stageRect), look_(std::move(look)) {
@@ -58,6 +63,11 @@ TaskScreen::TaskScreen(TaskScreenLook look) : Clip(stageRect), look_(std::move(l
     });
     during(shown, shown, [this](Layer& layer) { build(layer); });
     stopAt(shown);
+}
+
+TaskMark TaskScreen::shownMark(TaskMark mark) const {
+    // Once the task is done, all that it asked for has been won, whatever the list said when it was fetched.
+    return look_.celebrates && mark == TaskMark::Pending ? TaskMark::Completed : mark;
 }
 
 void TaskScreen::build(Layer& layer) {
@@ -78,7 +88,7 @@ void TaskScreen::build(Layer& layer) {
                                              QRectF(10 + index * beltMarkWidth, 8, beltMarkWidth - 4, 114));
         mark.add<ui::Belt>(QColor::fromRgb(belt.colour), QRectF(9, 8, 56, 44));
         mark.add<Text>(belt.name, QRectF(0, 56, mark.size().width(), 26), ui::body(16));
-        mark.show(markOf(key::taskbeltArr().texts(), key::taskbeltstatusArr().texts(), index));
+        mark.show(shownMark(markOf(key::taskbeltArr().texts(), key::taskbeltstatusArr().texts(), index)));
         ui::popIn(mark, 200 + 60 * index);
     }
 
@@ -89,7 +99,7 @@ void TaskScreen::build(Layer& layer) {
                                               QRectF(10 + index * medalMarkWidth, 6, medalMarkWidth - 4, 106));
         mark.add<Picture>(medalPictures[index], QRectF(36, 4, 44, 44));
         mark.add<Text>(allMedals[index], QRectF(0, 52, mark.size().width(), 26), ui::body(16));
-        mark.show(markOf(key::taskmedalArr().texts(), key::taskmedalstatusArr().texts(), index));
+        mark.show(shownMark(markOf(key::taskmedalArr().texts(), key::taskmedalstatusArr().texts(), index)));
         ui::popIn(mark, 800 + 100 * index);
     }
 

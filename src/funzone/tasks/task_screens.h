@@ -22,6 +22,7 @@ public:
 
 private:
     void build(Layer& layer);
+    TaskMark shownMark(TaskMark mark) const;
 
     TaskScreenLook look_;
 };
