@@ -41,7 +41,7 @@ VoiceSpelling::VoiceSpelling() : Clip(stageRect) {
             round_ = score_ = rival_ = 0;
             jumpTo(turns);
         });
-        dialog.addButton("leave_btn", "Leave", ui::paper).onTap([] { key::navigation->backfromvoice(); });
+        dialog.addButton("leave_btn", "Leave", ui::Quiet).onTap([] { key::navigation->backfromvoice(); });
         if (won)
             ui::confetti(layer);
     });

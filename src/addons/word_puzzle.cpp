@@ -76,7 +76,7 @@ WordPuzzle::WordPuzzle(Orientation orientation) : Clip(stageRect), orientation_(
             word_ = 0;
             jumpTo(playing);
         });
-        dialog.addButton("done_btn", "Done", ui::paper).onTap([this] { setbacks(); });
+        dialog.addButton("done_btn", "Done", ui::Quiet).onTap([this] { setbacks(); });
         ui::confetti(layer);
     });
 }
@@ -138,7 +138,7 @@ void WordPuzzle::showWord() {
     }
     board
         .add<ui::Button>("clear_btn", "Start again", QRectF(width / 2 - 100, board.size().height() - 70, 200, 56),
-                         ui::paper)
+                         ui::Quiet)
         .onTap([this] {
             built_.clear();
             showWord();
@@ -147,8 +147,9 @@ void WordPuzzle::showWord() {
         // Shown once: the host remembers for the next start of the app that the subjects have been seen.
         firstVisit_ = false;
         key::addon_host->createSubFile();
-        auto& hint = layer.add<ui::Panel>(around({400, 450}, 420, 48), ui::gold, 22, 4);
-        hint.addNamed<Text>("hint_txt", "Tap the letters in the right order", hint.rect(), ui::title(20));
+        auto& hint =
+            layer.add<ui::Notice>("light-bulb", "Tap the letters in the right order", around({400, 448}, 440, 52));
+        hint.label.setObjectName("hint_txt");
         ui::popIn(hint, 400);
     }
 }

@@ -226,25 +226,32 @@ WOC_wrongans_mc_463::WOC_wrongans_mc_463(w_contest_mc_435& contest, Clip& holder
 wc_streakendmc_489::wc_streakendmc_489(w_contest_mc_435& contest) {
     during(2, 10, [this, &contest](Layer& layer) {
         layer.add<ui::Backdrop>(ui::Night);
-        auto& banner = layer.add<ui::Ribbon>("Game over", ui::red, QRectF(220, 120, 360, 80));
-        banner.label.setStyle(ui::title(40, ui::white));
-        ui::popIn(banner);
-        struct Row {
-            const char* name;
-            const char* words;
-            double x;
+        const int streak = key::wcscore();
+        const QString words =
+            streak == 0 ? QString("The streak had not begun. Try it again!")
+                        : QString("Your streak ended at %1. See where you stand among the toppers!").arg(streak);
+        auto& dialog = layer.add<ui::Dialog>("chequered-flag", "Game over!", 620);
+        dialog.addMessage(words);
+        struct Choice {
+            const char *name, *words;
+            QColor colour;
             int ms;
         };
-        const Row rows[] = {{"backbtn", "Back", 90, 500},
-                            {"retry_btnmc", "Start again", 310, 700},
-                            {"toppers_btn", "Toppers", 530, 900}};
+        const Choice choices[] = {{"backbtn", "Back", ui::Quiet, 500},
+                                  {"retry_btnmc", "Start again", ui::Primary, 700},
+                                  {"toppers_btn", "Toppers", ui::Quiet, 900}};
         std::vector<ui::Button*> buttons;
-        for (const Row& row : rows)
-            buttons.push_back(&layer.add<ui::Button>(row.name, row.words, QRectF(row.x, 600, 180, 62)));
+        for (const Choice& choice : choices) {
+            auto& button = dialog.addButton(choice.name, choice.words, choice.colour);
+            button.hide();
+            buttons.push_back(&button);
+        }
         at(2, [&layer] { sound::play(layer, "gameover_fx"); });
-        stopAt(10, [&layer, &contest, buttons, rows] {
-            for (int index = 0; index < 3; ++index)
-                layer.tween(*buttons[index], {.y = 430 - 62, .ms = rows[index].ms});
+        stopAt(10, [&layer, &contest, buttons, choices] {
+            for (int index = 0; index < 3; ++index) {
+                buttons[index]->show();
+                ui::slideIn(*buttons[index], {0, 60}, choices[index].ms);
+            }
             const auto withSound = [&layer](Action action) {
                 return [&layer, action] {
                     sound::play(layer, "fzRtryRank_fx");

@@ -39,7 +39,8 @@ void enrollcert_mc_351::build(Layer& layer) {
     certmc->date_txt.setText(certificateDate());
     certmc->tutionname.setText({});
     certmc->writeName();
-    layer.addNamed<ui::Ribbon>("pwpctd", "Preparing your certificate..", ui::violet, QRectF(556, 160, 232, 56));
+    layer.addNamed<ui::Notice>("pwpctd", "hourglass-not-done", "Preparing your certificate..",
+                               QRectF(556, 150, 232, 66));
     layer.addNamed<namengendermc_117>("namemc", namengendermc_117::Enrolment, [this] { playFrom("pl"); });
     buttons_ = layer.add(stageRect);
 }
@@ -47,7 +48,9 @@ void enrollcert_mc_351::build(Layer& layer) {
 void enrollcert_mc_351::present() {
     certmc->writeName();
     createfbimage(*certmc, certmc_786::sheet);
-    static_cast<ui::Ribbon*>(shown_->find("pwpctd"))->label.setText("Your certificate is ready!");
+    auto* notice = static_cast<ui::Notice*>(shown_->find("pwpctd"));
+    notice->label.setText("Your certificate is ready!");
+    notice->picture.setPicture("check-mark-button");
     shown_->addNamed<scwait_350>("scwait", [this] { showShareBtns(); }).playFrom(2);
     shown_->add<ui::CloseButton>("close_btnmc", ui::RoundButton::topRight).onFirstTap([this] { close(); });
 }

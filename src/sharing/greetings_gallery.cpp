@@ -172,8 +172,8 @@ void greetinggal_mc_167::showCard() {
     messenger.onTap([] { key::tarvin->onClick_ShareGreeting(key::sbd(), key::grwappmsg()); });
     social.onTap([] { key::tarvin->onClick_ShareGreetingFb(key::sbd(), key::grwappmsg()); });
 
-    auto& imgpreparingmc =
-        layer.addNamed<ui::Ribbon>("imgpreparingmc", "Your card is ready!", ui::green, QRectF(560, 380, 230, 56));
+    auto& imgpreparingmc = layer.addNamed<ui::Notice>("imgpreparingmc", "check-mark-button", "Your card is ready!",
+                                                      QRectF(560, 380, 230, 60));
     imgpreparingmc.hide();
     share_grtng->setX(stageRect.width());
     layer.tween(*share_grtng, {.x = sharePanel.x(), .ms = 400, .done = [&imgpreparingmc] {

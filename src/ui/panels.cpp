@@ -58,6 +58,13 @@ NoteCard::NoteCard(const QString& picture, const QString& words, QPointF centre)
     add<Picture>(picture, around({cardSize.width() / 2, 62}, 84, 84));
 }
 
+Notice::Notice(const QString& name, const QString& words, QRectF box)
+    : Panel(box, tint, 16),
+      label(addNamed<Text>("words", words, rect().adjusted(box.height() - 2, 4, -10, -4), title(18).left())),
+      picture(add<Picture>(name, around({box.height() / 2, box.height() / 2}, box.height() - 24, box.height() - 24))) {
+    setOutline(violet, 2);
+}
+
 Belt::Belt(QColor colour, QRectF box) : Node(box), colour_(colour) {
     setPaints();
 }

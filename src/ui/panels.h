@@ -52,6 +52,15 @@ public:
     Text& message;
 };
 
+/// A short piece of news beside what it is about, such as a card being ready: flat, with a thin edge and no lip, so
+/// that nobody takes it for a button.
+class Notice : public Panel {
+public:
+    Notice(const QString& picture, const QString& words, QRectF box);
+    Text& label;
+    Picture& picture;
+};
+
 class Belt : public Node {
 public:
     Belt(QColor colour, QRectF box);

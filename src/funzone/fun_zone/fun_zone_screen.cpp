@@ -123,7 +123,7 @@ funzone_streakendmc_430::funzone_streakendmc_430(Clip& zone, Action showToppers)
         };
         const Choice choices[] = {{"backbtn", "Games", ui::Quiet, 500},
                                   {"retry_btnmc", "Play again", ui::Primary, 700},
-                                  {"toppers_btn", "Toppers", ui::blue, 900}};
+                                  {"toppers_btn", "Toppers", ui::Quiet, 900}};
         for (const Choice& choice : choices) {
             auto& button = dialog.addButton(choice.name, choice.words, choice.colour);
             button.hide();
