@@ -17,6 +17,13 @@ App::App(Options options, net::HttpsTransport& https, net::Transport& transport)
     device().link = options_.link;
     device().installReferrer = options_.referrer;
 
+    dispatcher_.watchKept([this](const net::KeptSaves& saves) {
+        if (notice_)
+            notice_->tell(saves);
+        else
+            untold_ = saves;
+    });
+
     // The first frame does not wait for the server.
     stage_.root().add<ui::Backdrop>(ui::Day).add<ui::Badge>("tiger-face", around({400, 200}, 150, 150));
 }
@@ -43,6 +50,9 @@ void App::start() {
     useNativeSide(nativeSide);
     stage_.root().addNamed<shell::Shell>("shell");
     nativeSide.raise();
+    notice_ = stage_.root().addNamed<SaveNotice>("save_notice");
+    if (const auto saves = std::exchange(untold_, std::nullopt))
+        notice_->tell(*saves);
     device().invoked(options_.link);
 }
 

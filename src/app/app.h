@@ -2,6 +2,7 @@
 
 #include "app/local_server.h"
 #include "app/options.h"
+#include "app/save_notice.h"
 #include "platform/display/stage.h"
 #include "platform/net/net.h"
 #include "platform/net/transport.h"
@@ -31,6 +32,9 @@ private:
     std::unique_ptr<LocalServer> server_;
     net::Dispatcher dispatcher_;
     Stage stage_;
+    Ref<SaveNotice> notice_;
+    /// What the saves last had to tell, while no notice was on the stage.
+    std::optional<net::KeptSaves> untold_;
 };
 
 } // namespace velmora

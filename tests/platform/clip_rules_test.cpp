@@ -193,16 +193,5 @@ TEST_F(ClipRules, ASaveOutlivesItsScreenAndSavesArriveInTheOrderMade) {
     EXPECT_TRUE(shown.isEmpty()) << "what moves a screen is dropped once the screen has closed";
 }
 
-TEST_F(ClipRules, AnUnansweredSaveLetsTheNextGoAfterTenSeconds) {
-    HeldTransport transport;
-    net::Dispatcher dispatcher(transport);
-    net::save(net::Form("lost.php"));
-    net::save(net::Form("next.php"));
-    run(9'999);
-    EXPECT_EQ(transport.held.size(), 1u);
-    run(1);
-    EXPECT_EQ(transport.held.size(), 2u);
-}
-
 } // namespace
 } // namespace velmora

@@ -3,12 +3,21 @@
 #include "platform/net/transport.h"
 #include "platform/storage/storage.h"
 
+#include "platform/settings.h"
+
 #include <QCryptographicHash>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
 
 namespace velmora::net {
 namespace {
 
 constexpr int savePatienceMs = 10'000;
+// A save that the server did not take in is tried again after these waits, each twice the last.
+constexpr int firstRetryMs = 5'000;
+constexpr int lastRetryMs = 60'000;
+const QString keptFile = "kept_saves.json";
 
 Dispatcher* current = nullptr;
 
@@ -22,6 +31,7 @@ Dispatcher& dispatcher() {
 
 Dispatcher::Dispatcher(Transport& transport) : transport_(transport) {
     current = this;
+    readKept();
 }
 
 Dispatcher::~Dispatcher() {
@@ -29,41 +39,199 @@ Dispatcher::~Dispatcher() {
 }
 
 void Dispatcher::send(const Request& request, Handler handler) {
-    transport_.send(request, life_.guard([handler = std::move(handler)](const Reply& reply) {
+    transport_.send(request, life_.guard([this, isOnline = request.url.startsWith("https://"),
+                                          handler = std::move(handler)](const Reply& reply) {
+        if (isOnline)
+            heardFromServer(reply);
         if (handler)
             handler(reply);
     }));
 }
 
-void Dispatcher::enqueue(const Request& request, Handler handler, bool isSave) {
-    queue_.push_back({request, std::move(handler), isSave});
+void Dispatcher::enqueue(const Request& request, Handler handler, bool isSave, bool isKept) {
+    queue_.push_back({request, std::move(handler), isSave, isKept, {}});
+    if (isKept)
+        writeKept();
+    // A screen waits for this one: ask the server at once whether it takes the saves before it.
+    if (isSave && !isKept && waitingForServer_)
+        retryNow();
     sendWaiting();
 }
 
+int Dispatcher::keptCount() const {
+    return static_cast<int>(std::ranges::count_if(queue_, &Waiting::isKept));
+}
+
 void Dispatcher::sendWaiting() {
-    while (!saving_ && !queue_.empty()) {
-        Waiting next = std::move(queue_.front());
-        queue_.pop_front();
-        if (!next.isSave) {
+    while (!queue_.empty()) {
+        if (waitingForServer_) {
+            // Reads go past the saves that wait for the server, so that no screen waits with them; saves keep their
+            // order behind them.
+            const auto read = std::ranges::find_if(queue_, [](const Waiting& waiting) { return !waiting.isSave; });
+            if (read == queue_.end())
+                return;
+            Waiting next = std::move(*read);
+            queue_.erase(read);
             send(next.request, std::move(next.handler));
             continue;
         }
-
-        saving_ = true;
-        const auto letNextGo = [this] {
-            saving_ = false;
-            sendWaiting();
-        };
-        const Job patience = life_.after(savePatienceMs, letNextGo);
-        send(next.request, [handler = std::move(next.handler), patience, letNextGo](const Reply& reply) {
-            if (handler)
-                handler(reply);
-            if (patience.isRunning()) {
-                Job(patience).cancel();
-                letNextGo();
-            }
-        });
+        if (inFlight_)
+            return;
+        if (queue_.front().isSave)
+            return sendFront();
+        Waiting next = std::move(queue_.front());
+        queue_.pop_front();
+        send(next.request, std::move(next.handler));
     }
+}
+
+void Dispatcher::sendFront() {
+    inFlight_ = true;
+    retry_.cancel();
+    const Waiting& front = queue_.front();
+    Request request = front.request;
+    if (!front.ownPath.isEmpty())
+        request.url = settings().host + front.ownPath;
+    const bool isKept = front.isKept;
+    // A save that is not kept gives its reply to its handler even after its time is up.
+    auto late = std::make_shared<Handler>(isKept ? Handler() : front.handler);
+    const int attempt = ++attempt_;
+    const Job patience = life_.after(savePatienceMs, [this, attempt, isKept] {
+        if (attempt != attempt_ || !inFlight_)
+            return;
+        if (isKept)
+            return notTaken();
+        queue_.pop_front();
+        inFlight_ = false;
+        sendWaiting();
+    });
+    send(request, [this, attempt, isKept, late, patience](const Reply& reply) {
+        if (attempt != attempt_) {
+            if (*late)
+                (*late)(reply);
+            return;
+        }
+        // A kept save taken in after its time was up, before it was sent again.
+        if (!inFlight_) {
+            if (isKept && waitingForServer_ && reply.reachedServer())
+                taken(reply);
+            else if (*late)
+                (*late)(reply);
+            return;
+        }
+        Job(patience).cancel();
+        if (isKept && !reply.reachedServer())
+            return notTaken();
+        taken(reply);
+    });
+}
+
+void Dispatcher::taken(const Reply& reply) {
+    Waiting done = std::move(queue_.front());
+    queue_.pop_front();
+    inFlight_ = false;
+    waitingForServer_ = false;
+    nextRetryMs_ = 0;
+    if (done.isKept) {
+        writeKept();
+        if ((told_ || carried_) && keptCount() == 0) {
+            told_ = carried_ = false;
+            tell(KeptSaves::News::Saved);
+        }
+    }
+    if (done.handler)
+        done.handler(reply);
+    sendWaiting();
+}
+
+void Dispatcher::notTaken() {
+    inFlight_ = false;
+    waitingForServer_ = true;
+    if (!told_) {
+        told_ = true;
+        tell(KeptSaves::News::Waiting);
+    }
+    nextRetryMs_ = std::clamp(nextRetryMs_ * 2, firstRetryMs, lastRetryMs);
+    retry_ = life_.after(nextRetryMs_, [this] { retryNow(); });
+    answerScreenSavesAsNotTaken();
+    sendWaiting();
+}
+
+void Dispatcher::answerScreenSavesAsNotTaken() {
+    std::vector<Handler> answers;
+    for (auto waiting = queue_.begin(); waiting != queue_.end();) {
+        if (waiting->isSave && !waiting->isKept) {
+            answers.push_back(std::move(waiting->handler));
+            waiting = queue_.erase(waiting);
+        } else {
+            ++waiting;
+        }
+    }
+    for (const Handler& answer : answers)
+        if (answer)
+            answer({});
+}
+
+void Dispatcher::retryNow() {
+    if (waitingForServer_ && !inFlight_ && !queue_.empty())
+        sendFront();
+}
+
+void Dispatcher::heardFromServer(const Reply& reply) {
+    // The server answers again: the saves that wait for it go at once, once the one who asked has its reply.
+    if (reply.ok && waitingForServer_ && !inFlight_)
+        life_.after(0, [this] { retryNow(); });
+}
+
+void Dispatcher::writeKept() {
+    QJsonArray saves;
+    const QString server = settings().host + '/';
+    for (const Waiting& waiting : queue_) {
+        if (!waiting.isKept)
+            continue;
+        QJsonObject save{{"method", QString::fromLatin1(waiting.request.method)},
+                         {"type", QString::fromLatin1(waiting.request.contentType)},
+                         {"body", QString::fromLatin1(waiting.request.body.toBase64())}};
+        if (!waiting.ownPath.isEmpty())
+            save["path"] = waiting.ownPath;
+        else if (!settings().host.isEmpty() && waiting.request.url.startsWith(server))
+            save["path"] = waiting.request.url.mid(server.size() - 1);
+        else
+            save["url"] = waiting.request.url;
+        saves.append(save);
+    }
+    const bool written = saves.isEmpty()
+                             ? (storage::remove(Folder::App, keptFile), !storage::exists(Folder::App, keptFile))
+                             : storage::write(Folder::App, keptFile, QJsonDocument(saves).toJson());
+    if (written == onDisk_)
+        return;
+    onDisk_ = written;
+    // Once the child has heard that saves wait, she hears too that they would not outlast the app.
+    if (told_ && !written)
+        tell(KeptSaves::News::Waiting);
+}
+
+void Dispatcher::readKept() {
+    const QJsonArray saves = QJsonDocument::fromJson(storage::read(Folder::App, keptFile).value_or("")).array();
+    for (const QJsonValue& value : saves) {
+        const QJsonObject save = value.toObject();
+        Waiting waiting{{save["method"].toString().toLatin1(), save["url"].toString(),
+                         save["type"].toString().toLatin1(),
+                         QByteArray::fromBase64(save["body"].toString().toLatin1())},
+                        {},
+                        true,
+                        true,
+                        save["path"].toString()};
+        if (waiting.request.url.isEmpty() == waiting.ownPath.startsWith('/'))
+            queue_.push_back(std::move(waiting));
+    }
+    // The child heard that these waited; she hears too when they are saved.
+    carried_ = !queue_.empty();
+}
+
+void Dispatcher::tell(KeptSaves::News news) {
+    if (watcher_)
+        watcher_({news, keptCount(), onDisk_});
 }
 
 void ask(Owner& owner, const Request& request, Handler handler) {
@@ -71,15 +239,16 @@ void ask(Owner& owner, const Request& request, Handler handler) {
 }
 
 void save(const Request& request, Handler kept) {
-    dispatcher().enqueue(request, std::move(kept), true);
+    dispatcher().enqueue(request, std::move(kept), true, true);
 }
 
 void save(Owner& owner, const Request& request, Handler shown, Handler kept) {
-    save(request, [shown = owner.guard(std::move(shown)), kept = std::move(kept)](const Reply& reply) {
+    const auto both = [shown = owner.guard(std::move(shown)), kept = std::move(kept)](const Reply& reply) {
         if (kept)
             kept(reply);
         shown(reply);
-    });
+    };
+    dispatcher().enqueue(request, both, true, false);
 }
 
 void send(const Request& request, Handler kept) {

@@ -13,11 +13,15 @@ class Transport;
 void ask(Owner& owner, const Request& request, Handler handler);
 
 /// Changes something on the server. Saves go one at a time in the order made, and outlive whoever sent them.
-/// So does `kept`: it may change the registry, after checking that the account and topic are still those it was sent
-/// for, and must reach a screen only through a `Ref` or an owner's `guard`.
+/// One that the server does not take in (no answer, ten seconds without one, or trouble of the server's own) is kept
+/// in the data folder and sent again, before the saves made after it, until it is taken in; the app may end meanwhile.
+/// `kept` runs once, with the reply that took it in or turned it down, and not at all for a save sent again by a
+/// later run. It may change the registry, after checking that the account and topic are still those it was sent for,
+/// and must reach a screen only through a `Ref` or an owner's `guard`.
 void save(const Request& request, Handler kept = {});
 
-/// A save whose reply also moves or fills a screen: `shown` runs after `kept`, and only while `owner` lasts.
+/// A save whose reply also moves or fills a screen: `shown` runs after `kept`, and only while `owner` lasts. The
+/// screen waits for it, so it is not kept: a save that the server does not take in is answered as not taken.
 void save(Owner& owner, const Request& request, Handler shown, Handler kept = {});
 
 /// Sends a usage event or an upload at once, outside the order of saves. `kept` is as for a save.
@@ -29,29 +33,74 @@ void download(Owner& owner, const QString& address, Handler handler);
 /// As `download`, but what came once is kept on the device and served from there.
 void cached(Owner& owner, const QString& address, Handler handler);
 
-/// Puts the requests above in order. The app has one, from before its first screen until after its last.
+/// Where the saves kept for later stand.
+struct KeptSaves {
+    enum class News {
+        Waiting, ///< the server did not take a save in; it waits, with those after it
+        Saved,   ///< every save that waited has now been taken in
+    };
+
+    News news = News::Saved;
+    /// Saves not yet taken in, the one under way too.
+    int count = 0;
+    /// False when the data folder would not hold them: they are lost if the app ends first.
+    bool onDisk = true;
+};
+
+/// Puts the requests above in order. The app has one, from before its first screen until after its last. It reads
+/// the saves that an earlier run kept, and sends them before anything else.
 class Dispatcher {
 public:
     explicit Dispatcher(Transport& transport);
     ~Dispatcher();
 
     void send(const Request& request, Handler handler);
-    void enqueue(const Request& request, Handler handler, bool isSave);
-    bool hasSavesUnderWay() const { return saving_ || !queue_.empty(); }
+    void enqueue(const Request& request, Handler handler, bool isSave, bool isKept = false);
+    /// Saves that are being sent or could be sent now; kept saves waiting for the server do not count.
+    bool hasSavesUnderWay() const { return inFlight_ || (!waitingForServer_ && !queue_.empty()); }
+    /// Tells of each change between saving and waiting, and of saves that the data folder would not hold.
+    void watchKept(std::function<void(const KeptSaves&)> watcher) { watcher_ = std::move(watcher); }
+    int keptCount() const;
+    /// Sends the kept saves again now, as when the server has just started again.
+    void retryNow();
     Owner& life() { return life_; }
 
 private:
     struct Waiting {
         Request request;
         Handler handler;
-        bool isSave;
+        bool isSave = false;
+        bool isKept = false;
+        /// For a save read back from the data folder: its address after the server's, whose port may have changed.
+        QString ownPath;
     };
 
     void sendWaiting();
+    void sendFront();
+    void taken(const Reply& reply);
+    void notTaken();
+    void answerScreenSavesAsNotTaken();
+    void heardFromServer(const Reply& reply);
+    void writeKept();
+    void readKept();
+    void tell(KeptSaves::News news);
 
     Transport& transport_;
     std::deque<Waiting> queue_;
-    bool saving_ = false;
+    /// The front of the queue is a save under way.
+    bool inFlight_ = false;
+    /// The front of the queue is a kept save that the server did not take in.
+    bool waitingForServer_ = false;
+    /// Tells apart the tries of a save, so that a reply that comes after its time is up is not taken for the next.
+    int attempt_ = 0;
+    int nextRetryMs_ = 0;
+    Job retry_;
+    bool onDisk_ = true;
+    /// The child has heard that saves wait, and has not yet heard that they are saved.
+    bool told_ = false;
+    /// Saves of an earlier run wait.
+    bool carried_ = false;
+    std::function<void(const KeptSaves&)> watcher_;
     Owner life_;
 };
 

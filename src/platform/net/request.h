@@ -63,6 +63,11 @@ Request imageUpload(const QString& endpoint, const Pairs& query, const QByteArra
 struct Reply {
     bool ok = false;
     QByteArray bytes;
+    /// The HTTP status; 0 when no server answered, or when the reply did not come over HTTP.
+    int status = 0;
+
+    /// Whether the server took the request in, as opposed to being out of reach, out of time or in trouble itself.
+    bool reachedServer() const { return ok || (status > 0 && status < 500); }
 
     QString text() const { return QString::fromUtf8(bytes); }
     Fields fields(const QString& separator = "-$-") const { return Fields::split(text(), separator); }

@@ -65,7 +65,8 @@ void HttpsTransport::send(const Request& request, Handler handler) {
     const auto finish = [reply, handler = std::move(handler)] {
         reply->deleteLater();
         const bool ok = reply->error() == QNetworkReply::NoError;
-        handler({ok, ok ? reply->readAll() : QByteArray()});
+        handler({ok, ok ? reply->readAll() : QByteArray(),
+                 reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt()});
     };
     QObject::connect(reply, &QNetworkReply::finished, manager_.get(), finish, Qt::QueuedConnection);
 }

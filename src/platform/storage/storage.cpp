@@ -80,6 +80,9 @@ bool useDataFolder(const QString& data) {
 }
 
 QString path(Folder folder, const QString& file) {
+    // With no data folder in use there is nowhere to write, rather than the root of the disk.
+    if (folder != Folder::Package && dataFolder.isEmpty())
+        return {};
     if (file.isEmpty())
         return folderPath(folder);
     return isInnerPath(file) ? folderPath(folder) + '/' + file : QString();

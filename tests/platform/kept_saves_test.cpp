@@ -1,0 +1,198 @@
+// Saves that the server does not take in are kept in the data folder, in order, and sent again.
+#include "platform/net/net.h"
+#include "platform/net/transport.h"
+#include "platform/settings.h"
+#include "platform/storage/storage.h"
+#include "platform_fixture.h"
+
+#include <QFileInfo>
+
+namespace velmora {
+namespace {
+
+/// Holds every request until the test answers it.
+struct HeldTransport final : net::Transport {
+    void send(const net::Request& request, net::Handler handler) override {
+        held.push_back({request, std::move(handler)});
+    }
+    /// Answers the oldest request still unanswered.
+    QString answer(net::Reply reply) {
+        for (auto& [request, handler] : held)
+            if (handler) {
+                std::exchange(handler, {})(reply);
+                return QUrl(request.url).fileName();
+            }
+        return {};
+    }
+    QStringList sent() const {
+        QStringList files;
+        for (const auto& [request, handler] : held)
+            files << QUrl(request.url).fileName();
+        return files;
+    }
+    std::vector<std::pair<net::Request, net::Handler>> held;
+};
+
+const net::Reply accepted{true, "success-$-", 200};
+const net::Reply serverTrouble{false, {}, 500};
+const net::Reply unreachable{};
+
+class KeptSaves : public PlatformTest {
+protected:
+    KeptSaves() {
+        storage::useDataFolder(data.path());
+        settings().host = "https://127.0.0.1:4431";
+    }
+    QString keptFile() const { return storage::path(Folder::App, "kept_saves.json"); }
+};
+
+TEST_F(KeptSaves, ASaveNotTakenInWaitsWithThoseAfterItAndGoesFirstWhenTheServerAnswers) {
+    HeldTransport transport;
+    net::Dispatcher dispatcher(transport);
+    std::vector<net::KeptSaves> told;
+    dispatcher.watchKept([&](const net::KeptSaves& saves) { told.push_back(saves); });
+    QStringList handled;
+    net::save(net::Form("coins.php", {{"total_coins", 100}}), [&](const net::Reply&) { handled << "coins 100"; });
+    net::save(net::Form("coins.php", {{"total_coins", 200}}), [&](const net::Reply&) { handled << "coins 200"; });
+
+    transport.answer(unreachable);
+    ASSERT_EQ(told.size(), 1u);
+    EXPECT_EQ(told[0].news, net::KeptSaves::News::Waiting);
+    EXPECT_EQ(told[0].count, 2);
+    EXPECT_TRUE(handled.isEmpty()) << "a save not taken in has not been answered yet";
+
+    // Reads go past the saves that wait, and the one that the server answers calls the saves back.
+    std::optional<QString> read;
+    Owner screen;
+    net::ask(screen, net::get("record.php"), [&](const net::Reply& reply) { read = reply.text(); });
+    EXPECT_EQ(transport.sent(), QStringList({"coins.php", "record.php"}));
+    transport.answer(accepted);
+    run(0);
+    EXPECT_EQ(read, "success-$-");
+    EXPECT_EQ(transport.sent(), QStringList({"coins.php", "record.php", "coins.php"}));
+    EXPECT_TRUE(transport.held.back().first.body.contains("total_coins=100")) << "the older total goes first";
+
+    transport.answer(serverTrouble);
+    EXPECT_EQ(told.size(), 1u) << "the child is told once";
+    run(9'999);
+    EXPECT_EQ(transport.sent().size(), 3);
+    run(1);
+    ASSERT_EQ(transport.sent().size(), 4) << "and the save is tried again a while later";
+    transport.answer(accepted);
+    ASSERT_EQ(transport.sent().size(), 5);
+    EXPECT_TRUE(transport.held.back().first.body.contains("total_coins=200"));
+    transport.answer(accepted);
+    EXPECT_EQ(handled, QStringList({"coins 100", "coins 200"}));
+    ASSERT_EQ(told.size(), 2u);
+    EXPECT_EQ(told[1].news, net::KeptSaves::News::Saved);
+    EXPECT_FALSE(QFileInfo::exists(keptFile())) << "nothing is left to keep";
+}
+
+TEST_F(KeptSaves, RefusalsAndFailedRepliesAreAnsweredAndNotSentAgain) {
+    HeldTransport transport;
+    net::Dispatcher dispatcher(transport);
+    int told = 0;
+    dispatcher.watchKept([&](const net::KeptSaves&) { ++told; });
+    std::vector<net::Reply> replies;
+    for (int save = 0; save < 3; ++save)
+        net::save(net::Form("level.php"), [&](const net::Reply& reply) { replies.push_back(reply); });
+    transport.answer({false, {}, 403});
+    transport.answer({true, "failed-$-no", 200});
+    transport.answer({false, {}, 404});
+    run(120'000);
+    EXPECT_EQ(transport.sent().size(), 3);
+    ASSERT_EQ(replies.size(), 3u);
+    EXPECT_FALSE(replies[0].fields().success());
+    EXPECT_EQ(told, 0);
+}
+
+TEST_F(KeptSaves, SavesOutliveTheAppInOrderAndGoBeforeAnythingElseWhenItStartsAgain) {
+    {
+        HeldTransport transport;
+        net::Dispatcher dispatcher(transport);
+        net::save(net::Form("update_streaks.php", {{"clevel", 2}}).alsoInQuery().asXml());
+        net::save(net::get("save_beltlevelinfo.php", {{"belt", "White"}}));
+        transport.answer(unreachable);
+        // The third is under way when the app ends.
+        net::save(net::Form("update_velmora_coins.php", {{"total_coins", "41500"}}));
+        const QFile::Permissions modes = QFileInfo(keptFile()).permissions();
+        EXPECT_TRUE(modes.testFlags(QFile::ReadOwner | QFile::WriteOwner));
+        EXPECT_EQ(modes & 0x0077, 0) << "only its owner may read it";
+    }
+    // The server may answer on another port after a restart.
+    settings().host = "https://127.0.0.1:5552";
+    HeldTransport transport;
+    net::Dispatcher dispatcher(transport);
+    std::vector<net::KeptSaves> told;
+    dispatcher.watchKept([&](const net::KeptSaves& saves) { told.push_back(saves); });
+    EXPECT_EQ(dispatcher.keptCount(), 3);
+
+    Owner screen;
+    net::ask(screen, net::get("checkversion.php"), [](const net::Reply&) {});
+    ASSERT_EQ(transport.sent(), QStringList({"update_streaks.php"}));
+    const net::Request& first = transport.held[0].first;
+    EXPECT_EQ(first.url, "https://127.0.0.1:5552/velmora/update_streaks.php?clevel=2");
+    EXPECT_EQ(first.method, "POST");
+    EXPECT_EQ(first.contentType, "text/xml");
+    EXPECT_EQ(first.body, "clevel=2");
+    for (int save = 0; save < 3; ++save)
+        transport.answer(accepted);
+    EXPECT_EQ(transport.sent(), QStringList({"update_streaks.php", "save_beltlevelinfo.php", "update_velmora_coins.php",
+                                             "checkversion.php"}));
+    ASSERT_EQ(told.size(), 1u);
+    EXPECT_EQ(told[0].news, net::KeptSaves::News::Saved) << "she hears that what waited last time is saved";
+}
+
+TEST_F(KeptSaves, AnUnansweredSaveIsKeptAfterTenSecondsAndItsLateReplyIsNotTakenForTheNextTry) {
+    HeldTransport transport;
+    net::Dispatcher dispatcher(transport);
+    int handled = 0;
+    net::save(net::Form("lost.php"), [&](const net::Reply&) { ++handled; });
+    net::save(net::Form("next.php"));
+    run(9'999);
+    EXPECT_EQ(transport.sent().size(), 1);
+    run(1);
+    EXPECT_EQ(transport.sent().size(), 1) << "the next save waits behind the one that is kept";
+    EXPECT_EQ(dispatcher.keptCount(), 2);
+    run(5'000);
+    ASSERT_EQ(transport.sent(), QStringList({"lost.php", "lost.php"}));
+    transport.answer(accepted); // the first try, late
+    EXPECT_EQ(handled, 0);
+    transport.answer(accepted);
+    EXPECT_EQ(handled, 1);
+    EXPECT_EQ(transport.sent(), QStringList({"lost.php", "lost.php", "next.php"}));
+}
+
+TEST_F(KeptSaves, AScreensSaveBehindWaitingSavesAsksTheServerAtOnceAndHearsTheOutcome) {
+    HeldTransport transport;
+    net::Dispatcher dispatcher(transport);
+    net::save(net::Form("coins.php"));
+    transport.answer(unreachable);
+    Owner screen;
+    std::vector<net::Reply> shown;
+    net::save(screen, net::Form("buy.php"), [&](const net::Reply& reply) { shown.push_back(reply); });
+    ASSERT_EQ(transport.sent(), QStringList({"coins.php", "coins.php"})) << "the waiting save is tried again first";
+    transport.answer(unreachable);
+    ASSERT_EQ(shown.size(), 1u) << "the screen does not wait for ever";
+    EXPECT_FALSE(shown[0].ok);
+    run(120'000);
+    EXPECT_FALSE(transport.sent().contains("buy.php")) << "what the screen was told failed is not sent later";
+}
+
+TEST_F(KeptSaves, AFolderThatWillNotHoldThemIsToldOf) {
+    HeldTransport transport;
+    net::Dispatcher dispatcher(transport);
+    std::vector<net::KeptSaves> told;
+    dispatcher.watchKept([&](const net::KeptSaves& saves) { told.push_back(saves); });
+    ASSERT_TRUE(QFile::setPermissions(storage::path(Folder::App), QFile::ReadOwner | QFile::ExeOwner));
+    net::save(net::Form("coins.php"));
+    transport.answer(unreachable);
+    QFile::setPermissions(storage::path(Folder::App), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    ASSERT_EQ(told.size(), 1u);
+    if (getuid() != 0) {
+        EXPECT_FALSE(told[0].onDisk);
+    }
+}
+
+} // namespace
+} // namespace velmora
