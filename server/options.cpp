@@ -20,6 +20,7 @@ void describeOptions(QCommandLineParser& parser) {
         {"chat", "Offer the expert chat."},
         {"advisor", "Offer a call from a maths advisor."},
         {"full-details", "Make the certificate form ask for gender, state and city."},
+        {"set-aside", "Keep a damaged database aside, under a name with the date, and begin a new one."},
     });
 }
 
@@ -72,6 +73,7 @@ Options readOptions(const QStringList& arguments) {
     options.chat = parser.isSet("chat");
     options.advisor = parser.isSet("advisor");
     options.fullDetails = parser.isSet("full-details");
+    options.setAside = parser.isSet("set-aside");
     return options;
 }
 

@@ -15,6 +15,8 @@ struct Options {
     bool chat = false;
     bool advisor = false;
     bool fullDetails = false;
+    /// Keeps a damaged database aside and begins a new one, rather than refusing to start.
+    bool setAside = false;
 };
 
 /// Reads the command line on top of the data folder's `options.txt`. Throws on anything it does not know.

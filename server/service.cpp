@@ -3,6 +3,7 @@
 #include "routes/routes.h"
 #include "storage/files.h"
 
+#include <QFileInfo>
 #include <iostream>
 
 namespace velmora::server {
@@ -12,6 +13,13 @@ namespace {
 QString nameOf(const QString& path) {
     const QString base = "/velmora/";
     return path.mid(path.startsWith(base) ? base.size() : 1);
+}
+
+/// Whether writing is to fail as on a full disk: while the file that `VELMORA_SERVER_FULL_DISK_WHILE` names is there.
+/// It lets the tests of a full disk run without one.
+bool isDiskFull() {
+    static const QString flag = qEnvironmentVariable("VELMORA_SERVER_FULL_DISK_WHILE");
+    return !flag.isEmpty() && QFileInfo::exists(flag);
 }
 
 } // namespace
@@ -27,12 +35,20 @@ Reply Service::answer(const Request& request) {
     return route == routes_.end() ? files_.serve(name) : run(route->second, request, name.startsWith("native/"));
 }
 
+void Service::checkpoint() {
+    const std::scoped_lock lock(turn_);
+    database_.checkpoint();
+}
+
 Reply Service::run(const Handler& handler, const Request& request, bool speaksJson) {
     try {
         Form form(request);
         const std::scoped_lock lock(turn_);
         auto transaction = database_.begin();
+        const qint64 changesBefore = database_.changes();
         const Reply reply = handler({form, database_, outbox_, uploads_, options_, request.origin, clock_()});
+        if (database_.changes() != changesBefore && isDiskFull())
+            throw std::runtime_error("database or disk is full");
         transaction.commit();
         return reply;
     } catch (const Refusal& refusal) {

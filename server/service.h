@@ -17,6 +17,8 @@ public:
         Options options, const QString& installation, Clock clock = [] { return QDateTime::currentDateTime(); });
 
     Reply answer(const Request& request);
+    /// Between two requests, writes the database's log into its file.
+    void checkpoint();
 
 private:
     Reply run(const Handler& handler, const Request& request, bool speaksJson);

@@ -103,4 +103,8 @@ void Listener::serve(const Answer& answer) {
     server_->listen_after_bind();
 }
 
+void Listener::stop() {
+    server_->stop();
+}
+
 } // namespace velmora::server

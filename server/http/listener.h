@@ -21,8 +21,10 @@ public:
     ~Listener();
 
     const QString& origin() const { return origin_; }
-    /// Calls `answer` from many threads, until the process ends.
+    /// Calls `answer` from many threads, until `stop`, and returns once the requests under way are answered.
     void serve(const Answer& answer);
+    /// May be called from any thread.
+    void stop();
 
 private:
     std::unique_ptr<httplib::SSLServer> server_;

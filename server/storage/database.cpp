@@ -1,6 +1,9 @@
 #include "storage/database.h"
 
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
+#include <QtEndian>
 
 namespace velmora::server {
 namespace {
@@ -26,11 +29,53 @@ void upgrade(SQLite::Database& file) {
     transaction.commit();
 }
 
+/// Lies beside the file while a server has it open; left behind, it says that the server ended without closing it.
+QString markOf(const QString& path) {
+    return path + "-open";
+}
+
+QString logOf(const QString& path) {
+    return path + "-wal";
+}
+
+quint32 wordAt(const QByteArray& bytes, int at, bool bigEndian) {
+    const auto* data = reinterpret_cast<const uchar*>(bytes.constData() + at);
+    return bigEndian ? qFromBigEndian<quint32>(data) : qFromLittleEndian<quint32>(data);
+}
+
+/// Whether the log's header is one that SQLite wrote: its magic number and its checksum. A log shorter than a
+/// header holds nothing, and is what a log looks like while it is being begun.
+bool isSoundLog(const QString& path) {
+    QFile log(path);
+    if (!log.open(QIODevice::ReadOnly))
+        return !log.exists();
+    const QByteArray header = log.read(32);
+    if (header.size() < 32)
+        return true;
+    const quint32 magic = wordAt(header, 0, true);
+    if ((magic & ~1u) != 0x377f0682)
+        return false;
+    const bool bigEndian = magic & 1;
+    quint32 first = 0;
+    quint32 second = 0;
+    for (int at = 0; at < 24; at += 8) {
+        first += wordAt(header, at, bigEndian) + second;
+        second += wordAt(header, at + 4, bigEndian) + first;
+    }
+    return first == wordAt(header, 24, true) && second == wordAt(header, 28, true);
+}
+
 /// Makes a new database file its owner's alone before SQLite opens it: the log files beside it take its modes.
 std::string ownedFile(const QString& path) {
     if (QFile file(path); !file.exists() && file.open(QIODevice::WriteOnly))
         file.setPermissions(QFile::ReadOwner | QFile::WriteOwner);
     return path.toStdString();
+}
+
+void markOpen(const QString& path) {
+    QFile mark(markOf(path));
+    if (mark.open(QIODevice::WriteOnly))
+        mark.setPermissions(QFile::ReadOwner | QFile::WriteOwner);
 }
 
 } // namespace
@@ -41,11 +86,62 @@ Row::Row(SQLite::Statement& statement) {
 }
 
 Database::Database(const QString& path)
-    : file_(ownedFile(path), SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE, busyMilliseconds) {
+    : path_(path), file_(ownedFile(path), SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE, busyMilliseconds) {
     // With the write-ahead log a commit survives the death of the process without waiting for the disk.
     file_.exec("PRAGMA synchronous = NORMAL; PRAGMA journal_mode = WAL; PRAGMA foreign_keys = ON;"
                "PRAGMA cache_size = -32768");
     upgrade(file_);
+    // The log is there by now, so a mark without a log means that somebody took it away.
+    markOpen(path_);
+}
+
+Database::~Database() {
+    statements_.clear();
+    try {
+        checkpoint();
+        QFile::remove(markOf(path_));
+    } catch (const std::exception&) {
+        // The log still holds what the file does not, and the mark stays to say so.
+    }
+}
+
+void Database::checkpoint() {
+    file_.exec("PRAGMA wal_checkpoint(TRUNCATE)");
+}
+
+QString Database::damageOf(const QString& path) {
+    const QFileInfo file(path);
+    const QFileInfo log(logOf(path));
+    if (!file.exists())
+        return log.exists() && log.size() > 0 ? "the file is gone, and only its log is left" : QString();
+    if (file.size() == 0)
+        return "the file is empty";
+    if (QFileInfo::exists(markOf(path)) && !log.exists())
+        return "its log is gone";
+    if (!isSoundLog(log.filePath()))
+        return "its log is garbled";
+    try {
+        SQLite::Database reading(path.toStdString(), SQLite::OPEN_READONLY, busyMilliseconds);
+        if (reading.execAndGet("SELECT count(*) FROM sqlite_master WHERE type = 'table'").getInt() == 0)
+            return "it holds no tables";
+        if (const std::string check = reading.execAndGet("PRAGMA integrity_check").getString(); check != "ok")
+            return QString::fromStdString("it fails its check (" + check + ")");
+    } catch (const std::exception& error) {
+        return QString("it cannot be read (%1)").arg(error.what());
+    }
+    return {};
+}
+
+QString Database::setAside(const QString& path, const QDateTime& now) {
+    const QFileInfo file(path);
+    const QString aside =
+        file.dir().filePath(file.completeBaseName() + "-damaged-" + now.toString("yyyyMMdd-HHmmss") + ".db");
+    const std::pair<QString, QString> moves[] = {
+        {path, aside}, {logOf(path), logOf(aside)}, {path + "-shm", aside + "-shm"}, {markOf(path), markOf(aside)}};
+    for (const auto& [from, to] : moves)
+        if (QFileInfo::exists(from) && !QFile::rename(from, to))
+            throw std::runtime_error("The damaged database cannot be moved to " + to.toStdString() + ".");
+    return aside;
 }
 
 SQLite::Statement& Database::prepare(const std::string& sql, Values values) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QDateTime>
 #include <QVariant>
 #include <SQLiteCpp/SQLiteCpp.h>
 #include <map>
@@ -29,6 +30,19 @@ public:
     using Values = std::initializer_list<QVariant>;
 
     explicit Database(const QString& path);
+    /// Writes the log into the file, so that the file alone holds everything, and closes.
+    ~Database();
+
+    /// What is wrong with a database file that is there already, so that it must not be opened for writing; the
+    /// empty text when nothing is. It changes nothing.
+    static QString damageOf(const QString& path);
+    /// Moves the file, its logs and its mark aside, under a name that says when, and gives that name.
+    static QString setAside(const QString& path, const QDateTime& now);
+
+    /// As on closing: the file alone holds everything after this.
+    void checkpoint();
+    /// The rows changed since the file was opened.
+    qint64 changes() { return file_.getTotalChanges(); }
 
     SQLite::Transaction begin() { return SQLite::Transaction(file_, SQLite::TransactionBehavior::IMMEDIATE); }
 
@@ -44,6 +58,7 @@ public:
 private:
     SQLite::Statement& prepare(const std::string& sql, Values values);
 
+    QString path_;
     SQLite::Database file_;
     std::map<std::string, SQLite::Statement> statements_;
 };
