@@ -6,6 +6,8 @@
 
 #include <QJsonObject>
 
+#include <deque>
+
 namespace velmora::native {
 
 class Desk;
@@ -49,7 +51,8 @@ public:
 
     /// A message that waits for its OK button.
     void tell(const QString& picture, const QString& heading, const QString& words);
-    /// A message that comes and goes by itself, and lets taps through.
+    /// A message that comes and goes by itself, where it covers nothing of what the child reads or taps; a tap or a
+    /// swipe puts it away. Messages show one at a time; `gone` follows each, also one that found no room in time.
     void announce(const QString& heading, const QString& words, Action gone = {});
 
     /// Whether the teacher panel has handed over to one of its students.
@@ -58,9 +61,23 @@ public:
     QString parentType;
 
 private:
+    struct Notice {
+        QString heading, words;
+        Action gone;
+        qint64 since;
+    };
+
+    void showNextNotice();
+    Node& showBanner(QRectF box, const Notice& notice);
+    Node& showBell(QRectF box, const Notice& notice);
+    bool coversContent(const Node& notice, QRectF box);
+
     ExtensionContext& context_;
     Node& panel_ = add();
     Node& screens_ = add();
+    std::deque<Notice> notices_;
+    Ref<Node> notice_;
+    Job lookingForRoom_;
 };
 
 /// What the server answered under /native/. A failure always has words for the user.

@@ -1,9 +1,14 @@
 #include "belts/slot_cabinet.h"
 #include "contracts/main_root.h"
 #include "contracts/main_screens.h"
+#include "drive/stage_survey.h"
+#include "platform/storage/storage.h"
 #include "play/level_play.h"
 #include "registry/keys/shell.h"
 #include "registry/keys/topics.h"
+#include "ui/buttons.h"
+
+#include <QDir>
 
 #include <QUrl>
 
@@ -124,6 +129,50 @@ TEST_F(PlayBar, TheGameMenuClosesWhenTheQualifiersClockRunsOut) {
     EXPECT_FALSE(canTap("pt_btn"));
     tap("stgplay_msg");
     waitFor("card02");
+}
+
+TEST_F(PlayBar, TheDailyReminderCoversNothingAndGoesAtATapOrASwipe) {
+    setup.startTime = QDateTime(QDate(2026, 3, 2), QTime(17, 58));
+    openTopics();
+    chooseBelts();
+    playCurrentLevel();
+    pickCard();
+    waitUntil([this] { return canAnswer(*this); }, "the first question");
+    const auto noticeShows = [this] { return canTap("announcement"); };
+    waitUntil(noticeShows, "the reminder", 3 * 60 * 1000);
+    run(500);
+    shot("daily-reminder-in-play");
+    // The question leaves no room for the words: a bell stands where it covers nothing.
+    EXPECT_FALSE(shows("Time to Train Your Brain"));
+    const QRectF notice = driver().control("announcement").area;
+    for (const std::vector<drive::Sighting>& sightings : {driver().controls(), driver().texts()}) {
+        for (const drive::Sighting& seen : sightings) {
+            if (!seen.path.contains("announcement")) {
+                EXPECT_FALSE(seen.area.intersects(notice)) << seen.path.toStdString() << " lies under the reminder";
+            }
+        }
+    }
+    EXPECT_TRUE(canAnswer(*this)) << "the question takes its taps beside the reminder";
+
+    // A tap opens the words, and the OK puts them away.
+    tap("announcement");
+    waitForText("Time to Train Your Brain");
+    tap("notice/ok_btn");
+    run(400);
+    EXPECT_FALSE(noticeShows());
+    EXPECT_FALSE(shows("Time to Train Your Brain"));
+    EXPECT_TRUE(canAnswer(*this));
+
+    // A notice that comes by push is swiped away.
+    const QString inbox = storage::path(Folder::Documents, "inbox");
+    ASSERT_TRUE(QDir().mkpath(inbox));
+    ASSERT_TRUE(storage::writeFile(inbox + "/pushed.json", R"({"extras":{"title":"A new task"}})"));
+    waitUntil(noticeShows, "the pushed notice");
+    run(500);
+    driver().drag(driver().control("announcement").spot, {0, -60});
+    run(400);
+    EXPECT_FALSE(noticeShows());
+    EXPECT_FALSE(shows("A new task"));
 }
 
 } // namespace

@@ -141,7 +141,10 @@ TEST_F(Desktop, PushGivesAStableTokenAndDeliversWhatLandsInTheInbox) {
     EXPECT_EQ(requests("send_tokenid.php").back()["token_id"], token);
 
     storage::writeFile(dataPath("documents/inbox/1.json"), R"({"extras":{"title":"Your teacher set a new task"}})");
-    waitForText("Your teacher set a new task", 5000);
+    // The student panel has no room for the words: its bell opens them.
+    waitFor("announcement", 5000);
+    tap("announcement");
+    waitForText("Your teacher set a new task");
     EXPECT_FALSE(QFile::exists(dataPath("documents/inbox/1.json")));
 }
 

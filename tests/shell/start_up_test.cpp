@@ -247,11 +247,20 @@ TEST_F(StartUp, TheReminderComesAtSixInTheEvening) {
 
     setup.startTime = QDateTime(day, QTime(17, 58));
     signUp(*this);
-    EXPECT_FALSE(shows("Time to Train Your Brain"));
-    waitForText("Time to Train Your Brain", 3 * 60 * 1000);
-    run(1000);
-    shot("native-reminder");
+    EXPECT_FALSE(canTap("announcement"));
+    // The class screen has no room for the words: a bell stands where it covers nothing, and opens them.
+    waitFor("announcement", 3 * 60 * 1000);
     EXPECT_EQ(appClock().dateTime().time().hour(), 18);
+    EXPECT_FALSE(shows("Time to Train Your Brain"));
+    run(1000);
+    shot("native-reminder-bell");
+    tap("announcement");
+    waitForText("Time to Train Your Brain");
+    run(800);
+    shot("native-reminder");
+    tap("notice/ok_btn");
+    EXPECT_FALSE(shows("Time to Train Your Brain"));
+    EXPECT_FALSE(canTap("announcement"));
 }
 
 } // namespace
