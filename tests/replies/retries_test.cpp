@@ -1,5 +1,7 @@
 #include "contracts/student.h"
 #include "drive/stage_survey.h"
+#include "navigation/main_module.h"
+#include "registry/keys/shell.h"
 #include "support/signing_in.h"
 
 namespace velmora {
@@ -27,7 +29,7 @@ struct RetryRow {
     Step end;
 };
 
-class Retries : public Journey, public testing::WithParamInterface<RetryRow> {
+class Retries : public MainModule, public testing::WithParamInterface<RetryRow> {
 public:
     /// The accounts that the server holds under the number.
     int accountsOf(const QString& number) {
@@ -60,6 +62,34 @@ public:
         EXPECT_TRUE(signedUpNow());
         EXPECT_FALSE(journey.shows("Where do you go to school?"));
         EXPECT_EQ(journey.accountsOf(someNumber), 1);
+    }
+    static void toWorksheetChapters(Retries& journey) {
+        journey.start("isexpert=yes");
+        journey.tap("teacher_zone/worksheet_btn");
+    }
+    static void pickWorksheetChapter(Retries& journey) { journey.tapText("Even and Odd"); }
+    static void tapWorksheetRetry(Retries& journey) { journey.tap("ws_failed/retry_btn"); }
+    static void atWorksheetMaker(Retries& journey) {
+        journey.waitFor("wsmclipmc/write_btn");
+        EXPECT_EQ(drive::nodesAt(journey.driver().stage().root(), "wsmclipmc/write_btn").size(), 1u);
+        EXPECT_FALSE(journey.shows("could not be opened"));
+    }
+    /// The number for the voucher of a cleared daily contest, typed in.
+    static void toPayoutNumber(Retries& journey) {
+        journey.start("paytmphone=none dc_play=yes");
+        journey.practise();
+        mainScreen(Screen::dccompleted_mc).open();
+        journey.tap("proceed_btnmc");
+        journey.fill("ppnum", "9876543210");
+    }
+    static void submitNumber(Retries& journey) { journey.tap("submit_btn"); }
+    static void atThanks(Retries& journey) {
+        journey.waitForText("Your voucher will be sent to 9876543210.");
+        EXPECT_EQ(key::paytmphone(), "9876543210");
+        EXPECT_FALSE(journey.canTap("submit_btn"));
+        journey.tap("ok_btn");
+        journey.run(1500);
+        EXPECT_FALSE(journey.shows("Thank you!"));
     }
     static void atSchoolForm(Retries& journey) {
         journey.waitFor("school_form/cancel_btn");
@@ -96,6 +126,8 @@ const RetryRow rows[] = {
     {"SignInOfAReturningStudent", "userlogin_multiple.php", Retries::launchReturning, Retries::nothing, 10'000, "loading/retry_btn", Retries::tapRetry, Retries::atStudentPanel},
     {"VersionCheck", "checkversion.php", Retries::launchReturning, Retries::nothing, 10'000, "loading/retry_btn", Retries::tapRetry, Retries::atStudentPanel},
     {"MainModule", "velmora_main.so", Retries::launchReturning, Retries::nothing, 60'000, "loading/retry_btn", Retries::tapRetry, Retries::atStudentPanel},
+    {"WorksheetMaker", "worksheet_maker.so", Retries::toWorksheetChapters, Retries::pickWorksheetChapter, 10'000, "ws_failed/retry_btn", Retries::tapWorksheetRetry, Retries::atWorksheetMaker},
+    {"PayoutNumber", "update_paytmphone.php", Retries::toPayoutNumber, Retries::submitNumber, 10'000, "submit_btn", Retries::submitNumber, Retries::atThanks},
     {"CodeCheck", "verifyOTP.php", Retries::toCodeForm, Retries::enterCode, 10'000, "otpcheckmc/savedetails_btnmc", Retries::enterCode, Retries::atSchoolForm},
 };
 // clang-format on
