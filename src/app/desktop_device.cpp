@@ -6,6 +6,7 @@
 #include <QDBusConnection>
 #include <QDBusMessage>
 #include <QDesktopServices>
+#include <QDir>
 #include <QFileDialog>
 #include <QNetworkInterface>
 #include <QStandardPaths>
@@ -68,7 +69,11 @@ bool DesktopDevice::isConnected() const {
 void DesktopDevice::chooseFileToSave(Owner& owner, const QString& suggestedName, FileHandler chosen) {
     QFileDialog& dialog = showFileDialog(window_, owner, "Pictures (*.jpg)", std::move(chosen));
     dialog.setAcceptMode(QFileDialog::AcceptSave);
-    dialog.selectFile(suggestedName);
+    // The user's pictures folder, made if it is not there yet, since the dialog falls back to the home folder.
+    const QString folder = QStandardPaths::writableLocation(QStandardPaths::PicturesLocation);
+    QDir().mkpath(folder);
+    dialog.setDirectory(folder);
+    dialog.selectFile(QDir(folder).filePath(suggestedName));
 }
 
 void DesktopDevice::choosePictureToOpen(Owner& owner, FileHandler chosen) {

@@ -13,6 +13,7 @@
 #include "registry/keys/navigation.h"
 #include "registry/keys/play.h"
 #include "registry/keys/sharing.h"
+#include "registry/keys/shell.h"
 #include "sharing/capture.h"
 #include "sharing/messenger_number_form.h"
 
@@ -188,9 +189,10 @@ void certificate_mc_785::captureAndOffer(Layer& layer) {
     layer.clear();
     auto& download = layer.add<ui::Button>("download_btnmc", "Download", buttonBox(1), ui::blue, "floppy-disk");
     ui::slideIn(download, {0, 500}, 900);
-    download.onTap([&layer, filename] {
+    download.onTap([&layer] {
         key::tarvin->attrack("download_cert");
-        doSaveCert(layer, filename);
+        doSaveCert(layer,
+                   savedPictureName({key::cert_name(), key::curbelt() + " Belt certificate", key::topictitlefb()}));
     });
     auto& next = layer.add<ui::Button>("nextlevel_btnmc", "Next level", buttonBox(2));
     ui::slideIn(next, {0, 160}, 700);

@@ -23,6 +23,15 @@ QString pictureFileName(const QStringList& parts) {
     return parts.join('_').replace(separators, "_") + ".jpg";
 }
 
+QString savedPictureName(const QStringList& parts) {
+    static const QRegularExpression separators(R"([/\\?#:*"<>|\x00-\x1f]|^\.)");
+    QStringList known;
+    for (const QString& part : parts)
+        if (!part.trimmed().isEmpty() && part != "none")
+            known.append(part.trimmed());
+    return known.join(" - ").replace(separators, "_") + ".jpg";
+}
+
 void uploadCapture(const QString& endpoint, const net::Pairs& query, net::Handler kept) {
     net::send(net::imageUpload(endpoint, query, fbshot()), std::move(kept));
 }

@@ -14,6 +14,9 @@ QByteArray fbshot();
 
 /// The parts joined by "_", as a JPEG's name that holds nothing a path could be made of.
 QString pictureFileName(const QStringList& parts);
+/// The name a downloaded picture is offered under: the parts that are known, joined by " - ", such as
+/// "Asha Rao - Yellow Belt certificate - Even and Odd.jpg", holding nothing a path could be made of.
+QString savedPictureName(const QStringList& parts);
 
 /// Uploads the latest capture. `kept` outlives the screen, as for a save.
 void uploadCapture(const QString& endpoint, const net::Pairs& query, net::Handler kept = {});

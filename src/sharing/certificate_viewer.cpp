@@ -106,12 +106,9 @@ void view_certificates_mc_331::showShareBtns() {
     });
     download.onTap([this, &layer] {
         key::tarvin->attrack("download_cert");
-        doSaveCert(layer, filename());
+        doSaveCert(layer,
+                   savedPictureName({key::cert_name(), key::viewbelt() + " Belt certificate", key::topictitlefb()}));
     });
-}
-
-QString view_certificates_mc_331::filename() const {
-    return pictureFileName({key::stud_id(), key::crrtopicid(), key::viewbelt().toLower()});
 }
 
 } // namespace velmora

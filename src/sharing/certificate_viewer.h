@@ -17,7 +17,6 @@ private:
     void buildChooser(Layer& layer);
     void buildCertificate(Layer& layer);
     void present();
-    QString filename() const;
 
     Ref<Layer> presenting_;
     Ref<certmc_786> certmc;

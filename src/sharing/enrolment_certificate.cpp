@@ -68,17 +68,13 @@ void enrollcert_mc_351::showShareBtns() {
     });
     download.onTap([this] {
         key::tarvin->attrack("download_cert");
-        doSaveCert(*shown_, filename());
+        doSaveCert(*shown_, savedPictureName({key::cert_name(), "Enrolment certificate"}));
     });
 }
 
 void enrollcert_mc_351::close() {
     buttons_->hide();
     shown_->tween(*certmc, {.y = certmc->y() + 500, .ms = 900, .done = [this] { jumpTo(1); }});
-}
-
-QString enrollcert_mc_351::filename() const {
-    return pictureFileName({"enrollment_certificate", key::stud_id()});
 }
 
 } // namespace velmora

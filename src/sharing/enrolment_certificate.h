@@ -17,7 +17,6 @@ private:
     void build(Layer& layer);
     void present();
     void close();
-    QString filename() const;
 
     Ref<Layer> shown_;
     Ref<certmc_786> certmc;

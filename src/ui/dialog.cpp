@@ -57,6 +57,9 @@ QRectF Dialog::addRow(double height) {
 
 Button& Dialog::addButton(const QString& name, const QString& words, QColor colour) {
     buttons_.push_back(&card.add<Button>(name, words, QRectF(0, 0, widestButton, buttonHeight), colour));
+    // Enter in a field of the dialog does the main action.
+    if (colour == Primary)
+        card.setEnterControl(*buttons_.back());
     arrange();
     return *buttons_.back();
 }

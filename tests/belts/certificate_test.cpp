@@ -82,7 +82,10 @@ TEST_F(Certificate, IsWrittenUploadedAndSavedAsOnePicture) {
 
     tap("download_btnmc");
     waitForText("Saved!");
-    EXPECT_EQ(storage::read(Folder::User, "saved/" + file), sent[0].request.body);
+    // The download is offered under a name that says what it is.
+    EXPECT_EQ(storage::read(Folder::User, "saved/Asha - Yellow Belt certificate - Clock Angles.jpg"),
+              sent[0].request.body)
+        << QDir(storage::path(Folder::User, "saved")).entryList(QDir::Files).join(", ").toStdString();
     leave();
     EXPECT_TRUE(requests(broadcast).empty());
     EXPECT_EQ(whatFollows(), "feedback, message buttons");
@@ -140,6 +143,8 @@ TEST_F(Certificate, OutsideTextIsNeitherMarkupNorAPath) {
     open();
     EXPECT_TRUE(textAt("msg_txt").endsWith("( 3 <b>< 5 & %2 ) in class 2 Mathematics."));
     EXPECT_EQ(pictureFileName({"../7", "a\\b", "city toper"}), "_._7_a_b_city toper.jpg");
+    EXPECT_EQ(savedPictureName({".. /7", "none", "", "Red Belt certificate", "a:b?"}),
+              "_. _7 - Red Belt certificate - a_b_.jpg");
 }
 
 TEST_F(Certificate, EditedDetailsAreCapturedAgain) {

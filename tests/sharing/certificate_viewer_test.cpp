@@ -72,8 +72,8 @@ TEST_F(CertificateViewer, OffersTheClearedBeltsAndDrawsEachAnewToShareAndSave) {
     tap("notice/ok_btn");
     tap("download_btnmc");
     waitForText("Saved!");
-    const QString file = key::stud_id() + "_" + topic + "_green.jpg";
-    EXPECT_EQ(storage::read(Folder::User, "saved/" + file), encodeJpeg(key::sbd()));
+    EXPECT_EQ(storage::read(Folder::User, "saved/Green Belt certificate.jpg"), encodeJpeg(key::sbd()))
+        << QDir(storage::path(Folder::User, "saved")).entryList(QDir::Files).join(", ").toStdString();
 
     const QImage green = key::sbd();
     set("cert_name=Meera");

@@ -51,7 +51,8 @@ TEST_F(Enrolment, AsksTheMissingNameFirstAndCapturesTheCertificateWithIt) {
     tap("notice/ok_btn");
     tap("download_btnmc");
     waitForText("Saved!");
-    EXPECT_TRUE(storage::exists(Folder::User, "saved/enrollment_certificate_" + key::stud_id() + ".jpg"));
+    EXPECT_TRUE(storage::exists(Folder::User, "saved/Kabir - Enrolment certificate.jpg"))
+        << QDir(storage::path(Folder::User, "saved")).entryList(QDir::Files).join(", ").toStdString();
     tap("close_btnmc");
     run(1200);
     EXPECT_FALSE(ScreenHandle(key::main_base.node()).child("enrollcert_mc").isOpen());

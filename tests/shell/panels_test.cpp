@@ -98,5 +98,24 @@ TEST_F(Panels, AFormThatFailsSaysSoAndCanBeTriedAgain) {
     EXPECT_TRUE(shows("Asha Rao"));
 }
 
+TEST_F(Panels, TabAndShiftTabMoveBetweenAFormsFieldsAndEnterSavesIt) {
+    returnAsTeacher(*this);
+    tap("add_student_btn");
+    tap("student_form/name");
+    driver().type("Meena Rao");
+    driver().pressKey(Qt::Key_Tab, "\t");
+    driver().type("9123456780");
+    EXPECT_EQ(textAt("student_form/name"), "Meena Rao");
+    EXPECT_EQ(textAt("student_form/phone"), "9123456780");
+    // Back to the name, whose words are chosen, as on the desktop, so that typing replaces them.
+    driver().pressKey(Qt::Key_Backtab);
+    driver().type("Meena Iyer");
+    EXPECT_EQ(textAt("student_form/name"), "Meena Iyer");
+    EXPECT_EQ(textAt("student_form/phone"), "9123456780");
+    driver().pressKey(Qt::Key_Return, "\r");
+    waitFor("teacher_panel/add_student_btn");
+    EXPECT_TRUE(shows("Meena Iyer"));
+}
+
 } // namespace
 } // namespace velmora

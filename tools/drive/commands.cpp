@@ -113,6 +113,12 @@ QJsonObject carryOut(Driver& driver, const QString& command, const QString& rest
         driver.type(rest);
     else if (command == "key" && rest == "back")
         driver.pressKey(Qt::Key_Escape);
+    else if (command == "key" && rest == "tab")
+        driver.pressKey(Qt::Key_Tab, "\t");
+    else if (command == "key" && rest == "shift+tab")
+        driver.pressKey(Qt::Key_Backtab);
+    else if (command == "key" && rest == "enter")
+        driver.pressKey(Qt::Key_Return, "\r");
     else if (command == "set")
         GlobalVarContainer::vars[first.toStdString()] = others;
     else if (command == "setlist")

@@ -49,16 +49,29 @@ Form::Form(Desk& desk, Plan plan) : NativeScreen(desk), plan_(std::move(plan)) {
     const std::vector<Entry>& entries = plan_.entries;
     // With an odd number of entries the first has a row to itself.
     if (entries.size() % 2 == 1)
-        addEntry(dialog, entries.front(), dialog.addRow(56));
-    for (std::size_t index = entries.size() % 2; index < entries.size(); index += 2) {
-        const QRectF row = dialog.addRow(56);
-        const QRectF half(row.topLeft(), QSizeF((row.width() - entryGap) / 2, row.height()));
-        addEntry(dialog, entries[index], half);
-        addEntry(dialog, entries[index + 1], ui::gridCell(1, 2, half, entryGap));
-    }
+        addRow(dialog, {&entries.front()});
+    for (std::size_t index = entries.size() % 2; index < entries.size(); index += 2)
+        addRow(dialog, {&entries[index], &entries[index + 1]});
     message_ = &dialog.card.addNamed<Text>("message", "", dialog.addRow(24), ui::body(18, ui::red));
     dialog.addButton("save_btn", "Save").onTap([this] { submit(); });
     dialog.addButton("cancel_btn", plan_.cancelWords, ui::Quiet).onTap([this] { back(); });
+}
+
+void Form::addRow(ui::Dialog& dialog, const std::vector<const Entry*>& row) {
+    const auto count = static_cast<double>(row.size());
+    const auto cell = [&row, count](QRectF line, std::size_t index) {
+        const QRectF first(line.topLeft(), QSizeF((line.width() - (count - 1) * entryGap) / count, line.height()));
+        return ui::gridCell(static_cast<int>(index), static_cast<int>(row.size()), first, entryGap);
+    };
+    if (std::ranges::any_of(row, [](const Entry* entry) { return !entry->caption.isEmpty(); })) {
+        const QRectF line = dialog.addRow(26);
+        for (std::size_t index = 0; index < row.size(); ++index)
+            dialog.card.add<Text>(row[index]->caption, cell(line, index).adjusted(12, 0, 0, 0),
+                                  ui::title(17, ui::muted).left());
+    }
+    const QRectF line = dialog.addRow(56);
+    for (std::size_t index = 0; index < row.size(); ++index)
+        addEntry(dialog, *row[index], cell(line, index));
 }
 
 void Form::addEntry(ui::Dialog& dialog, const Entry& entry, QRectF box) {

@@ -41,6 +41,8 @@ public:
         QString hint;
         std::vector<Option> options;
         bool isPhoneNumber = false;
+        /// Names the entry above it, where a placeholder cannot, as for a choice.
+        QString caption;
     };
 
     struct Plan {
@@ -63,6 +65,7 @@ public:
     void back() override;
 
 private:
+    void addRow(ui::Dialog& dialog, const std::vector<const Entry*>& row);
     void addEntry(ui::Dialog& dialog, const Entry& entry, QRectF box);
     void submit();
 

@@ -43,7 +43,8 @@ void openAssignForm(Desk& desk, const QString& title, const net::Pairs& task, bo
 
     Form::Plan plan{.picture = "clipboard", .heading = "Assign: " + title, .endpoint = "assign_task", .given = task};
     if (isTopic)
-        plan.entries = {{"belt", "White", belts}, {"medal", "", medals}};
+        plan.entries = {{.name = "belt", .hint = "White", .options = belts, .caption = "Belt to win"},
+                        {.name = "medal", .hint = "", .options = medals, .caption = "Medal to win"}};
     plan.saved = [&desk, title](const auto&...) {
         desk.tell("check-mark-button", "Task assigned", title + " is now among the student's tasks.");
     };

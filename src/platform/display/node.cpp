@@ -176,4 +176,19 @@ bool Node::takesTaps() const {
     return input_ && input_->tap;
 }
 
+bool Node::activate() {
+    if (!takesTaps() || !isVisible() || !isEnabled() || effectiveOpacity() <= 0)
+        return false;
+    showPressed(false);
+    Action(input_->tap)();
+    return true;
+}
+
+Node* Node::enterControl() {
+    for (Node* node = this; node; node = node->parentNode())
+        if (node->enterControl_)
+            return node->enterControl_;
+    return nullptr;
+}
+
 } // namespace velmora

@@ -102,6 +102,13 @@ public:
     void setDraggable(QRectF bounds);
 
     bool takesTaps() const;
+    /// Does what a tap on it would, for the keyboard, if it would take a tap now. Says whether it did.
+    bool activate();
+    /// Makes Enter in a one-line field inside this node tap `control`, unless the field has an Enter action of its own.
+    void setEnterControl(Node& control) { enterControl_ = &control; }
+    /// The control that Enter taps for a field inside this node: that of the nearest ancestor, or itself, that names
+    /// one.
+    Node* enterControl();
     bool isBlocking() const { return input_ && input_->blocking; }
     /// The words a person would read on the node itself.
     virtual QString readableText() const { return {}; }
@@ -144,6 +151,7 @@ private:
     double maskRadius_ = 0;
     double topDepth_ = 0;
     std::unique_ptr<Input> input_;
+    QPointer<Node> enterControl_;
     Owner life_;
 };
 

@@ -2,6 +2,7 @@
 
 #include "platform/device/device.h"
 #include "platform/display/picture.h"
+#include "platform/display/text_input.h"
 
 #include <QGestureEvent>
 #include <QMouseEvent>
@@ -107,6 +108,18 @@ void Stage::keyPressEvent(QKeyEvent* event) {
     default:
         QGraphicsView::keyPressEvent(event);
     }
+}
+
+bool Stage::event(QEvent* event) {
+    // Tab and Shift+Tab go from field to field of a form, before the view's own focus chain, which knows no forms.
+    if (event->type() == QEvent::KeyPress && scene()) {
+        const auto* key = static_cast<QKeyEvent*>(event);
+        const bool back = key->key() == Qt::Key_Backtab ||
+                          (key->key() == Qt::Key_Tab && key->modifiers().testFlag(Qt::ShiftModifier));
+        if ((key->key() == Qt::Key_Tab || back) && TextInput::moveKeyboard(*scene(), !back))
+            return true;
+    }
+    return QGraphicsView::event(event);
 }
 
 bool Stage::viewportEvent(QEvent* event) {

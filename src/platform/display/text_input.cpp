@@ -1,6 +1,7 @@
 #include "platform/display/text_input.h"
 
 #include <QGraphicsProxyWidget>
+#include <QGraphicsScene>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QRegularExpressionValidator>
@@ -15,14 +16,12 @@ TextInput::TextInput(QRectF box, const TextStyle& style, Lines lines)
         line_->setFrame(false);
         line_->setAlignment(style.align);
         connect(line_, &QLineEdit::textEdited, this, &TextInput::edited);
-        connect(line_, &QLineEdit::returnPressed, this, [this] {
-            if (entered_ && isAlive())
-                Action{entered_}();
-        });
+        connect(line_, &QLineEdit::returnPressed, this, &TextInput::entered);
     } else {
         editor = page_ = new QPlainTextEdit;
         page_->setFrameShape(QFrame::NoFrame);
         page_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        page_->setTabChangesFocus(true);
         connect(page_, &QPlainTextEdit::textChanged, this, &TextInput::edited);
     }
 
@@ -83,6 +82,64 @@ void TextInput::takeKeyboard() {
 
 QString TextInput::readableText() const {
     return !text().isEmpty() ? text() : line_ ? line_->placeholderText() : page_->placeholderText();
+}
+
+void TextInput::entered() {
+    if (!isAlive())
+        return;
+    if (entered_)
+        return Action{entered_}();
+    if (Node* control = enterControl())
+        control->activate();
+}
+
+namespace {
+
+/// The fields under `node` that could take the keyboard now.
+void collectFields(Node& node, std::vector<TextInput*>& fields) {
+    if (!node.isVisible() || !node.isEnabled())
+        return;
+    if (auto* field = dynamic_cast<TextInput*>(&node))
+        fields.push_back(field);
+    for (Node* child : node.childNodes())
+        collectFields(*child, fields);
+}
+
+} // namespace
+
+bool TextInput::moveKeyboard(QGraphicsScene& scene, bool forward) {
+    TextInput* current = nullptr;
+    for (QGraphicsItem* item = scene.focusItem(); item && !current; item = item->parentItem())
+        current = dynamic_cast<TextInput*>(item);
+    if (!current)
+        return false;
+    // A form goes no further than what blocks the stage beneath it, such as a dialog over its dim.
+    const auto blocks = [](Node& node) {
+        const std::vector<Node*> children = node.childNodes();
+        return node.isBlocking() || std::ranges::any_of(children, [](Node* child) { return child->isBlocking(); });
+    };
+    std::vector<TextInput*> fields;
+    for (Node* form = current->parentNode(); form && fields.size() < 2; form = form->parentNode()) {
+        fields.clear();
+        collectFields(*form, fields);
+        if (blocks(*form))
+            break;
+    }
+    if (fields.size() < 2)
+        return true;
+    // Reading order: by rows from the top, and from the left within a row.
+    const auto place = [](TextInput* field) {
+        const QPointF corner = field->mapToScene(QPointF());
+        return std::pair(qRound(corner.y() / 8), corner.x());
+    };
+    std::ranges::stable_sort(fields, {}, place);
+    const auto at = std::ranges::find(fields, current) - fields.begin();
+    const auto count = static_cast<std::ptrdiff_t>(fields.size());
+    TextInput* next = fields[static_cast<std::size_t>((at + (forward ? 1 : count - 1)) % count)];
+    next->proxy_->setFocus(forward ? Qt::TabFocusReason : Qt::BacktabFocusReason);
+    if (next->line_)
+        next->line_->selectAll();
+    return true;
 }
 
 void TextInput::edited() {

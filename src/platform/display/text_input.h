@@ -26,11 +26,16 @@ public:
     /// Called when the user presses Enter in a one-line input.
     void onEnter(Action action) { entered_ = std::move(action); }
     void takeKeyboard();
+    /// Gives the keyboard to the next field of the same form, or the one before, in reading order, as Tab and
+    /// Shift+Tab do. A form is the nearest ancestor of the field with keyboard that holds other fields too.
+    /// Says whether the scene had a field with the keyboard.
+    static bool moveKeyboard(QGraphicsScene& scene, bool forward);
 
     QString readableText() const override;
 
 private:
     void edited();
+    void entered();
 
     QGraphicsProxyWidget* proxy_;
     QLineEdit* line_ = nullptr;
