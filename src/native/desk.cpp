@@ -7,6 +7,7 @@
 #include "platform/settings.h"
 #include "ui/kit.h"
 
+#include <QFontMetricsF>
 #include <QJsonDocument>
 #include <QVariant>
 
@@ -56,7 +57,7 @@ void Desk::tell(const QString& picture, const QString& heading, const QString& w
 
 namespace {
 
-constexpr QSizeF bannerSize{620, 104};
+constexpr double bannerWidth = 620, wordsWidth = 520, wordsLine = 24;
 constexpr QSizeF bellSize{64, 64};
 constexpr double margin = 8, searchStep = 8;
 /// How long a notice waits for room, before the platform keeps it to itself.
@@ -71,12 +72,14 @@ Node& stageRoot(Node& node) {
     return *root;
 }
 
-/// What a child reads, taps or looks at to answer: controls, words, pictures and drawings, on the stage. What fills
-/// most of it is a background.
+/// What a child reads, taps or looks at to answer: controls, words, pictures and drawings, on the stage, from the
+/// bottom up. What fills most of it is a background, and a cover of the whole stage hides what lies beneath it.
 void collectContent(Node& node, const Node* left, std::vector<QRectF>& content) {
     if (&node == left || !node.isVisible() || node.effectiveOpacity() <= 0)
         return;
     const QRectF area = node.mapRectToScene(node.rect()).intersected(stageRect);
+    if (node.isBlocking() && area == stageRect)
+        content.clear();
     const auto* words = dynamic_cast<const Text*>(&node);
     const bool figure = dynamic_cast<const Picture*>(&node) || dynamic_cast<const Drawing*>(&node);
     const bool background = area.width() * area.height() > stageRect.width() * stageRect.height() / 2;
@@ -87,6 +90,15 @@ void collectContent(Node& node, const Node* left, std::vector<QRectF>& content) 
 }
 
 /// Free, and not too near to anything either, so that a finger tells the notice from what lies beside it.
+/// The banner grows a line for words that do not fit on one.
+QSizeF bannerSizeFor(const QString& words) {
+    const TextStyle style = ui::body(18);
+    QFont font(style.face);
+    font.setPixelSize(style.size);
+    const int lines = QFontMetricsF(font).horizontalAdvance(words) > wordsWidth ? 2 : 1;
+    return {bannerWidth, 58 + lines * wordsLine};
+}
+
 bool isFree(const QRectF& box, const std::vector<QRectF>& content) {
     const QRectF apart = box.adjusted(-ui::controlGap, -ui::controlGap, ui::controlGap, ui::controlGap);
     return std::ranges::none_of(content, [&](const QRectF& area) { return area.intersects(apart); });
@@ -125,7 +137,7 @@ void Desk::showNextNotice() {
     // that opens it on a tap; where there is room for neither, it waits a while.
     std::vector<QRectF> content;
     collectContent(stageRoot(*this), nullptr, content);
-    const std::optional<QRectF> banner = roomFor(bannerSize, content);
+    const std::optional<QRectF> banner = roomFor(bannerSizeFor(notices_.front().words), content);
     const std::optional<QRectF> bell = banner ? std::nullopt : roomFor(bellSize, content);
     const Notice next = notices_.front();
     if (!banner && !bell) {
@@ -177,9 +189,9 @@ void Desk::showNextNotice() {
 Node& Desk::showBanner(QRectF box, const Notice& notice) {
     auto& banner = addNamed<ui::Panel>("announcement", box, ui::paper, 24, 5);
     banner.setOutline(ui::violet);
-    banner.add<ui::Badge>("bell", QRectF(16, 16, 66, 66), ui::tint);
-    banner.add<Text>(notice.heading, QRectF(96, 8, 508, 30), ui::title(22).left());
-    banner.add<Text>(notice.words, QRectF(96, 38, 508, 54), ui::body(18, ui::muted).left());
+    banner.add<ui::Badge>("bell", QRectF(14, (box.height() - 54) / 2, 54, 54), ui::tint);
+    banner.add<Text>(notice.heading, QRectF(82, 9, 520, 28), ui::title(22).left());
+    banner.add<Text>(notice.words, QRectF(82, 38, wordsWidth, box.height() - 50), ui::body(18, ui::muted).left());
     ui::fadeIn(banner, 250);
     return banner;
 }
