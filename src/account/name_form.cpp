@@ -63,6 +63,8 @@ void namengendermc_117::build(Layer& layer) {
         addGenderChoice(dialog);
     msg_txt =
         dialog.card.addNamed<Text>("msg_txt", "", dialog.addRow(14).adjusted(0, -6, 0, 10), ui::body(18, ui::red));
+    // What the message asked for is being done.
+    stname->input.onEdit([this] { msg_txt->setText({}); });
     dialog.addButton("savedetails_btnmc", "Save").onTap([this] { save(); });
 }
 

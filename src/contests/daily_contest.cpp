@@ -46,7 +46,7 @@ class SponsorBackdrop : public Clip {
 public:
     SponsorBackdrop(const Sponsor& sponsor, bool drifts) {
         during(2, onward, [&sponsor, drifts](Layer& layer) {
-            layer.add<ui::Panel>(stageRect, sponsor.colour.darker(160), 0).setBlocking();
+            layer.add<ui::Backdrop>(ui::Night);
             for (int index = 0; index < 12; ++index) {
                 auto& picture = layer.add<Picture>(
                     sponsor.picture, QRectF(30 + (index % 6) * 130, 40 + (index / 6) * 300 + (index % 2) * 60, 64, 64));
@@ -166,7 +166,7 @@ void contest_msgmc_305::savecontestinfo(const QString& status) {
 
 ywins::ywins() : Clip(QRectF(0, 0, 520, 64)) {
     during(2, 2, [this](Layer& layer) {
-        layer.add<ui::Panel>(rect().adjusted(0, 2, 0, -2), ui::paper, 16, 3);
+        layer.add<ui::Panel>(rect().adjusted(0, 2, 0, -2), ui::tint, 16, 3);
         layer.addNamed<Text>("num_txt", QString::number(counter + 1), QRectF(8, 8, 48, 48), ui::title(26, ui::violet));
         layer.addNamed<Text>("name_txt", namevar, QRectF(60, 4, 250, 56), ui::title(22).left());
         layer.addNamed<Text>("school_txt", schoolvar, QRectF(310, 4, 200, 56), ui::body(18, ui::muted).left());
@@ -179,11 +179,9 @@ ywinnersmc_326::ywinnersmc_326() {
     label("show", 4);
     label("sn", 7);
     during(2, 7, [this](Layer& layer) {
-        layer.add<ui::Scrim>();
-        layer.add<ui::Panel>(QRectF(130, 30, 540, 420), ui::tint, 28, 6);
-        layer.add<Text>("Yesterday's winners", QRectF(150, 40, 440, 48), ui::title(28, ui::violet));
+        auto& sheet = layer.add<ui::Sheet>(QRectF(130, 50, 540, 424), "trophy", "Yesterday's winners");
         // Closing is possible while the list is still on its way.
-        layer.add<ui::CloseButton>("close_btn", QRectF(604, 36, 56, 58)).onTap([this] { jumpTo(1); });
+        sheet.addCloseButton("close_btn", [this] { jumpTo(1); });
     });
     during(3, 3, [this](Layer& layer) {
         layer.add<ui::Spinner>(around({400, 240}, 64, 64));
@@ -204,7 +202,7 @@ ywinnersmc_326::ywinnersmc_326() {
     });
     stopAt(3);
     during(5, 5, [this](Layer& layer) {
-        auto& dmask = layer.addNamed("dmask", QRectF(140, 96, 520, 340));
+        auto& dmask = layer.addNamed("dmask", QRectF(140, 146, 520, 320));
         dmask.maskToBox(12);
         auto& container = dmask.addNamed("container", QRectF(0, 0, 520, 0));
         auto& bg = container.addNamed("bg", QRectF(0, 0, 520, 0));

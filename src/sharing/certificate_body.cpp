@@ -112,7 +112,8 @@ void certmc_786::writeBelt(const QString& belt) {
 }
 
 void certmc_786::writeName() {
-    stname.setText(key::cert_name.isUnset() ? "You" : key::cert_name());
+    // Without a name the line says where to give one, rather than making the certificate out to nobody.
+    stname.setText(key::cert_name.isUnset() ? "Add your name in My profile" : key::cert_name());
 }
 
 QString certificateDate() {

@@ -132,7 +132,8 @@ void cameramc_99::buildEditor(Layer& layer) {
     imgclip.onPinch([&imgclip](double scale, double) { imgclip.setScale(imgclip.scale() * scale); });
     greeting_img->onWheel(
         [&imgclip](double notches) { imgclip.setScale(imgclip.scale() * std::pow(wheelStep, notches)); });
-    layer.add<Text>("Drag to move, pinch or turn the wheel to zoom", QRectF(20, 346, 420, 52), ui::body(17, ui::white));
+    dragHint_ = layer.addNamed<Text>("drag_hint", "Drag to move, pinch or turn the wheel to zoom",
+                                     QRectF(20, 346, 420, 52), ui::body(17, ui::white));
 
     gvid = layer.addNamed("gvid", around(viewCentre, 200, 200));
     stouch = layer.addNamed("stouch", around(viewCentre, 200, 200));
@@ -164,8 +165,11 @@ void cameramc_99::buildEditor(Layer& layer) {
         startCamera(0);
     else
         message_->setText("There is no camera here. Pick a photo from the gallery.");
-    if (key::snapImg == noSelfie)
+    // There is nothing to move or zoom until there is a photo.
+    if (key::snapImg == noSelfie) {
         savesimg->hide();
+        dragHint_->hide();
+    }
 }
 
 void cameramc_99::startCamera(int camera) {
@@ -220,6 +224,7 @@ void cameramc_99::pickFromGallery() {
 
 void cameramc_99::showSave() {
     savesimg->show();
+    dragHint_->show();
 }
 
 void cameramc_99::save() {

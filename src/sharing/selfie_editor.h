@@ -62,7 +62,7 @@ private:
 
     Ref<Layer> editor_;
     Ref<ceditimg_mc_100> greeting_img;
-    Ref<Node> gvid, gsnap_btnmc, stouch, gfc_btnmc, gbc_btnmc, savesimg;
+    Ref<Node> gvid, gsnap_btnmc, stouch, gfc_btnmc, gbc_btnmc, savesimg, dragHint_;
     Ref<Text> message_;
 };
 

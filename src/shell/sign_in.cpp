@@ -136,7 +136,9 @@ void SignIn::askStep(const net::Request& request, std::function<bool(const net::
 }
 
 void SignIn::offerRetry() {
-    shell_.loading.offerRetry("The server did not answer this time.", [this] {
+    // The status said what was under way; it now says what came of it.
+    shell_.loading.setStatus("We could not sign you in just now.");
+    shell_.loading.offerRetry("Check the connection, then tap Retry.", [this] {
         shell_.loading.setBusy(true);
         askingAgain_ = true;
         retry_();

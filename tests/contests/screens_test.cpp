@@ -27,7 +27,7 @@ TEST_F(ContestScreens, MedalCertificatesLeaveOutWhatIsNotKnown) {
     screen("spscores").playFrom(2);
     screen("spscores/achieved_medalsmc").playFrom("gm");
     run(200);
-    EXPECT_EQ(textAt("achieved_medalsmc/certmc/stname"), "You");
+    EXPECT_EQ(textAt("achieved_medalsmc/certmc/stname"), "Add your name in My profile");
     EXPECT_EQ(textAt("achieved_medalsmc/certmc/belt_txt"), "Gold Medal");
     const QString message = textAt("achieved_medalsmc/certmc/msg_txt");
     EXPECT_TRUE(message.startsWith("Studying in Pune\n")) << message.toStdString();

@@ -21,6 +21,7 @@ TEST_F(NameForm, OnlyARealNameIsSavedAndARefusalBringsTheFormBack) {
     EXPECT_TRUE(requests(endpoint).empty());
 
     fill("stname", "Asha & Co");
+    EXPECT_FALSE(shows("Please type your name"));
     tap("fck");
     replyWith(endpoint, " success");
     tap("savedetails_btnmc");

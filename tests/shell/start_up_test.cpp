@@ -191,7 +191,8 @@ TEST_F(StartUp, ASignInStepThatIsRefusedOrNeverAnsweredOffersToRetry) {
             launch();
             answered ? replyWith(file, "failed-$-no") : hold(file);
             waitFor("loading/retry_btn", 11'000);
-            EXPECT_TRUE(shows("The server did not answer this time."));
+            EXPECT_TRUE(shows("We could not sign you in just now."));
+            EXPECT_FALSE(shows("Updating info.."));
             run(1000);
             shot("sign-in retry");
             tap("loading/retry_btn");

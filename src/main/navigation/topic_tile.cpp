@@ -69,7 +69,7 @@ void tbtnmc::addButtons() {
     });
 
     if (getclearedbelts() > 0) {
-        auto& certificates = face.add<ui::Slab>("cbtn", QRectF(left + 84, buttonsTop, 50, buttonHeight), ui::gold, 16);
+        auto& certificates = face.add<ui::Slab>("cbtn", QRectF(left + 84, buttonsTop, 50, buttonHeight), ui::tint, 16);
         certificates.face.add<Picture>("scroll", around(certificates.face.rect().center(), 30, 30));
         certificates.onTap([this] {
             key::stt = key::topicListArray[curcounter];
@@ -83,19 +83,26 @@ void tbtnmc::addButtons() {
 }
 
 void tbtnmc::addShareSwitch() {
-    // A share picture rather than a tick, which would read as a topic done; struck through while off.
-    auto& share = face.add<ui::Slab>("ckmc", QRectF(size().width() - 124, buttonsTop, 114, buttonHeight), ui::tint, 16);
-    share.face.add<Picture>("outbox-tray", QRectF(7, 8, 30, 30));
-    auto& words = share.face.add<Text>("Share", QRectF(40, 4, 68, 38), ui::title(18));
-    auto& struck = share.face.add<Drawing>(QRectF(4, 5, 36, 36), [](QPainter& painter, QRectF area) {
-        painter.setPen(ui::roundPen(ui::red, 4));
-        painter.drawLine(area.topRight(), area.bottomLeft());
-    });
-    struck.hide();
-    share.onTap([this, &words, &struck] {
+    // A switch with its name, rather than a slab, so that it reads as a setting that is on or off and not as an action.
+    // The knob stands right and holds a tick while on, left and empty while off.
+    auto& share = face.addNamed<Node>("ckmc", QRectF(size().width() - 124, buttonsTop, 114, buttonHeight));
+    auto& words = share.add<Text>("Share", QRectF(0, 0, 56, buttonHeight), ui::title(18).left());
+    auto& knob =
+        share.add<Drawing>(QRectF(58, (buttonHeight - 30) / 2, 54, 30), [this](QPainter& painter, QRectF area) {
+            const bool on = sharestatus == "yes";
+            painter.setPen(Qt::NoPen);
+            painter.setBrush(on ? ui::green : QColor(0xB9, 0xB4, 0xD4));
+            painter.drawRoundedRect(area, area.height() / 2, area.height() / 2);
+            const QRectF disc = around({on ? area.right() - 15 : area.left() + 15, area.center().y()}, 24, 24);
+            painter.setBrush(ui::white);
+            painter.drawEllipse(disc);
+            if (on)
+                ui::paintGlyph(painter, ui::Glyph::Tick, around(disc.center(), 12, 12), ui::green);
+        });
+    share.onTap([this, &words, &knob] {
         sharestatus = sharestatus == "yes" ? "no" : "yes";
-        struck.setVisible(sharestatus == "no");
-        words.setStyle(ui::title(18, sharestatus == "yes" ? ui::ink : ui::muted));
+        knob.update();
+        words.setStyle(ui::title(18, sharestatus == "yes" ? ui::ink : ui::muted).left());
     });
 }
 
