@@ -50,7 +50,7 @@ TEST_F(CertificateViewer, OffersTheClearedBeltsAndDrawsEachAnewToShareAndSave) {
     run(1000);
     shot("certificate of green");
     EXPECT_EQ(textAt("certmc/stname") + "|" + textAt("certmc/belt_txt") + "|" + textAt("certmc/date_txt"),
-              "You|Green Belt|07-03-2031");
+              "Add your name in My profile|Green Belt|07-03-2031");
     EXPECT_TRUE(textAt("certmc/msg_txt").contains("( " + key::stt() + " ) in class 5 Mathematics."));
     EXPECT_EQ(key::sbd().size(), QSize(800, 600));
 
