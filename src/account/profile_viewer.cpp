@@ -144,9 +144,10 @@ void studprofilemc_242::buildGifts(Layer& layer) {
     layer.add<ui::RoundButton>("back_btn2", ui::Glyph::Back).onTap([this] { back(); });
     layer.add<ui::CloseButton>("close_btnmc2", ui::RoundButton::topRight).onTap([this] { close(); });
     const QRectF bar(744, 78, 48, 394);
-    // The gifts stand clear of the scroll bar.
+    // The gifts stand clear of the scroll bar, and run on to the stage's bottom edge, which says that there is more.
     auto& promc = layer.addNamed<mainscrolobjs_259>(
-        "promc", ui::Page::content.adjusted(0, 0, bar.left() - 4 - ui::Page::content.right(), 0));
+        "promc", ui::Page::content.adjusted(0, 0, bar.left() - 4 - ui::Page::content.right(),
+                                            stageRect.bottom() - ui::Page::content.bottom()));
     if (promc.content.childNodes().empty())
         promc.content.add<ui::NoteCard>("wrapped-gift", "No gifts yet.",
                                         QPointF(stageRect.center().x() - promc.x(), promc.rect().center().y()));

@@ -224,12 +224,16 @@ void MessagePanel::addFields(ui::Dialog& dialog) {
     if (kind_ == CannedFeedback) {
         fields_.front()->input.setText("Your Feedback!");
         // Three to a row on a wider card, so that the card and its badge stay on the stage.
-        auto& choices = dialog.card.addNamed("choices", dialog.addRow(2 * 52 + ui::controlGap));
+        // Equal choices in one calm colour, their words 8 px inside the face, clear of its shine.
+        constexpr double chipHeight = 62;
+        auto& choices = dialog.card.addNamed("choices", dialog.addRow(2 * chipHeight + ui::controlGap));
         for (int index = 0; index < static_cast<int>(cannedAnswers.size()); ++index) {
-            const QRectF box =
-                ui::gridCell(index, 3, {0, 0, (choices.size().width() - 2 * ui::controlGap) / 3, 52}, ui::controlGap);
+            const QRectF box = ui::gridCell(
+                index, 3, {0, 0, (choices.size().width() - 2 * ui::controlGap) / 3, chipHeight}, ui::controlGap);
             auto& choice =
-                choices.add<ui::Button>(QString("fck%1").arg(index + 1), cannedAnswers[index], box, ui::accent(index));
+                choices.add<ui::Button>(QString("fck%1").arg(index + 1), cannedAnswers[index], box, ui::Quiet);
+            choice.label.setStyle(ui::title(16));
+            choice.label.setBox(choice.face.rect().adjusted(10, 8, -10, -8));
             choice.label.setObjectName(QString("f%1").arg(index + 1));
             choice.onTap([this, index] { fields_.front()->input.setText(cannedAnswers[index]); });
         }

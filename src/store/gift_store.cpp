@@ -118,7 +118,8 @@ private:
              {"date_txt", key::gbuyerdateArr[counter]},
              {"for_txt", store::shortRecipientLabel(key::gbuyerforArr[counter])}}};
         for (int line = 0; line < 3; ++line)
-            tile.face.addNamed<Text>(lines[line].first, lines[line].second, QRectF(62, 4 + line * 26, width - 68, 26),
+            // The three lines keep 8 px from the slab's face all round.
+            tile.face.addNamed<Text>(lines[line].first, lines[line].second, QRectF(62, 8 + line * 21, width - 70, 21),
                                      line == 0 ? ui::title(17) : ui::body(16, ui::muted));
         const QString student = key::gbuyerstudidsArr[counter];
         tile.onTap([student] { openProfileOf(student); });

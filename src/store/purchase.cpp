@@ -37,16 +37,25 @@ dd_listmc_237::dd_listmc_237(QRectF box) : Clip(box) {
     });
     stopAt(3);
     during(3, 3, [this](Layer& layer) {
-        auto& container = layer.addNamed("container", QRectF(0, 56, size().width(), 5 * rowPitch));
-        const double rowWidth = (size().width() - 2 * ui::controlGap) / 3;
+        // Two to a row, so that each name keeps to one line inside its slab, in a window of whole rows that the
+        // finger scrolls.
+        constexpr int columns = 2;
+        constexpr int rowsShown = 5;
+        auto& container = layer.addNamed<ui::ScrollList>(
+            "container", QRectF(0, 56, size().width(), rowsShown * rowPitch - ui::controlGap));
+        const double rowWidth = (size().width() - ui::controlGap - (columns - 1) * ui::controlGap) / columns;
         for (int row = 0; row < int(giftRecipients.size()); ++row) {
             const QString title = giftRecipients[row];
-            const QRectF cell((row % 3) * (rowWidth + ui::controlGap), (row / 3) * rowPitch, rowWidth, ui::tapSize);
-            auto& ddclip = container.add<ui::Button>(QString("ddclip_%1").arg(row + 1), title, cell,
-                                                     title == stitle ? ui::gold : ui::tint);
-            ddclip.label.setStyle(ui::body(16));
+            const QRectF cell = ui::gridCell(row, columns, QRectF(0, 0, rowWidth, ui::tapSize), ui::controlGap);
+            // The one chosen is marked by a tick as well as by its tint.
+            auto& ddclip = container.content.add<ui::Button>(QString("ddclip_%1").arg(row + 1), title, cell,
+                                                             title == stitle ? ui::violet : ui::tint,
+                                                             title == stitle ? "check-mark-button" : "");
+            ddclip.label.setStyle(ui::body(16, title == stitle ? ui::white : ui::ink));
+            ddclip.label.setBox(QRectF(ddclip.label.pos(), ddclip.label.size()).adjusted(-4, 0, 4, 0));
             ddclip.onTap([this, title] { listSelected(title); });
         }
+        container.fitContent(0);
         ui::fadeIn(container, 200);
     });
 }

@@ -13,7 +13,7 @@ namespace velmora {
 
 namespace {
 
-constexpr QRectF listWindow{150, 150, 500, 250};
+constexpr QRectF listWindow{150, 150, 500, 240};
 constexpr double rowHeight = 62;
 constexpr QRectF panelBox{110, 60, 580, 410};
 
