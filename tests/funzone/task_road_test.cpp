@@ -87,7 +87,9 @@ TEST_F(TaskRoad, TheStudentPlaysTheTeachersTaskAndFindsHerPanelAgainAtItsEnd) {
     moveMainRoot(root::ts);
     driver().play("taskcompmc", 3);
     waitFor("taskcompmc/proceed_btnmc");
-    EXPECT_EQ(marks("taskcompmc"), toWin);
+    // Done, the task shows all that it asked for as won.
+    EXPECT_EQ(marks("taskcompmc"),
+              (QStringList{"Won", "Won", "", "", "", "", "", "", "", "Won", "", ""}));
     tap("taskcompmc/proceed_btnmc");
     // The panel opens on the tasks, where the play-topic event left it.
     waitFor("assignments/task642");
