@@ -88,8 +88,7 @@ TEST_F(TaskRoad, TheStudentPlaysTheTeachersTaskAndFindsHerPanelAgainAtItsEnd) {
     driver().play("taskcompmc", 3);
     waitFor("taskcompmc/proceed_btnmc");
     // Done, the task shows all that it asked for as won.
-    EXPECT_EQ(marks("taskcompmc"),
-              (QStringList{"Won", "Won", "", "", "", "", "", "", "", "Won", "", ""}));
+    EXPECT_EQ(marks("taskcompmc"), (QStringList{"Won", "Won", "", "", "", "", "", "", "", "Won", "", ""}));
     tap("taskcompmc/proceed_btnmc");
     // The panel opens on the tasks, where the play-topic event left it.
     waitFor("assignments/task642");
