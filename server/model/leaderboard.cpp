@@ -26,7 +26,8 @@ std::string Leaderboard::within(Area area) const {
 
 void Leaderboard::submit(qint64 score) {
     if (score > ownScore())
-        database_.run("INSERT OR REPLACE INTO scores (board, student, score, state, city) VALUES (?, ?, ?, ?, ?)",
+        database_.run("INSERT INTO scores (board, student, score, state, city) VALUES (?, ?, ?, ?, ?)"
+                      " ON CONFLICT DO UPDATE SET score = excluded.score, state = excluded.state, city = excluded.city",
                       {board_, viewer_.id, score, viewer_.state, viewer_.city});
 }
 
@@ -40,8 +41,12 @@ qint64 Leaderboard::scoreAt(int place, Area area) const {
 }
 
 qint64 Leaderboard::rankOf(qint64 score, Area area) const {
-    return 1 + database_.number("SELECT count(*)" + within(area) + " AND score > ?4",
-                                {board_, viewer_.state, viewer_.city, score});
+    // The tally names an area by the same state and city that `within` would compare.
+    const QString state = area == Area::Nation ? QString() : viewer_.state;
+    const QString city = area == Area::City ? viewer_.city : QString();
+    return 1 + database_.number("SELECT sum(players) FROM score_tallies"
+                                " WHERE board = ? AND state = ? AND city = ? AND score > ?",
+                                {board_, state, city, score});
 }
 
 qint64 Leaderboard::ownRank(Area area) const {
