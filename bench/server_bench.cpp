@@ -1,20 +1,23 @@
-// Sign-in and the score record over HTTPS, on a server with 100,000 accounts that have all played the same topic.
+// Sign-in and the score record over HTTPS, from one client, on a server whose accounts have all played the same
+// topic: server_bench [--accounts N], 100,000 when none is given.
 #include "server/server_process.h"
 #include "storage/database.h"
 
 #include <QElapsedTimer>
 #include <QRandomGenerator>
 #include <QTemporaryDir>
-#include <benchmark/benchmark.h>
+#include <cstdio>
+#include <cstring>
+#include <string>
 
 namespace velmora::server {
 namespace {
 
-constexpr int accounts = 100'000;
 constexpr qint64 firstNumber = 9'000'000'000;
 constexpr int requests = 2000;
 
-QString populate(const QString& data) {
+/// Scores of 1 to 251 in 28 states of 10 cities each, so that every area holds ties.
+void populate(const QString& data, qint64 accounts) {
     Database database(data + "/velmora.db");
     auto transaction = database.begin();
     database.run("WITH RECURSIVE ids (id) AS (SELECT 1 UNION ALL SELECT id + 1 FROM ids WHERE id < ?)"
@@ -28,38 +31,60 @@ QString populate(const QString& data) {
     database.run("INSERT INTO belts (student, topic, belt, class, earned) SELECT id, 642, 0, '2', 0 FROM students");
     database.run("INSERT INTO scores SELECT 'topic/642/0', id, 1 + id % 251, state, city FROM students");
     transaction.commit();
-    return data;
 }
 
-void measure(benchmark::State& state, const char* endpoint, const QString& form, qint64 firstValue) {
-    static const QTemporaryDir data;
-    static const ServerProcess server(populate(data.path()));
+/// Times requests for random accounts, and prints the median and the 99th percentile; false on a refusal.
+bool measure(const ServerProcess& server, const char* what, const std::string& endpoint, const QString& form,
+             qint64 firstValue, qint64 accounts) {
     const auto client = server.client();
     postForm(*client, "about", {});
-
     QRandomGenerator random(1);
     std::vector<double> milliseconds;
-    for ([[maybe_unused]] auto _ : state) {
+    for (int made = 0; made < requests; ++made) {
         QElapsedTimer timer;
         timer.start();
         const QString reply = postForm(*client, endpoint, form.arg(firstValue + 1 + random.bounded(accounts)));
         milliseconds.push_back(static_cast<double>(timer.nsecsElapsed()) / 1e6);
-        if (!reply.startsWith("success"))
-            return state.SkipWithError("The server refused a request.");
+        if (!reply.startsWith("success")) {
+            std::fprintf(stderr, "The server refused %s: %s\n", endpoint.c_str(), qPrintable(reply.left(200)));
+            return false;
+        }
     }
     std::ranges::sort(milliseconds);
-    state.counters["p50_ms"] = milliseconds[milliseconds.size() / 2];
-    state.counters["p99_ms"] = milliseconds[milliseconds.size() * 99 / 100];
+    std::printf("%s: median %.2f ms, p99 %.2f ms\n", what, milliseconds[milliseconds.size() / 2],
+                milliseconds[milliseconds.size() * 99 / 100]);
+    std::fflush(stdout);
+    return true;
 }
-
-BENCHMARK_CAPTURE(measure, sign_in, "userlogin_multiple.php", "paytmphone=%1&device_id=home", firstNumber)
-    ->Iterations(requests)
-    ->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(measure, score_record, "getscores_mobile.php", "stud_id=%1&curtopicid=642", 0)
-    ->Iterations(requests)
-    ->Unit(benchmark::kMillisecond);
 
 } // namespace
 } // namespace velmora::server
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv) {
+    using namespace velmora::server;
+    qint64 accounts = 100'000;
+    for (int at = 1; at < argc; ++at) {
+        if (std::strcmp(argv[at], "--accounts") == 0 && at + 1 < argc && std::stoll(argv[at + 1]) > 0) {
+            accounts = std::stoll(argv[++at]);
+        } else {
+            std::fprintf(stderr, "usage: server_bench [--accounts N]\n");
+            return 2;
+        }
+    }
+    const QTemporaryDir data;
+    QElapsedTimer filling;
+    filling.start();
+    populate(data.path(), accounts);
+    std::printf("%lld accounts, filled in %.1f s\n", static_cast<long long>(accounts),
+                static_cast<double>(filling.elapsed()) / 1e3);
+    const ServerProcess server(data.path());
+    if (server.port() == 0) {
+        std::fprintf(stderr, "The server did not start.\n");
+        return 1;
+    }
+    const bool signedIn =
+        measure(server, "sign-in", "userlogin_multiple.php", "paytmphone=%1&device_id=home", firstNumber, accounts);
+    const bool recorded =
+        measure(server, "score record", "getscores_mobile.php", "stud_id=%1&curtopicid=642", 0, accounts);
+    return signedIn && recorded ? 0 : 1;
+}

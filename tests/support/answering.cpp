@@ -9,7 +9,8 @@ namespace {
 constexpr int longestWorkedAnswerMs = 60'000;
 
 std::optional<QPointF> spotOfOption(Journey& journey, bool right) {
-    for (const drive::Sighting& control : journey.driver().controls()) {
+    const auto isOption = [](const Node& node) { return dynamic_cast<const topics::OptionButton*>(&node); };
+    for (const drive::Sighting& control : drive::controlsOn(journey.driver().stage(), isOption)) {
         const auto* button = dynamic_cast<topics::OptionButton*>(control.node.get());
         const auto* panel = button ? dynamic_cast<topics::OptionsPanel*>(button->parentNode()) : nullptr;
         if (panel && (button->curoption == panel->curanswer) == right)

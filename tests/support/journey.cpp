@@ -67,12 +67,11 @@ void Journey::waitForText(const QString& words, int ms) {
     waitUntil([&] { return shows(words); }, "the words " + words, ms);
 }
 
-void Journey::tapWhenStill(const std::function<bool(const drive::Sighting&)>& isWanted, const QString& what) {
+void Journey::tapWhenStill(const std::function<std::vector<drive::Sighting>()>& wanted, const QString& what) {
     std::optional<QPointF> spot;
     const auto isStill = [&] {
-        const std::vector<drive::Sighting> controls = driver().controls();
-        const auto topmost = std::find_if(controls.rbegin(), controls.rend(), isWanted);
-        const auto last = std::exchange(spot, topmost == controls.rend() ? std::nullopt : std::optional(topmost->spot));
+        const std::vector<drive::Sighting> controls = wanted();
+        const auto last = std::exchange(spot, controls.empty() ? std::nullopt : std::optional(controls.back().spot));
         return last && spot && (*last - *spot).manhattanLength() < 4;
     };
     waitUntil(isStill, what);
@@ -81,12 +80,16 @@ void Journey::tapWhenStill(const std::function<bool(const drive::Sighting&)>& is
 }
 
 void Journey::tap(const QString& controlPath) {
-    tapWhenStill(isAt(controlPath), controlPath);
+    tapWhenStill([&] { return driver().controls(controlPath); }, controlPath);
 }
 
 void Journey::tapText(const QString& words) {
-    tapWhenStill([&](const drive::Sighting& control) { return control.text.contains(words); },
-                 "a control with " + words);
+    const auto withWords = [&] {
+        std::vector<drive::Sighting> controls = driver().controls();
+        std::erase_if(controls, [&](const drive::Sighting& control) { return !control.text.contains(words); });
+        return controls;
+    };
+    tapWhenStill(withWords, "a control with " + words);
 }
 
 void Journey::fill(const QString& fieldPath, const QString& text) {
@@ -124,7 +127,7 @@ void Journey::back() {
 }
 
 bool Journey::canTap(const QString& controlPath) {
-    return std::ranges::any_of(driver().controls(), isAt(controlPath));
+    return !driver().controls(controlPath).empty();
 }
 
 std::vector<drive::Sighting> Journey::fingerSizedControls() {

@@ -73,7 +73,8 @@ protected:
     void TearDown() override;
 
 private:
-    void tapWhenStill(const std::function<bool(const drive::Sighting&)>& isWanted, const QString& what);
+    /// Taps the topmost of the controls that `wanted` gives once it has stopped moving.
+    void tapWhenStill(const std::function<std::vector<drive::Sighting>()>& wanted, const QString& what);
     QString describeStage();
 
     QTemporaryDir data_;

@@ -114,13 +114,12 @@ void Driver::run(qint64 ms) {
 }
 
 Sighting Driver::control(const QString& path) {
-    const std::vector<Sighting> all = controls();
-    if (const auto exact = std::ranges::find(all, path, &Sighting::path); exact != all.end())
+    // A path matches itself, so the control that it names exactly is among those it names.
+    const std::vector<Sighting> named = controls(path);
+    if (const auto exact = std::ranges::find(named, path, &Sighting::path); exact != named.end())
         return *exact;
-    std::vector<Sighting> named = all;
-    std::erase_if(named, [&](const Sighting& control) { return !pathMatches(control.path, path); });
     if (named.empty())
-        throw Refusal("nothing at " + path + " takes a tap now; these do: " + pathsOf(all));
+        throw Refusal("nothing at " + path + " takes a tap now; these do: " + pathsOf(controls()));
     if (named.size() > 1)
         throw Refusal(path + " could be any of: " + pathsOf(named));
     return named.front();

@@ -49,6 +49,8 @@ public:
     void run(qint64 ms);
 
     std::vector<Sighting> controls() { return controlsOn(stage()); }
+    /// The controls that a path names, surveying no others.
+    std::vector<Sighting> controls(const QString& path) { return controlsAt(stage(), path); }
     std::vector<Sighting> texts() { return textsOn(stage()); }
     /// The one control that a path names. It may leave out any names but the last.
     Sighting control(const QString& path);

@@ -16,8 +16,7 @@ void visitShown(Node& node, QRectF window, const std::function<void(Node&, QRect
     visit(node, window);
     if (node.flags().testFlag(Node::ItemClipsChildrenToShape))
         window &= node.mapRectToScene(node.rect());
-    for (Node* child : node.childNodes())
-        visitShown(*child, window, visit);
+    node.forEachChild([&](Node& child) { visitShown(child, window, visit); });
 }
 
 QString wordsOn(Node& control) {
@@ -136,15 +135,30 @@ bool coversTheStage(const Node& node) {
 } // namespace
 
 std::vector<Sighting> controlsOn(Stage& stage) {
+    return controlsOn(stage, [](const Node&) { return true; });
+}
+
+std::vector<Sighting> controlsOn(Stage& stage, const std::function<bool(const Node&)>& may) {
     std::vector<Sighting> controls;
     visitShown(stage.root(), stageRect, [&](Node& node, QRectF window) {
-        if (!node.takesTaps())
+        if (!node.takesTaps() || !may(node))
             return;
         const QRectF area = node.mapRectToScene(node.rect()) & window;
         if (const auto spot = area.isEmpty() ? std::nullopt : spotOf(stage, node, area))
             controls.push_back({node, node.path(), wordsOn(node), area, *spot});
     });
     return controls;
+}
+
+std::vector<Sighting> controlsAt(Stage& stage, const QString& wanted) {
+    // A path ends in the name of the node itself or, for an unnamed one, of its nearest named ancestor.
+    const QString last = wanted.section('/', -1);
+    return controlsOn(stage, [&](const Node& node) {
+        const Node* named = &node;
+        while (named && named->objectName().isEmpty())
+            named = named->parentNode();
+        return (named ? named->objectName() : QString()) == last && pathMatches(node.path(), wanted);
+    });
 }
 
 std::vector<Sighting> textsOn(Stage& stage) {
@@ -269,8 +283,7 @@ std::vector<Node*> nodesAt(Node& root, const QString& wanted) {
     std::vector<Node*> found;
     if (!root.objectName().isEmpty() && wanted.endsWith(root.objectName()) && pathMatches(root.path(), wanted))
         found.push_back(&root);
-    for (Node* child : root.childNodes())
-        std::ranges::copy(nodesAt(*child, wanted), std::back_inserter(found));
+    root.forEachChild([&](Node& child) { std::ranges::copy(nodesAt(child, wanted), std::back_inserter(found)); });
     return found;
 }
 

@@ -16,6 +16,10 @@ struct Sighting {
 };
 
 std::vector<Sighting> controlsOn(Stage& stage);
+/// The same, of the nodes that `may` lets through: the others are not surveyed at all.
+std::vector<Sighting> controlsOn(Stage& stage, const std::function<bool(const Node&)>& may);
+/// The controls that `wanted` names (see `pathMatches`), from the bottom to the top.
+std::vector<Sighting> controlsAt(Stage& stage, const QString& wanted);
 std::vector<Sighting> textsOn(Stage& stage);
 
 /// Something on the stage that a person would stumble over: `what` it is, about the node at `path`.

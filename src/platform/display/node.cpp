@@ -12,8 +12,11 @@ std::vector<QPointer<Node>>& removedNodes() {
 }
 
 Node* findFrom(const Node& parent, const QStringList& names, qsizetype depth) {
-    const std::vector<Node*> children = parent.childNodes();
-    for (Node* child : children | std::views::reverse) {
+    const QList<QGraphicsItem*> children = parent.childItems();
+    for (QGraphicsItem* item : children | std::views::reverse) {
+        Node* child = Node::liveNode(item);
+        if (!child)
+            continue;
         Node* found = nullptr;
         if (child->objectName().isEmpty())
             found = findFrom(*child, names, depth);
@@ -76,14 +79,13 @@ void Node::raise() {
 }
 
 Node* Node::parentNode() const {
-    return dynamic_cast<Node*>(parentItem());
+    QGraphicsItem* parent = parentItem();
+    return parent && parent->type() == Type ? static_cast<Node*>(parent) : nullptr;
 }
 
 std::vector<Node*> Node::childNodes() const {
     std::vector<Node*> nodes;
-    for (QGraphicsItem* item : childItems())
-        if (auto* node = dynamic_cast<Node*>(item); node && node->isAlive())
-            nodes.push_back(node);
+    forEachChild([&nodes](Node& child) { nodes.push_back(&child); });
     return nodes;
 }
 

@@ -61,9 +61,26 @@ public:
     /// Puts the node on top of its siblings.
     void raise();
 
+    /// Nodes say so by their type, which is cheaper to ask than a cast.
+    enum { Type = UserType + 1 };
+    int type() const final { return Type; }
+    /// The node that an item is, unless it is no node or has been removed.
+    static Node* liveNode(QGraphicsItem* item) {
+        Node* node = item && item->type() == Type ? static_cast<Node*>(item) : nullptr;
+        return node && node->isAlive() ? node : nullptr;
+    }
+
     Node* parentNode() const;
     /// The children, from the bottom to the top.
     std::vector<Node*> childNodes() const;
+    /// Calls `visit` with each child, from the bottom to the top, without gathering them first. A child that an
+    /// earlier call removes is passed over.
+    template <class Visit>
+    void forEachChild(Visit&& visit) const {
+        for (QGraphicsItem* item : childItems())
+            if (Node* child = liveNode(item))
+                visit(*child);
+    }
     /// The descendant that a path of names joined by "/" leads to. Unnamed nodes in between do not count.
     Node* find(const QString& path) const;
     QString path() const;

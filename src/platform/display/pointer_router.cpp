@@ -9,10 +9,11 @@ Node* PointerRouter::hit(Node& node, QPointF point) {
     if (node.flags().testFlag(Node::ItemClipsChildrenToShape) && !covers())
         return nullptr;
 
-    const std::vector<Node*> children = node.childNodes();
-    for (Node* child : children | std::views::reverse)
-        if (Node* found = hit(*child, point))
-            return found;
+    const QList<QGraphicsItem*> children = node.childItems();
+    for (QGraphicsItem* item : children | std::views::reverse)
+        if (Node* child = Node::liveNode(item))
+            if (Node* found = hit(*child, point))
+                return found;
 
     const Node::Input* input = node.input_.get();
     return input && (input->tap || input->press || input->blocking) && covers() ? &node : nullptr;
