@@ -32,6 +32,8 @@ HttpsTransport::~HttpsTransport() = default;
 bool HttpsTransport::trust(const QString& server, const QString& certificateFile) {
     trustedServer_ = serverOf(server);
     trustedCertificates_ = storage::readFile(certificateFile).value_or(QByteArray());
+    trustedSecurity_ = std::make_unique<QSslConfiguration>(QSslConfiguration::defaultConfiguration());
+    trustedSecurity_->setCaCertificates(QSslCertificate::fromData(trustedCertificates_));
     if (QHostAddress(QUrl(server).host()).isLoopback())
         manager_->setProxy(QNetworkProxy::NoProxy);
     return trustedCertificates_.contains("-----BEGIN CERTIFICATE-----");
@@ -52,9 +54,7 @@ void HttpsTransport::send(const Request& request, Handler handler) {
     if (!request.contentType.isEmpty())
         message.setHeader(QNetworkRequest::ContentTypeHeader, request.contentType);
     if (serverOf(url) == trustedServer_) {
-        QSslConfiguration security = QSslConfiguration::defaultConfiguration();
-        security.setCaCertificates(QSslCertificate::fromData(trustedCertificates_));
-        message.setSslConfiguration(security);
+        message.setSslConfiguration(*trustedSecurity_);
     }
 
     QNetworkReply* reply = request.method == "GET" ? manager_->get(message) : manager_->post(message, request.body);

@@ -5,6 +5,7 @@
 #include <memory>
 
 class QNetworkAccessManager;
+class QSslConfiguration;
 
 namespace velmora::net {
 
@@ -30,6 +31,8 @@ private:
     std::unique_ptr<QNetworkAccessManager> manager_;
     QString trustedServer_;
     QByteArray trustedCertificates_;
+    /// Trusts those alone. It is made once, since reading the certificates is a good part of a request's cost.
+    std::unique_ptr<QSslConfiguration> trustedSecurity_;
 };
 
 } // namespace velmora::net
