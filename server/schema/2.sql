@@ -20,42 +20,38 @@ INSERT INTO score_tallies
 INSERT INTO score_tallies
     SELECT board, '', city, score, count(*) FROM scores WHERE city != '' GROUP BY board, city, score;
 
--- A score is replaced by an update, never by REPLACE, whose deletions would pass these by.
-CREATE TRIGGER scores_tallied AFTER INSERT ON scores BEGIN
+-- Each change of a score passes through here as one student more or fewer with a score in a place.
+CREATE TABLE score_changes (
+    board TEXT NOT NULL,
+    score INTEGER NOT NULL,
+    state TEXT NOT NULL,
+    city TEXT NOT NULL,
+    players INTEGER NOT NULL
+);
+
+CREATE TRIGGER score_changes_tallied AFTER INSERT ON score_changes BEGIN
     INSERT INTO score_tallies (board, state, city, score, players)
-        SELECT new.board, state, city, new.score, 1 FROM (
+        SELECT new.board, state, city, new.score, new.players FROM (
             SELECT '' AS state, '' AS city
             UNION ALL SELECT new.state, '' WHERE new.state != ''
             UNION ALL SELECT new.state, new.city WHERE new.state != '' AND new.city != ''
             UNION ALL SELECT '', new.city WHERE new.city != '')
         WHERE true
-        ON CONFLICT DO UPDATE SET players = players + 1;
+        ON CONFLICT DO UPDATE SET players = players + excluded.players;
+    DELETE FROM score_tallies WHERE board = new.board AND score = new.score AND players = 0;
+    DELETE FROM score_changes;
+END;
+
+-- A score is replaced by an update, never by REPLACE, whose deletions would pass these by.
+CREATE TRIGGER scores_tallied AFTER INSERT ON scores BEGIN
+    INSERT INTO score_changes VALUES (new.board, new.score, new.state, new.city, 1);
 END;
 
 CREATE TRIGGER scores_untallied AFTER DELETE ON scores BEGIN
-    UPDATE score_tallies SET players = players - 1
-        WHERE board = old.board AND score = old.score AND (state, city) IN (
-            SELECT '', ''
-            UNION ALL SELECT old.state, '' WHERE old.state != ''
-            UNION ALL SELECT old.state, old.city WHERE old.state != '' AND old.city != ''
-            UNION ALL SELECT '', old.city WHERE old.city != '');
-    DELETE FROM score_tallies WHERE board = old.board AND score = old.score AND players = 0;
+    INSERT INTO score_changes VALUES (old.board, old.score, old.state, old.city, -1);
 END;
 
 CREATE TRIGGER scores_retallied AFTER UPDATE OF board, score, state, city ON scores BEGIN
-    UPDATE score_tallies SET players = players - 1
-        WHERE board = old.board AND score = old.score AND (state, city) IN (
-            SELECT '', ''
-            UNION ALL SELECT old.state, '' WHERE old.state != ''
-            UNION ALL SELECT old.state, old.city WHERE old.state != '' AND old.city != ''
-            UNION ALL SELECT '', old.city WHERE old.city != '');
-    DELETE FROM score_tallies WHERE board = old.board AND score = old.score AND players = 0;
-    INSERT INTO score_tallies (board, state, city, score, players)
-        SELECT new.board, state, city, new.score, 1 FROM (
-            SELECT '' AS state, '' AS city
-            UNION ALL SELECT new.state, '' WHERE new.state != ''
-            UNION ALL SELECT new.state, new.city WHERE new.state != '' AND new.city != ''
-            UNION ALL SELECT '', new.city WHERE new.city != '')
-        WHERE true
-        ON CONFLICT DO UPDATE SET players = players + 1;
+    INSERT INTO score_changes VALUES (old.board, old.score, old.state, old.city, -1);
+    INSERT INTO score_changes VALUES (new.board, new.score, new.state, new.city, 1);
 END;
