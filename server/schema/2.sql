@@ -38,7 +38,10 @@ CREATE TRIGGER score_changes_tallied AFTER INSERT ON score_changes BEGIN
             UNION ALL SELECT '', new.city WHERE new.city != '')
         WHERE true
         ON CONFLICT DO UPDATE SET players = players + excluded.players;
-    DELETE FROM score_tallies WHERE board = new.board AND score = new.score AND players = 0;
+    -- Only a tally that was just counted down can be empty.
+    DELETE FROM score_tallies
+        WHERE new.players < 0 AND board = new.board AND state IN ('', new.state) AND city IN ('', new.city)
+            AND score = new.score AND players = 0;
     DELETE FROM score_changes;
 END;
 
