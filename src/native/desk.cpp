@@ -89,7 +89,6 @@ void collectContent(Node& node, const Node* left, std::vector<QRectF>& content) 
         collectContent(*child, left, content);
 }
 
-/// Free, and not too near to anything either, so that a finger tells the notice from what lies beside it.
 /// The banner grows a line for words that do not fit on one.
 QSizeF bannerSizeFor(const QString& words) {
     const TextStyle style = ui::body(18);
@@ -99,6 +98,7 @@ QSizeF bannerSizeFor(const QString& words) {
     return {bannerWidth, 58 + lines * wordsLine};
 }
 
+/// Free, and not too near to anything either, so that a finger tells the notice from what lies beside it.
 bool isFree(const QRectF& box, const std::vector<QRectF>& content) {
     const QRectF apart = box.adjusted(-ui::controlGap, -ui::controlGap, ui::controlGap, ui::controlGap);
     return std::ranges::none_of(content, [&](const QRectF& area) { return area.intersects(apart); });
@@ -142,7 +142,10 @@ void Desk::showNextNotice() {
     const Notice next = notices_.front();
     if (!banner && !bell) {
         if (appClock().now() - next.since < noticePatienceMs) {
-            lookingForRoom_ = life().after(lookEveryMs, [this] { showNextNotice(); });
+            lookingForRoom_ = life().after(lookEveryMs, [this] {
+                lookingForRoom_ = {};
+                showNextNotice();
+            });
             return;
         }
         notices_.pop_front();
