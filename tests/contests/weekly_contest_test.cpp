@@ -157,6 +157,8 @@ TEST_F(WeeklyContest, AContestThatCannotOpenHasAWayBack) {
 }
 
 TEST_F(WeeklyContest, QualifyingAtFiftyWaitsForTheProceedAndASlipThenShowsTheRank) {
+    // The server keeps scores only for the contest of its own week, which runs on the real calendar.
+    setup.startTime = QDateTime::currentDateTime();
     int year = 0;
     const int week = setup.startTime.date().weekNumber(&year);
     open([this, contest = QString::number(year * 100 + week)] {

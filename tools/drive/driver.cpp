@@ -5,11 +5,13 @@
 #include "drive/topic_showcase.h"
 #include "platform/media/sound.h"
 #include "platform/random.h"
+#include "platform/settings.h"
 #include "platform/storage/storage.h"
 
 #include <QApplication>
 #include <QDir>
 #include <QMouseEvent>
+#include <QPixmapCache>
 
 #include <iostream>
 
@@ -61,12 +63,16 @@ void RecordingDevice::choosePictureToOpen(Owner& owner, FileHandler chosen) {
 }
 
 Driver::Driver(const Setup& setup) : clock_(setup.startTime), https_(makeTransport()), network_(*https_) {
+    // What a new process would find: one driver after another in a process starts as the first one did.
+    settings() = Settings{};
+    sound::reset();
+    sound::useDevice(false);
+    QPixmapCache::clear();
+    chance() = Random(setup.seed);
     useClock(clock_);
     useDevice(device_);
     device_.connected = !setup.offline;
     openDataFolder(setup.options.data);
-    sound::useDevice(false);
-    chance() = Random(setup.seed);
 
     app_ = std::make_unique<App>(setup.options, *https_, network_);
     stage().resize(stageRect.size().toSize());

@@ -37,7 +37,9 @@ public:
     struct Setup {
         Options options;
         quint64 seed = 1;
-        QDateTime startTime = QDateTime::currentDateTime();
+        /// A fixed morning, so that no run meets the evening reminder or midnight by chance. A test that needs
+        /// another time sets its own.
+        QDateTime startTime = QDateTime({2026, 6, 1}, {10, 0});
         /// Leaves the stage empty, for a test that puts something of its own there.
         bool bare = false;
         bool offline = false;

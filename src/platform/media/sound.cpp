@@ -117,6 +117,10 @@ void stopAll() {
     mixer().sounds.clear();
 }
 
+void reset() {
+    mixer() = Mixer{};
+}
+
 double volume() {
     return mixer().volume;
 }

@@ -53,6 +53,9 @@ private:
 
 void stopAll();
 
+/// As a new start finds the mixer: nothing playing, nothing recorded, the full volume, a device if there is one.
+void reset();
+
 /// The master volume, from 0 to 1.
 double volume();
 void setVolume(double volume);
