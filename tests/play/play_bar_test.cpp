@@ -44,13 +44,6 @@ QRectF onStage(const Node& node) {
     return node.mapRectToScene(node.boundingRect() | node.childrenBoundingRect());
 }
 
-/// The tapped option's mark, when it has one of that name and shows it.
-bool marked(const QString& mark) {
-    const Node* option = key::chosen_option.node();
-    const Node* found = option ? option->find(mark) : nullptr;
-    return found && found->isVisible();
-}
-
 /// Whether the spinning machine covers the question's words or the tapped option.
 bool reelsHideTheQuestion() {
     const Clip* machine = mainScreen(Screen::mainmc).clip();
@@ -76,7 +69,7 @@ TEST_F(PlayBar, InTaskPlayTheLoadingScreensBackButtonLeadsToTheTaskScreen) {
     EXPECT_EQ(mainScreen(Screen::teacherviews_mc).clip()->state(), 3);
 }
 
-TEST_F(PlayBar, ATappedOptionShowsAtOnceWhetherItWasRightAndTheReelsLeaveTheQuestionInView) {
+TEST_F(PlayBar, ATappedOptionStaysPressedWithNoVerdictAndTheReelsLeaveTheQuestionInView) {
     openTopics();
     chooseBelts();
     playCurrentLevel();
@@ -85,14 +78,14 @@ TEST_F(PlayBar, ATappedOptionShowsAtOnceWhetherItWasRightAndTheReelsLeaveTheQues
     // The worked answer has been left: the next question comes.
     waitUntil([this] { return canAnswer(*this); }, "the second question");
     answerWrongly(*this);
-    EXPECT_TRUE(marked("wrong_mark"));
-    EXPECT_FALSE(marked("right_mark"));
+    EXPECT_EQ(answeredOptionsShow(), "");
     run(1500);
+    EXPECT_EQ(answeredOptionsShow(), "") << "nor later, when the worked answer comes";
     EXPECT_FALSE(reelsHideTheQuestion());
     finishWorkedAnswer(*this);
     answerRightly(*this);
-    EXPECT_TRUE(marked("right_mark")) << "at once, before the reels stop";
     run(1500);
+    EXPECT_EQ(answeredOptionsShow(), "");
     EXPECT_FALSE(reelsHideTheQuestion());
 }
 

@@ -1,6 +1,8 @@
 #include "support/answering.h"
 
+#include "registry/keys/topics.h"
 #include "topics/host/options_panel.h"
+#include "ui/panels.h"
 
 namespace velmora {
 namespace {
@@ -42,6 +44,23 @@ void answerRightly(Journey& journey) {
 
 void answerWrongly(Journey& journey) {
     answer(journey, false);
+}
+
+QString answeredOptionsShow() {
+    const auto* tapped = dynamic_cast<const topics::OptionButton*>(key::chosen_option.node());
+    if (!tapped)
+        return "no tapped option";
+    if (tapped->face.y() <= 0)
+        return "the tapped option is not pressed";
+    const std::function<bool(const Node&)> holdsBadge = [&](const Node& node) {
+        return std::ranges::any_of(node.childNodes(), [&](const Node* child) {
+            return dynamic_cast<const ui::Badge*>(child) || holdsBadge(*child);
+        });
+    };
+    for (const Node* option : tapped->parentNode()->childNodes())
+        if (dynamic_cast<const topics::OptionButton*>(option) && holdsBadge(*option))
+            return "a mark on " + option->objectName();
+    return {};
 }
 
 void finishWorkedAnswer(Journey& journey) {

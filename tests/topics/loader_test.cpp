@@ -260,14 +260,14 @@ TEST_F(TopicsInPlay, EveryTopicAsksChecksAndExplains) {
             const int coins = key::totalcoins();
             forgetEvents();
             answerRightly(*this);
-            EXPECT_EQ(all("right_mark").size(), 1u);
+            EXPECT_EQ(answeredOptionsShow(), "");
             waitUntil([&] { return key::totalcoins() > coins && canAnswer(*this); }, "the win and the next question");
             EXPECT_EQ(events().contains("question_answered_right"), chapter == 0) << "once, for a run's first answer";
             EXPECT_EQ(textAt("coinsslidemc/tc_txt"), key::totalcoins.text());
             forgetEvents();
             const int won = key::totalcoins();
             answerWrongly(*this);
-            EXPECT_EQ(all("wrong_mark").size(), 1u);
+            EXPECT_EQ(answeredOptionsShow(), "");
             finishWorkedAnswer(*this);
             EXPECT_FALSE(canTap("gotit_btnmc")) << "the worked answer stays after its button";
             waitUntil([this] { return canAnswer(*this); }, "the question after the worked answer");

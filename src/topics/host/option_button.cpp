@@ -14,8 +14,6 @@ constexpr std::array positionColours{ui::blue, ui::orange, ui::green, ui::violet
 
 /// Small enough to fit the gap between two buttons.
 constexpr double sponsorSide = 48;
-/// The tick or cross on a tapped option.
-constexpr double markSide = 40;
 
 QRectF sponsorBox() {
     const double height = key::oHeight();
@@ -37,16 +35,10 @@ void OptionButton::onOut() {
     setColour(restingColour_);
 }
 
-void OptionButton::onChosen(bool right) {
+void OptionButton::onChosen() {
     chosen_ = true;
     setColour(restingColour_.darker(112));
     showPressed(true);
-    // On the corner, over the slab's edge, where it hides none of the option's words.
-    const QRectF corner(rect().right() - markSide * 0.75, -markSide * 0.3, markSide, markSide);
-    auto& mark = addNamed<ui::Badge>(right ? "right_mark" : "wrong_mark", right ? "check-mark-button" : "cross-mark",
-                                     corner, ui::paper);
-    mark.setOutline(right ? ui::green : ui::red, 3);
-    ui::popIn(mark);
 }
 
 void OptionButton::showPressed(bool pressed) {

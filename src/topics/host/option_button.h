@@ -11,8 +11,8 @@ public:
 
     virtual void onOver();
     virtual void onOut();
-    /// The button was tapped, and stays pressed with a tick when it was `right` or a cross when not.
-    virtual void onChosen(bool right);
+    /// The button was tapped, and stays pressed. It shows no verdict: what follows is the question host's.
+    virtual void onChosen();
 
     const QString curoption;
     /// Its position in the panel, from 1.

@@ -46,7 +46,7 @@ void OptionsPanel::onClick(OptionButton& tapped) {
         button->onTap({});
     }
     const bool right = tapped.curoption == curanswer;
-    tapped.onChosen(right);
+    tapped.onChosen();
     key::chosen_option = &tapped;
 
     if (key::base)

@@ -103,9 +103,9 @@ void option_mc_5::onOut() {
     r1strip_.jumpTo(1);
 }
 
-void option_mc_5::onChosen(bool right) {
+void option_mc_5::onChosen() {
     sound::play("clicksnd01");
-    OptionButton::onChosen(right);
+    OptionButton::onChosen();
 }
 
 void option_mc_5::showRightAns() {

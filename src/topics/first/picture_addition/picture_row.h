@@ -19,7 +19,7 @@ public:
 
     void onOver() override;
     void onOut() override;
-    void onChosen(bool right) override;
+    void onChosen() override;
     /// Counts both groups aloud, ticking the pictures, and builds the sum beside them.
     void showRightAns();
 
