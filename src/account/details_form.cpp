@@ -55,7 +55,11 @@ pdmcz_789::pdmcz_789() : Clip(stageRect) {
     during(namePage, namePage, [this](Layer& layer) { buildNamePage(layer); });
     during(placePage, placePage, [this](Layer& layer) { buildPlacePage(layer); });
     during(marksPage, marksPage, [this](Layer& layer) { buildMarksPage(layer); });
-    waiting_ = during(waiting, waiting, [](Layer& layer) { layer.add<ui::WaitingCover>("Saving.."); });
+    waiting_ = during(waiting, waiting, [this](Layer& layer) {
+        layer.add<ui::WaitingCover>("Saving..");
+        // A save that is not answered leaves the page to be saved again, or left.
+        layer.after(ui::replyPatienceMs, [this] { saved(false, "The server did not answer. Please try again!"); });
+    });
     for (int page : {namePage, placePage, marksPage, waiting})
         stopAt(page);
 }
@@ -92,11 +96,13 @@ void pdmcz_789::buildNamePage(Layer& layer) {
 }
 
 void pdmcz_789::buildPlacePage(Layer& layer) {
-    auto& dialog = layer.add<ui::Dialog>("world-map", "Where do you live?", 560);
-    const QRectF stateRow = dialog.addRow(56);
-    const QRectF cityRow = dialog.addRow(56);
-    msg_txt = dialog.card.addNamed<Text>("msg_txt", "", dialog.addRow(24), ui::body(18, ui::red));
-    if (key::showUpgrade()) {
+    const bool fullDetails = key::showUpgrade();
+    // Without the full details the page holds no lists: it shows what goes on the certificate before it is saved.
+    auto& dialog = layer.add<ui::Dialog>(fullDetails ? "world-map" : "scroll",
+                                         fullDetails ? "Where do you live?" : "Is this right?", 560);
+    if (fullDetails) {
+        const QRectF stateRow = dialog.addRow(56);
+        const QRectF cityRow = dialog.addRow(56);
         dd_state = dialog.card.addNamed<dd_listmc>("dd_state", DropDown::dd_listmc_state_796, stateRow);
         dd_city = dialog.card.addNamed<dd_listmc>("dd_city", DropDown::dd_listmc_city_792, cityRow);
         QStringList names, ids;
@@ -110,8 +116,12 @@ void pdmcz_789::buildPlacePage(Layer& layer) {
         dd_city->setOpenable(false);
         feed(*dd_city, shownOr(key::cert_city, selectCity), {});
     } else {
-        dialog.addMessage("Your name and school go on the certificate.");
+        dialog.addMessage(QString("%1\n%2").arg(shownOr(key::cert_name, "No name given"),
+                                                shownOr(key::cert_school, "No school given")),
+                          "summary_txt");
+        dialog.addMessage("These go on your certificate.");
     }
+    msg_txt = dialog.card.addNamed<Text>("msg_txt", "", dialog.addRow(24), ui::body(18, ui::red));
     dialog.addButton("back_btnmc", "Back", ui::Quiet).onTap([this] {
         keepPlace();
         jumpTo(namePage);
@@ -184,11 +194,11 @@ void pdmcz_789::save() {
     net::save(*waiting_, detailsSave(), [this](const net::Reply& reply) { saved(reply.fields(",").success()); });
 }
 
-void pdmcz_789::saved(bool accepted) {
+void pdmcz_789::saved(bool accepted, const QString& why) {
     if (!accepted) {
         jumpTo(savedFrom_);
         if (msg_txt)
-            msg_txt->setText("That was not saved. Please try again!");
+            msg_txt->setText(why);
         return;
     }
     jumpTo(1);

@@ -22,7 +22,7 @@ private:
     void buildMarksPage(Layer& layer);
     void keepPlace();
     void save();
-    void saved(bool accepted);
+    void saved(bool accepted, const QString& why = "That was not saved. Please try again!");
     ui::TextField& addField(ui::Dialog& dialog, const QString& name, const QString& caption, const QString& value);
 
     int savedFrom_ = 0;

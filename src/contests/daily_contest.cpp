@@ -31,7 +31,6 @@ enum class Motion { None, Drop, Slide };
 constexpr std::array logoMotions{Motion::None,  Motion::Drop,  Motion::None, Motion::None,
                                  Motion::Slide, Motion::Slide, Motion::None};
 constexpr int rulesStart = 80, rulesEnd = 213;
-constexpr int replyPatienceMs = 8000;
 
 int sponsorOfToday() {
     for (int index = 0; index < int(sponsors.size()); ++index)
@@ -287,7 +286,7 @@ dccompleted_mc_934::dccompleted_mc_934() {
     during(90, 90, [this](Layer& layer) {
         layer.add<ui::WaitingCover>();
         // A reply that does not come leaves the number to be sent again.
-        layer.after(replyPatienceMs, [this] {
+        layer.after(ui::replyPatienceMs, [this] {
             retryMessage_ = "Please try again!";
             playFrom("ap");
         });

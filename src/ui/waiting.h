@@ -11,6 +11,10 @@ public:
     void paint(QPainter* painter, const QStyleOptionGraphicsItem*, QWidget*) override;
 };
 
+/// How long a screen that waits for a reply covers the stage before it offers a way on: a reply that has not come by
+/// then may never come.
+inline constexpr int replyPatienceMs = 8000;
+
 /// Dims and blocks the whole stage while a reply is awaited.
 class WaitingCover : public Node {
 public:

@@ -4,6 +4,7 @@
 #include "registry/keys/play.h"
 #include "registry/keys/shell.h"
 #include "ui/scrolling.h"
+#include "ui/waiting.h"
 
 namespace velmora {
 namespace {
@@ -86,12 +87,37 @@ TEST_F(DetailsForm, WithoutTheFullDetailsTheHeldStateAndCityStay) {
     EXPECT_TRUE(shell().mainHolder.find("velmora_main/dfc/stname"));
     tap("next_btnmc");
     EXPECT_FALSE(shell().mainHolder.find("velmora_main/dfc/dd_state"));
+    // The page asks nothing, and says what is about to be saved.
+    EXPECT_FALSE(shows("Where do you live?"));
+    EXPECT_EQ(textAt("dfc/summary_txt"), "Asha\nNo school given");
+    run(600);
+    shot("details without places");
     tap("back_btnmc");
     tap("next_btnmc");
     tap("savedetails_btnmc1");
     run(1000);
     EXPECT_EQ(get("cert_state") + "|" + get("cert_city"), "Goa|Panaji");
     EXPECT_EQ(saved("cert_state") + "|" + saved("cert_city") + "|" + saved("cert_school"), "Goa|Panaji|none");
+}
+
+TEST_F(DetailsForm, ASaveThatIsNeverAnsweredOffersItsPageAgainAndATryAfterThatSaves) {
+    open();
+    tap("next_btnmc");
+    hold("savestudentdetails.php");
+    tap("savedetails_btnmc1");
+    run(1000);
+    EXPECT_TRUE(shows("Saving.."));
+    run(ui::replyPatienceMs);
+    EXPECT_TRUE(shows("The server did not answer. Please try again!"));
+    EXPECT_TRUE(canTap("dfc/back_btnmc"));
+    // The reply that comes at last is for a page that was left, and moves nothing.
+    release("savestudentdetails.php");
+    run(1000);
+    EXPECT_TRUE(mainScreen({"dfc", 0}).isOpen());
+    tap("savedetails_btnmc1");
+    run(1000);
+    EXPECT_FALSE(mainScreen({"dfc", 0}).isOpen());
+    EXPECT_EQ(requests("savestudentdetails.php").size(), 2u);
 }
 
 TEST_F(DetailsForm, TheOlympiadDecidesWhetherRanksAreAskedAndKept) {
