@@ -58,7 +58,7 @@ pdmcz_789::pdmcz_789() : Clip(stageRect) {
     waiting_ = during(waiting, waiting, [this](Layer& layer) {
         layer.add<ui::WaitingCover>("Saving..");
         // A save that is not answered leaves the page to be saved again, or left.
-        layer.after(ui::replyPatienceMs, [this] { saved(false, "The server did not answer. Please try again!"); });
+        layer.after(ui::replyPatienceMs, [this] { saved(false, ui::noAnswer); });
     });
     for (int page : {namePage, placePage, marksPage, waiting})
         stopAt(page);

@@ -44,7 +44,10 @@ constexpr Variant variants[] = {
 
 namengendermc_117::namengendermc_117(Kind kind, Action saved) : Clip(stageRect), kind_(kind), saved_(std::move(saved)) {
     during(asking, saving, [this](Layer& layer) { build(layer); });
-    waiting_ = during(saving, saving, [](Layer& layer) { layer.add<ui::WaitingCover>("Saving.."); });
+    waiting_ = during(saving, saving, [this](Layer& layer) {
+        layer.add<ui::WaitingCover>("Saving..");
+        layer.after(ui::replyPatienceMs, [this] { finish(false, ui::noAnswer); });
+    });
     stopAt(asking, [this] {
         const Variant& variant = variants[kind_];
         if (variant.backPosition)
@@ -92,10 +95,10 @@ void namengendermc_117::save() {
               [this](const net::Reply& reply) { finish(reply.fields(",").success()); });
 }
 
-void namengendermc_117::finish(bool accepted) {
+void namengendermc_117::finish(bool accepted, const QString& why) {
     if (!accepted) {
         jumpTo(asking);
-        return msg_txt->setText("That was not saved. Please try again!");
+        return msg_txt->setText(why);
     }
     if (const char* position = variants[kind_].backPosition; position && key::backkeypos == position)
         restoreBackPosition();

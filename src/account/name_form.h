@@ -21,7 +21,7 @@ private:
     void build(Layer& layer);
     void addGenderChoice(ui::Dialog& dialog);
     void save();
-    void finish(bool accepted);
+    void finish(bool accepted, const QString& why = "That was not saved. Please try again!");
 
     Kind kind_;
     Action saved_;

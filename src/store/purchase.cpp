@@ -127,7 +127,15 @@ notenoughcoinsmsg_239::notenoughcoinsmsg_239() : Clip(stageRect) {
 }
 
 buysuccessmsg_240::buysuccessmsg_240()
-    : Clip(stageRect), waiting(during(5, 5, [](Layer& layer) { layer.add<ui::WaitingCover>("Buying your gift.."); })) {
+    : Clip(stageRect), waiting(during(5, 5, [this](Layer& layer) {
+          layer.add<ui::WaitingCover>("Buying your gift..");
+          // The coins follow the reply whenever it comes; the screen stops waiting for it.
+          layer.after(ui::replyPatienceMs, [this] {
+              refusal = "The shop did not answer yet. Look at your coins and your gifts before you try again.";
+              unanswered_ = true;
+              jumpTo("no");
+          });
+      })) {
     stopAt(3);
     during(2, 3, [this](Layer& layer) {
         auto& dialog = layer.add<ui::Dialog>("party-popper", "Your gift is bought!");
@@ -147,7 +155,8 @@ buysuccessmsg_240::buysuccessmsg_240()
     label("no", 8);
     stopAt("no");
     during(8, 8, [this](Layer& layer) {
-        auto& dialog = layer.add<ui::Dialog>("thinking-face", "The gift was not bought");
+        auto& dialog = layer.add<ui::Dialog>(
+            "thinking-face", std::exchange(unanswered_, false) ? "No answer from the shop" : "The gift was not bought");
         dialog.addMessage(refusal.isEmpty() ? QString("Please try again.") : refusal);
         dialog.addButton("close_btnmc", "OK").onTap([this] { jumpTo(1); });
     });

@@ -48,6 +48,10 @@ public:
 
     Layer& waiting;
     QString refusal;
+
+private:
+    /// The purchase was not answered in time, which is not to say that it was refused.
+    bool unanswered_ = false;
 };
 
 } // namespace velmora

@@ -20,8 +20,14 @@ public:
 private:
     void submit(const QString& code);
 
-    // Only while it waits does the reply reach the screen.
-    Layer& waiting_ = during(5, 5, [](Layer& layer) { layer.add<ui::WaitingCover>("Checking the code.."); });
+    // Only while it waits does the reply reach the screen; one that does not come leaves the code to be sent again.
+    Layer& waiting_ = during(5, 5, [this](Layer& layer) {
+        layer.add<ui::WaitingCover>("Checking the code..");
+        layer.after(ui::replyPatienceMs, [this] {
+            msg = ui::noAnswer;
+            jumpTo("f");
+        });
+    });
 };
 
 /// Shows the student's own code, asking the server for it the first time.

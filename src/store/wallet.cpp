@@ -62,7 +62,14 @@ public:
                 save(wallet, number, afterSaving);
             });
         });
-        during(2, 2, [](Layer& layer) { layer.add<ui::WaitingCover>("Saving your number.."); });
+        during(2, 2, [this](Layer& layer) {
+            layer.add<ui::WaitingCover>("Saving your number..");
+            // The number can be sent again; a reply that comes later still moves on.
+            layer.after(ui::replyPatienceMs, [this] {
+                message_ = ui::noAnswer;
+                jumpTo(1);
+            });
+        });
         stopAt(2);
     }
 
@@ -113,7 +120,15 @@ public:
                 redeem(wallet);
             });
         });
-        during(2, 2, [](Layer& layer) { layer.add<ui::WaitingCover>("Redeeming.."); });
+        during(2, 2, [this](Layer& layer) {
+            layer.add<ui::WaitingCover>("Redeeming..");
+            // A redemption that may have gone through is not offered again at once: a reply that comes later
+            // still shows it, and the balance tells.
+            layer.after(ui::replyPatienceMs, [this] {
+                message_ = "No answer yet. Look at your diamonds before you try again.";
+                jumpTo(1);
+            });
+        });
         stopAt(2);
     }
 

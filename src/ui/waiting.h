@@ -14,6 +14,8 @@ public:
 /// How long a screen that waits for a reply covers the stage before it offers a way on: a reply that has not come by
 /// then may never come.
 inline constexpr int replyPatienceMs = 8000;
+/// What such a screen then says.
+inline constexpr const char* noAnswer = "The server did not answer. Please try again!";
 
 /// Dims and blocks the whole stage while a reply is awaited.
 class WaitingCover : public Node {

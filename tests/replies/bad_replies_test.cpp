@@ -12,8 +12,8 @@
 namespace velmora {
 namespace {
 
-/// What a broken or hostile server may send instead of a good reply.
-enum class Kind { empty, refusal, tooFewFields, hugeCount, invalidUtf8, afterLeaving };
+/// What a broken or hostile server may send instead of a good reply, or that nothing comes at all.
+enum class Kind { empty, refusal, tooFewFields, hugeCount, invalidUtf8, afterLeaving, never };
 
 /// A student of the teacher's own, who signs in on the teacher's device.
 constexpr const char* taskedNumber = "9000000002";
@@ -86,6 +86,7 @@ QByteArray badReply(const Row& row, Kind kind) {
         return xml ? "<list><total>\xff\xfe</total><item><name>\xc3\x28\xed\xa0\x80</name></item></list>"
                    : fields({"\xff\xfe", "\xed\xa0\x80"});
     case Kind::afterLeaving:
+    case Kind::never:
         break;
     }
     return {};
@@ -520,7 +521,7 @@ const Row rows[] = {
     {"get_trickreactions.php", BadReplies::toTricks, BadReplies::askTrickReactions, BadReplies::pressBackKey, {"trickratingmc", "trickratingmc/close_btn"}},
     {"velmorafeedback.php", BadReplies::toFeedback, BadReplies::sendFeedback, BadReplies::pressBackKey, {"feedbackmc", "feedbackmc/close_btnmc"}, ", "},
     {"need_help.php", BadReplies::toHelp, BadReplies::askForHelp, BadReplies::pressBackKey, {"needhelpmc", "needhelpmc/close_btnmc"}},
-    {"requestchat.php", BadReplies::toChatOffer, BadReplies::askForChat, BadReplies::pressBackKey, {"chatpop", "chatpop/ecclose_btnmc1"}},
+    {"requestchat.php", BadReplies::toChatOffer, BadReplies::askForChat, BadReplies::pressBackKey, {"chatpop", "chatpop/ecclose_btnmc1 chatpop/ecclose_btnmc"}},
     {"getlivevideotopics.php", BadReplies::toSubjects, BadReplies::openLessons, BadReplies::pressBackKey, {"learnvids_mc", "learnvids_mc/backbtncat"}, "-$^$-"},
     {"trickslist.xml", BadReplies::toSubjects, BadReplies::openTricks, BadReplies::pressBackKey, {"tricksmenumc", "tricksmenumc/close_btnmc"}, "xml"},
     {"gettricktotalreactions.php", BadReplies::toSubjects, BadReplies::openTricks, BadReplies::pressBackKey, {"tricksmenumc", "tricksmenumc/close_btnmc"}},
@@ -568,7 +569,8 @@ const Row rows[] = {
 };
 
 const char* nameOf(Kind kind) {
-    static const char* const names[] = {"Empty", "Refusal", "TooFewFields", "HugeCount", "InvalidUtf8", "AfterLeaving"};
+    static const char* const names[] = {"Empty",       "Refusal",      "TooFewFields", "HugeCount",
+                                        "InvalidUtf8", "AfterLeaving", "Never"};
     return names[static_cast<int>(kind)];
 }
 
@@ -579,8 +581,8 @@ void PrintTo(const Case& each, std::ostream* out) {
 std::vector<Case> cases() {
     std::vector<Case> all;
     for (const Row& row : rows)
-        for (const Kind kind :
-             {Kind::empty, Kind::refusal, Kind::tooFewFields, Kind::hugeCount, Kind::invalidUtf8, Kind::afterLeaving})
+        for (const Kind kind : {Kind::empty, Kind::refusal, Kind::tooFewFields, Kind::hugeCount, Kind::invalidUtf8,
+                                Kind::afterLeaving, Kind::never})
             all.push_back({row, kind});
     return all;
 }
@@ -605,7 +607,10 @@ TEST_P(BadReplies, LeaveTheAppRunningAndTheProgressWhole) {
     const auto inject = [&] {
         // The huge count's list names a chapter folder that has no picture on the server.
         driver().network().allowUnanswered("app_999999999.png");
-        kind == Kind::afterLeaving ? hold(row.file) : driver().network().replace(row.file, {true, badReply(row, kind)});
+        if (kind == Kind::afterLeaving || kind == Kind::never)
+            hold(row.file);
+        else
+            driver().network().replace(row.file, {true, badReply(row, kind)});
     };
     if (!row.startsApp())
         inject();
@@ -617,7 +622,7 @@ TEST_P(BadReplies, LeaveTheAppRunningAndTheProgressWhole) {
         leave(row);
         run(300);
         release(row.file);
-    } else {
+    } else if (kind != Kind::never) {
         ASSERT_EQ(requests(row.file).front().reply.bytes, badReply(row, kind)) << "the app read the bad reply";
     }
     // A reply that leads to asking again without end shows as virtual time that cannot pass.

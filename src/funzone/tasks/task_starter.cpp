@@ -110,6 +110,8 @@ void TaskStarter::updatetaskvars(const net::Reply& reply) {
 void TaskStarter::gettaskplayvarsSub(const QString& subject) {
     subject_ = subject;
     log("task: asking for chapter " + key::tasktopicid());
+    // The overview waits for it as for a topic's task, with its way back.
+    mainScreen(Screen::taskoverviewmc).jumpTo(waiting);
     chapterTaskLoad_.restart();
     const net::Request request =
         net::Form("getchaptertaskdata.php",
@@ -120,6 +122,8 @@ void TaskStarter::gettaskplayvarsSub(const QString& subject) {
 }
 
 void TaskStarter::updatetaskvarsSub(const net::Reply& reply) {
+    if (const Clip* overview = mainScreen(Screen::taskoverviewmc).clip(); !overview || !overview->isAt(waiting))
+        return;
     const auto task = readSubjectTaskRecord(reply.fields());
     if (!task) {
         log("task: chapter refused, " + reply.fields()[0]);
@@ -138,6 +142,7 @@ void TaskStarter::updatetaskvarsSub(const net::Reply& reply) {
     key::eng_chaptertitle = task->chapterTitle;
     key::eng_curchapterid = task->chapterId;
     key::eng_curchaptertype = task->chapterType;
+    mainScreen(Screen::taskoverviewmc).jumpTo(1);
     mainScreen(Screen::teacherviews_mc).close();
     moveMainRoot(root::esub);
 }
