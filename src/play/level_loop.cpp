@@ -25,8 +25,6 @@ namespace velmora {
 
 namespace {
 
-/// A level cleared five times over starts the count again.
-constexpr int clearedLevelsInARound = 5;
 constexpr int qualifierPauseMs = 300;
 
 /// Plays another folder's screen from a label, if the screen is there. A screen without the label is a fault, which
@@ -46,9 +44,7 @@ void writeTextOf(MainScreen screen, const QString& path, const QString& words) {
 }
 
 void countCleared() {
-    key::levelclearedcount += 1;
-    if (key::levelclearedcount() >= clearedLevelsInARound)
-        key::levelclearedcount = 0;
+    key::levelclearedcount = play::clearedCountAfter(key::levelclearedcount());
 }
 
 void showSlotMachine(bool shown) {

@@ -42,6 +42,11 @@ int qualifierClockSeconds(double topicSeconds, int belt, bool wentOn, double hel
     return heldSeconds > 0 ? toWhole(heldSeconds) : usualSeconds;
 }
 
+int clearedCountAfter(int count) {
+    constexpr int clearedLevelsInARound = 5;
+    return count + 1 >= clearedLevelsInARound ? 0 : count + 1;
+}
+
 int accuracyPercent(int right, int answered) {
     if (answered <= 0)
         return 0;

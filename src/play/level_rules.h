@@ -23,6 +23,9 @@ int qualifierSeconds(double topicSeconds, int belt);
 /// had (`heldSeconds`, or the usual minute when that is no time) once the student went on from a cleared level.
 int qualifierClockSeconds(double topicSeconds, int belt, bool wentOn, double heldSeconds);
 
+/// The count of cleared levels after one more: from 0 to 4, and back to 0 at the fifth.
+int clearedCountAfter(int count);
+
 /// Right answers as a percent of all answers, to the nearest whole number, a half going up. 0 without answers.
 int accuracyPercent(int right, int answered);
 

@@ -78,6 +78,9 @@ TEST(ContestRules, TheRivalIsTheFirstListedAboveOrTheNextHundred) {
     const Fields scores{"80", "65", "40"}, names{"Ravi", "Mina", "Leela"};
     EXPECT_EQ(contests::rivalAbove(60, scores, names), (contests::Rival{80, "Ravi"}));
     EXPECT_EQ(contests::rivalAbove(30, scores, names), (contests::Rival{80, "Ravi"}));
+    // A rival on an equal score is not one to beat.
+    EXPECT_EQ(contests::rivalAbove(65, scores, names), (contests::Rival{80, "Ravi"}));
+    EXPECT_EQ(contests::rivalAbove(80, scores, names), (contests::Rival{100, ""}));
     EXPECT_EQ(contests::rivalAbove(120, scores, names), (contests::Rival{200, ""}));
     EXPECT_EQ(contests::rivalAbove(0, {}, {}), (contests::Rival{100, ""}));
     EXPECT_EQ(contests::nextHundred(230), 300);

@@ -78,11 +78,10 @@ TEST(KilledApp, StartsAgainAfterBeingKilledAtAnyPointOfItsWriting) {
         EXPECT_TRUE(answer.startsWith(R"({"ok":true)")) << answer.toStdString();
     EXPECT_THAT(app.answers[1].toStdString(), testing::HasSubstr(R"("path":)")) << "something can be tapped";
 
-    // A file is there whole or not at all.
+    // The rounds that got past the sign-up wrote the sign-in, and a kill while it was written again left it whole.
     QFile signIn(data.filePath("app/initinfo.txt"));
-    if (signIn.open(QIODevice::ReadOnly)) {
-        EXPECT_EQ(signIn.readAll(), "9000000001-$^$-");
-    }
+    ASSERT_TRUE(signIn.open(QIODevice::ReadOnly)) << "the sign-in was never written";
+    EXPECT_EQ(signIn.readAll(), "9000000001-$^$-");
 }
 
 } // namespace

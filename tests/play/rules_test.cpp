@@ -22,6 +22,28 @@ TEST(LevelRules, TheQualifierLosesTheBeltsSecondsAndNeverFallsToNothing) {
         EXPECT_EQ(qualifierSeconds(topicSeconds, belt), seconds) << topicSeconds << " on belt " << belt;
 }
 
+TEST(LevelRules, WhiteAndYellowKeepTheHeldClockOnceTheStudentWentOnAndLaterBeltsAlwaysLoseTheirSeconds) {
+    struct Case {
+        int belt;
+        bool wentOn;
+        double held;
+        int seconds;
+    };
+    const Case cases[] = {
+        {0, false, 50, 59}, {0, true, 50, 50},  {0, true, 0, 60},  {1, false, 50, 58},
+        {1, true, 50, 50},  {2, false, 50, 59}, {2, true, 50, 59}, {3, true, 50, 58},
+    };
+    for (const Case& each : cases)
+        EXPECT_EQ(qualifierClockSeconds(60, each.belt, each.wentOn, each.held), each.seconds)
+            << "belt " << each.belt << (each.wentOn ? ", went on" : "") << ", held " << each.held;
+}
+
+TEST(LevelRules, TheClearedLevelsCountFromNoneToFourAndStartAgain) {
+    const std::pair<int, int> cases[] = {{0, 1}, {3, 4}, {4, 0}, {7, 0}};
+    for (const auto& [before, after] : cases)
+        EXPECT_EQ(clearedCountAfter(before), after) << before;
+}
+
 TEST(LevelRules, AccuracyRoundsHalvesUp) {
     const std::tuple<int, int, int> cases[] = {{2, 3, 67}, {1, 2, 50}, {6, 9, 67}, {6, 11, 55},
                                                {1, 8, 13}, {3, 5, 60}, {0, 4, 0},  {0, 0, 0}};

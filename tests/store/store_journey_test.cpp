@@ -359,5 +359,18 @@ TEST_F(StoreJourney, AnAcceptedCodeBringsDiamondsEvenWhenTheEntryWasLeft) {
     EXPECT_FALSE(canTap("continue_btn"));
 }
 
+TEST_F(StoreJourney, ARefusedCodeSaysWhyAndLeavesTheDiamondsWhateverNumberItCarries) {
+    returnAsStudent(*this);
+    leavePanel();
+    const int diamonds = key::totaldiamonds();
+    driver().play("enterrefcodemc", 2);
+    fill("refcode", "AB12CD");
+    replyWith("activaterefcode.php", "failed-$-This code is used up-$-500");
+    tap("submit_btn");
+    waitFor("try_btn");
+    EXPECT_TRUE(shows("This code is used up"));
+    EXPECT_EQ(key::totaldiamonds(), diamonds);
+}
+
 } // namespace
 } // namespace velmora
