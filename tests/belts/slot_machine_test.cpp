@@ -77,10 +77,12 @@ protected:
                  {std::pair{Screen::win_msgs, "win_msgs"}, {Screen::lose_msgs, "lose_msgs"}})
                 if (std::exchange(open_[name], mainScreen(screen).isOpen()) != open_[name] && open_[name])
                     now << name;
-            // A losing spin ends on one of the five voices w01 to w05, and its message on one of its own.
+            // A losing spin ends on one of the five voices w01 to w05, and its message on one of the three life-lost
+            // voices ll1 to ll3. Each report of the loss opens the message and plays a voice of its own, so the one
+            // "llN" of a losing spin's timeline says that the loss was reported once.
             for (QString event : now)
                 events << QString("%1 %2").arg(ms).arg(event.replace(QRegularExpression("^w0[1-5]$"), "w0N")
-                                                           .replace(QRegularExpression("^ll\\d$"), "llN"));
+                                                           .replace(QRegularExpression("^ll[1-3]$"), "llN"));
         }
         return events;
     }

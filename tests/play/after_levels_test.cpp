@@ -123,12 +123,22 @@ TEST_F(AfterLevels, TheQualifierClockRunsItsSecondsOrElseAMinuteAndThenTheTimeIs
         for (int waited = 0; !key::timerstarted() && waited < 10'000; waited += 10)
             run(10);
         ASSERT_TRUE(key::timerstarted());
-        run(seconds * 1000 - 30);
+        // The hundredths of the time left: 99 after the first of a hundred ticks, and none at the end.
+        const int tickMs = seconds * 10;
+        run(tickMs - 10);
+        EXPECT_EQ(textAt("countdownmc/txt_time"), "100");
+        run(10);
+        EXPECT_EQ(textAt("countdownmc/txt_time"), "99");
+        run(seconds * 1000 - 30 - tickMs);
         EXPECT_TRUE(key::timerstarted());
         EXPECT_FALSE(shows("Time's up!"));
         run(60);
         EXPECT_FALSE(key::timerstarted());
         EXPECT_TRUE(shows("Time's up!"));
+        // Beneath the time-up banner, which covers it.
+        const std::vector<Node*> shown = drive::nodesAt(driver().stage().root(), "countdownmc/txt_time");
+        ASSERT_EQ(shown.size(), 1u);
+        EXPECT_EQ(dynamic_cast<const Text&>(*shown.front()).text(), "0");
         // Without an answer the qualifier is not passed, and its try-again starts the clock anew.
         waitFor("tryagainbtn", 40'000);
         tap("tryagainbtn");
