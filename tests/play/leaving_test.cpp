@@ -2,6 +2,7 @@
 #include "contracts/main_screens.h"
 #include "play/level_play.h"
 #include "registry/keys/belts.h"
+#include "registry/keys/navigation.h"
 
 namespace velmora {
 namespace {
@@ -116,6 +117,25 @@ TEST_F(LeavingPlay, LeavingAtTheTimeUpScreenClosesTheLevelScreensAndKeepsTheBelt
     EXPECT_EQ(savesMade(), 0) << "nothing of the left level follows into the next topic";
     EXPECT_FALSE(canTap("msgmc/genmsg_mc/clip/next_btn"));
     EXPECT_FALSE(canTap("certificatemc/nextlevel_btnmc"));
+}
+
+TEST_F(LeavingPlay, ABeltReplyThatComesForAnotherAccountLocksNoTopic) {
+    passWhiteQualifier();
+    replyWith("update_beltcomplete.php", "success-$-2031-01-09-$-9 Jan");
+    hold("update_beltcomplete.php");
+    key::topic_exits->back_mClickedFn();
+    run(1000);
+    ASSERT_EQ(requests("update_beltcomplete.php").size(), 1U);
+    const int index = int(key::topicIdArray().texts().indexOf(topicId));
+    ASSERT_EQ(key::daytopiclockArr[index], "no");
+    // Every chapter lists one topic, so only another account can stand where the belt was won, as the teacher's own
+    // does when she leaves her student's practice. The reply is read the moment it is let in.
+    const QString student = key::stud_id();
+    key::stud_id = student + "0";
+    driver().network().release("update_beltcomplete.php");
+    EXPECT_EQ(key::daytopiclockArr[index], "no");
+    EXPECT_FALSE(key::lockopendateArr().texts().contains("2031-01-09"));
+    key::stud_id = student;
 }
 
 TEST_F(LeavingPlay, ALateTargetIsKeptOffTheNextTopic) {
