@@ -15,7 +15,7 @@ namespace {
 constexpr int waiting = 3, card = 10, belts = 20, noBelts = 30, gifts = 40, giftsShown = 41, noGifts = 50;
 constexpr QRectF cardBox{100, 84, 600, 380};
 constexpr QRectF photoFrame{24, 70, 170, 170};
-/// A photo is fitted into this box, proportions kept, and centred in the round frame, which clips its corners.
+/// The picture that stands in for a photo is fitted into this box and centred in the round frame.
 constexpr double photoSide = 142;
 
 ui::Ribbon& pageTitle(Layer& layer, const QString& words) {
@@ -52,8 +52,14 @@ profilemc_244::profilemc_244(QRectF box)
     row(3, "coin", "bars_txt", key::pcoins() + " Gold Bars");
     row(4, "eye", "views_txt", "Profile views: " + key::pviews());
 
+    // A photo fills the whole round frame, so that the frame's own edge is the only curve that cuts it.
     if (const QString address = serverPictureAddress(key::pimage()); !address.isEmpty())
-        imgclip.load(address);
+        imgclip.load(address, [this](bool loaded) {
+            if (!loaded)
+                return;
+            imgclip.setBox(imgclip.parentNode()->rect());
+            imgclip.setCovering();
+        });
 }
 
 studprofilemc_242::studprofilemc_242() : Clip(stageRect) {
@@ -124,7 +130,7 @@ void studprofilemc_242::buildCard(Layer& layer) {
         profile.add<ui::Button>("belts_btn", "Belts", QRectF(24, 296, 264, 64), ui::blue, "martial-arts-uniform");
     beltsButton.onTap([this] { playFrom("showbelts"); });
     auto& giftsButton =
-        profile.add<ui::Button>("gifts_btn", "Gifts", QRectF(312, 296, 264, 64), ui::Primary, "wrapped-gift");
+        profile.add<ui::Button>("gifts_btn", "Gifts", QRectF(312, 296, 264, 64), ui::violet, "wrapped-gift");
     giftsButton.onTap([this] { playFrom("showgifts"); });
     // Filled by nothing yet: it shows gifts once something gives it their names.
     layer.addNamed<pobjsmc_263>("pobjsmc", QRectF(0, 480, 800, 0));
