@@ -164,8 +164,15 @@ tricksmenumc_544::tricksmenumc_544() : Clip(stageRect) {
     label("sl", shown - 1);
     stopAt(shown);
     during(shown - 1, shown, [this](Layer& layer) {
-        layer.addNamed<tricksthumbsmc_545>(
+        auto& list = layer.addNamed<tricksthumbsmc_545>(
             "tricksthumbs", [this](int index) { openTrick(index); }, [this](int index) { rateTrick(index); }, counted_);
+        // A lone trick stands where the full grid would put it, with a word beside it where the sky would be bare.
+        if (list.content.childNodes().size() == 1)
+            ui::popIn(layer.add<ui::NoteCard>(
+                          "clapper-board", "Each trick is a short film. Watch it, then try it on a sum of your own!",
+                          QPointF(list.x() + tileSize.width() + 30 + ui::NoteCard::cardSize.width() / 2,
+                                  list.y() + ui::NoteCard::cardSize.height() / 2)),
+                      300);
         auto& close = layer.add<ui::CloseButton>("close_btnmc", ui::RoundButton::topRight);
         at(shown, [this, &close] { close.onTap([this] { closeList(); }); });
     });
