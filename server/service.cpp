@@ -1,5 +1,6 @@
 #include "service.h"
 
+#include "model/devices.h"
 #include "routes/routes.h"
 #include "storage/files.h"
 
@@ -46,11 +47,14 @@ Reply Service::run(const Handler& handler, const Request& request, bool speaksJs
         const std::scoped_lock lock(turn_);
         auto transaction = database_.begin();
         const qint64 changesBefore = database_.changes();
-        const Reply reply = handler({form, database_, outbox_, uploads_, options_, request.origin, clock_()});
+        const Reply reply = handler({form, database_, outbox_, uploads_, options_, request.origin, clock_(),
+                                     keyOf(database_, request.deviceKey)});
         if (database_.changes() != changesBefore && isDiskFull())
             throw std::runtime_error("database or disk is full");
         transaction.commit();
         return reply;
+    } catch (const Forbidden&) {
+        return httpError(HttpStatus::Forbidden);
     } catch (const Refusal& refusal) {
         return speaksJson ? jsonFailure(refusal.message) : failure(refusal.message);
     } catch (const BadRequest& bad) {

@@ -8,21 +8,29 @@ namespace velmora::server {
 namespace {
 
 constexpr auto loopback = "127.0.0.1";
+constexpr auto deviceKeyHeader = "X-Velmora-Device-Key";
 constexpr size_t largestBody = 2 * 1024 * 1024;
 // An idle connection holds a thread, and each running app keeps six of them.
 constexpr size_t threads = 48;
 
 Request requestOf(const httplib::Request& wire, const QString& origin) {
     const auto mark = wire.target.find('?');
-    return {origin, QString::fromStdString(wire.path),
+    return {origin,
+            QString::fromStdString(wire.path),
             QByteArray::fromStdString(mark == std::string::npos ? "" : wire.target.substr(mark + 1)),
-            QByteArray::fromStdString(wire.get_header_value("Content-Type")), QByteArray()};
+            QByteArray::fromStdString(wire.get_header_value("Content-Type")),
+            QByteArray(),
+            QByteArray::fromStdString(wire.get_header_value(deviceKeyHeader))};
 }
 
 void send(const Reply& reply, httplib::Response& wire) {
     if (reply.status != HttpStatus::Ok)
         wire.status = static_cast<int>(reply.status);
     wire.set_header("X-Content-Type-Options", "nosniff");
+    if (!reply.deviceKey.isEmpty()) {
+        wire.set_header(deviceKeyHeader, reply.deviceKey.toStdString());
+        wire.set_header("Cache-Control", "no-store");
+    }
     if (reply.body.isEmpty())
         return;
     // A provider of known length is sent uncompressed, which on loopback is faster. The library leaves ranges

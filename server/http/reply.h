@@ -13,6 +13,8 @@ struct Reply {
     QByteArray body;
     QByteArray contentType = "text/plain; charset=utf-8";
     HttpStatus status = HttpStatus::Ok;
+    /// A key given to the device with this reply, outside the body.
+    QByteArray deviceKey;
 };
 
 /// What the fields of a reply, or the entries of a list inside one, are joined by.

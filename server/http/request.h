@@ -12,11 +12,14 @@ struct Request {
     QByteArray query;
     QByteArray contentType;
     QByteArray body;
+    /// The key that the device showed, if any.
+    QByteArray deviceKey;
 };
 
 enum class HttpStatus {
     Ok = 200,
     Malformed = 400,
+    Forbidden = 403,
     NotFound = 404,
     WrongMethod = 405,
     TooLarge = 413,
@@ -27,6 +30,9 @@ enum class HttpStatus {
 struct BadRequest {
     HttpStatus status;
 };
+
+/// Thrown for a request about an account that the asking device holds no key for.
+struct Forbidden {};
 
 /// Thrown to turn a request down and undo its changes. The message is fit to be shown to the user.
 struct Refusal {

@@ -2,8 +2,6 @@
 
 #include "model/students.h"
 
-#include <QDateTime>
-
 namespace velmora::server {
 
 /// What the accounts under one number share. The number is empty for a student whom a teacher added without one.
@@ -22,12 +20,5 @@ qint64 countAccounts(Database& database, qint64 phone);
 QString messengerNumberOf(Database& database, const Student& student);
 /// Returns the new balance.
 qint64 addDiamonds(Database& database, qint64 phone, qint64 diamonds);
-
-/// Whether the device may use the phone's accounts. The first device to sign in may; any other needs a code.
-bool admitDevice(Database& database, qint64 phone, const QString& device);
-/// A new four-digit code for the device, in place of any earlier one. Only its digest is stored.
-QString issueCode(Database& database, qint64 phone, const QString& device, const QDateTime& now);
-/// Uses up one try. The right code admits the device, once.
-bool confirmCode(Database& database, qint64 phone, const QString& device, const QString& code, const QDateTime& now);
 
 } // namespace velmora::server

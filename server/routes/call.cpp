@@ -1,5 +1,7 @@
 #include "routes/call.h"
 
+#include "model/devices.h"
+
 #include <QJsonDocument>
 #include <QLocale>
 
@@ -12,11 +14,18 @@ QString jsonText(const QJsonObject& object) {
 
 } // namespace
 
-Student Call::student(const QString& name) const {
+Student Call::anyStudent(const QString& name) const {
     const auto found = findStudent(database, form.text(name).toLongLong());
     if (!found)
         throw Refusal{"This account is not known."};
     return *found;
+}
+
+Student Call::student(const QString& name) const {
+    Student found = anyStudent(name);
+    if (!mayReach(database, key, found))
+        throw Forbidden{};
+    return found;
 }
 
 QString Call::classId(const QString& name) const {
@@ -39,8 +48,9 @@ QJsonObject Call::pairs(const QStringList& names) const {
 }
 
 void Call::keepEvent(const char* kind, const QStringList& names) const {
+    const qint64 about = form.text("stud_id").toLongLong() == 0 ? 0 : student().id;
     database.run("INSERT INTO events (student, kind, details, happened) VALUES (nullif(?, 0), ?, ?, ?)",
-                 {form.text("stud_id").toLongLong(), kind, jsonText(pairs(names)), now.toSecsSinceEpoch()});
+                 {about, kind, jsonText(pairs(names)), now.toSecsSinceEpoch()});
 }
 
 void Call::keepMessage(const char* kind, const QStringList& names) const {

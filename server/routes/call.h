@@ -30,9 +30,13 @@ struct Call {
     const Options& options;
     QString origin;
     QDateTime now;
+    /// The key that the asking device showed; 0 for none that the server holds.
+    qint64 key = 0;
 
-    /// The account whose id is in this pair; refuses an unknown one.
+    /// The account whose id is in this pair; refuses an unknown one, and one that the asking device may not reach.
     Student student(const QString& name = "stud_id") const;
+    /// The same for a pair that may name anybody's account, as a public profile does.
+    Student anyStudent(const QString& name) const;
     /// The entry whose id is in this pair; refuses an unknown one.
     template <typename Item>
     const Item& listed(const std::vector<Item>& items, const QString& name) const {
@@ -51,7 +55,7 @@ struct Call {
     QString address(const QString& path) const { return origin + "/velmora/" + path; }
     /// Those of these pairs that were sent, unchanged.
     QJsonObject pairs(const QStringList& names) const;
-    /// Keeps these pairs as a usage event, whether or not a student has signed in.
+    /// Keeps these pairs as a usage event, whether or not a student has signed in; refuses one about another's account.
     void keepEvent(const char* kind, const QStringList& names) const;
     /// Keeps these pairs as a message from the student.
     void keepMessage(const char* kind, const QStringList& names) const;

@@ -57,7 +57,10 @@ Reply saveLevel(const Call& call) {
     const Student student = call.student();
     const qint64 topic = call.topic("content_id").id;
     Progress progress = loadProgress(call.database, student.id, topic);
-    progress.levels = std::max(progress.levels, call.form.number("clevel", 1, levelsPerTopic));
+    const qint64 level = call.form.number("clevel", 1, levelsPerTopic);
+    if (level > progress.levels + 1)
+        throw Refusal{"Please clear the levels before this one first."};
+    progress.levels = std::max(progress.levels, level);
     saveProgress(call.database, student.id, topic, progress);
     for (int belt = 0; belt < progress.levels / levelsPerBelt; ++belt)
         awardBelt(call.database, student, topic, belt, call.now);
@@ -94,7 +97,12 @@ Reply savePassedQualifier(const Call& call) {
 }
 
 Reply saveBelt(const Call& call) {
-    awardBelt(call.database, call.student(), call.topic().id, call.form.choice("belt", beltNames), call.now);
+    const Student student = call.student();
+    const qint64 topic = call.topic().id;
+    const int belt = call.form.choice("belt", beltNames);
+    if (loadProgress(call.database, student.id, topic).levels < (belt + 1) * levelsPerBelt)
+        throw Refusal{"Please clear this belt's levels first."};
+    awardBelt(call.database, student, topic, belt, call.now);
     const DayLock lock(call.now.date());
     return success(separator::dash, {lock.longDate, lock.shortDate});
 }

@@ -32,9 +32,10 @@ std::vector<Field> beltCounts(Database& database, qint64 student) {
     return counts;
 }
 
+/// Anybody's profile is open to all, as the store's buyers and the toppers are.
 Reply profileRecord(const Call& call) {
     Database& database = call.database;
-    const Student student = call.student();
+    const Student student = call.anyStudent("stud_id");
     countOpening(database, tally::profile, student.id);
     const auto gifts = giftsByRecipient(database, student.id);
     std::vector<std::pair<int, Field>> fields{
@@ -64,7 +65,7 @@ Reply profileRecord(const Call& call) {
 }
 
 Reply beltPage(const Call& call) {
-    const Student student = call.student("id");
+    const Student student = call.anyStudent("id");
     const int belt = call.form.choice("belt", beltNames);
     QStringList lines;
     for (const Row& row : call.database.rows(

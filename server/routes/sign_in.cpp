@@ -1,4 +1,5 @@
 // Signing in by phone number, and the other ways to an account's record.
+#include "model/devices.h"
 #include "model/phones.h"
 #include "routes/routes.h"
 #include "routes/user_record.h"
@@ -26,26 +27,36 @@ Reply signIn(const Call& call) {
     SignIn outcome;
     if (countAccounts(call.database, phone) == 0)
         outcome.createdAccount = signUp(call, phone);
-    outcome.needsCode = !admitDevice(call.database, phone, device);
-    if (outcome.needsCode)
+    const Admission admission = admitDevice(call.database, phone, device, call.key, call.now);
+    if (!admission.admitted) {
         call.outbox.send("code", {{"to", number}, {"code", issueCode(call.database, phone, device, call.now)}});
-    return userRecord(call, separator::wide, studentsOnPhone(call.database, phone), outcome);
+        return recordBeforeCode(call, number);
+    }
+    Reply record = userRecord(call, separator::wide, studentsOnPhone(call.database, phone), outcome);
+    record.deviceKey = admission.newKey;
+    return record;
 }
 
+/// The record before the code names no account, so the code alone tells the phone; an older app names one.
 Reply verifyCode(const Call& call) {
+    const auto named = findStudent(call.database, call.form.text("stud_id").toLongLong());
+    const Admission admission = confirmCode(call.database, named ? std::optional(named->phone) : std::nullopt,
+                                            call.form.detail("device_id"), call.form.text("OTP"), call.key, call.now);
     // A wrong code is answered, not thrown, so that the try it used up is committed.
-    return confirmCode(call.database, call.student().phone, call.form.detail("device_id"), call.form.text("OTP"),
-                       call.now)
-               ? success()
-               : failure("This code is wrong or has expired.");
+    if (!admission.admitted)
+        return failure("This code is wrong or has expired.");
+    Reply accepted = success();
+    accepted.deviceKey = admission.newKey;
+    return accepted;
 }
 
 Reply practisedAccount(const Call& call) {
     return userRecord(call, separator::comma, {call.student()});
 }
 
+/// An expert's link brings a new device, which signs in with this number and then needs the expert's code.
 Reply expertNumber(const Call& call) {
-    const Student expert = call.student("expert_id");
+    const Student expert = call.anyStudent("expert_id");
     if (!expert.expert)
         throw Refusal{"This expert is not known."};
     return success(separator::dash, {loadPhone(call.database, expert.phone).number});

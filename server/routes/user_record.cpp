@@ -63,39 +63,53 @@ Fields accountFields(const Call& call, const Student& student, bool isNew, bool 
     return fields;
 }
 
-Fields phoneFields(const Call& call, const std::vector<Student>& accounts, SignIn signIn, bool lockIsOn) {
-    const Student& first = accounts.front();
-    const Phone phone = loadPhone(call.database, first.phone);
-    const bool askedForAdvisor = std::ranges::any_of(
-        accounts, [&call](const Student& student) { return call.hasSent(student, message::advisorRequest); });
+/// What the record says whoever asks: the server's own settings.
+Fields serverFields(const Call& call) {
     return {
-        {1, accounts.size()},
         {3, "127.0.0.1"},
         {4, "yes"}, // fromvelmora
         {9, "∞"},
-        {11, yesOrNo(call.options.advisor && !askedForAdvisor)},
         {12, "IN"},
-        {13, yesOrNo(signIn.createdAccount != 0)},
         {16, "yes"}, // fbpermition: start-up does not ask for the publish permission
         {18, "no"},  // displayparentinfo
         {19, "yes"}, // rateitwithlater
         {20, yesOrNo(call.options.maintenance)},
-        {23, phone.diamonds},
-        {24, orNone(phone.number)},
-        {25, orNone(accounts.size() == 1 ? first.referralCode : QString())},
-        {35, yesOrNo(signIn.needsCode)},
-        {39, yesOrNo(lockIsOn)},
         {45, medalScores[0]},
         {46, medalScores[1]},
         {47, medalScores[2]},
         {48, medalComplexities[0]},
         {49, medalComplexities[1]},
         {50, medalComplexities[2]},
-        {57, yesOrNo(first.expert)},
     };
 }
 
+Fields phoneFields(const Call& call, const std::vector<Student>& accounts, SignIn signIn, bool lockIsOn) {
+    const Student& first = accounts.front();
+    const Phone phone = loadPhone(call.database, first.phone);
+    const bool askedForAdvisor = std::ranges::any_of(
+        accounts, [&call](const Student& student) { return call.hasSent(student, message::advisorRequest); });
+    Fields fields = serverFields(call);
+    fields.insert(fields.end(), {
+                                    {1, accounts.size()},
+                                    {11, yesOrNo(call.options.advisor && !askedForAdvisor)},
+                                    {13, yesOrNo(signIn.createdAccount != 0)},
+                                    {23, phone.diamonds},
+                                    {24, orNone(phone.number)},
+                                    {25, orNone(accounts.size() == 1 ? first.referralCode : QString())},
+                                    {35, "no"},
+                                    {39, yesOrNo(lockIsOn)},
+                                    {57, yesOrNo(first.expert)},
+                                });
+    return fields;
+}
+
 } // namespace
+
+Reply recordBeforeCode(const Call& call, const QString& number) {
+    Fields fields = serverFields(call);
+    fields.insert(fields.end(), {{1, 0}, {11, "no"}, {13, "no"}, {24, number}, {35, "yes"}, {39, "no"}, {57, "no"}});
+    return record(separator::wide, recordSize, fields);
+}
 
 Reply userRecord(const Call& call, const char* fieldSeparator, const std::vector<Student>& accounts, SignIn signIn) {
     const bool lockIsOn = std::ranges::any_of(accounts, isKeptToTasks);

@@ -60,7 +60,7 @@ Shell::Shell()
                       })),
       namengendermc(addNamed<namengendermc_27>("signup", [this](const QString& number) { signIn.signInWith(number); })),
       otpcheckmc(addNamed<otpcheckmc_39>(
-          "otpcheckmc", [this] { signIn.confirmed(); }, [this] { signIn.askPhoneForNewSignUp(); })),
+          "otpcheckmc", [this] { signIn.codeAccepted(); }, [this] { signIn.askPhoneForNewSignUp(); })),
       maintenance_mc(addNamed<maintenance_mc_58>("maintenance_mc")),
       v_upgrade_mc(addNamed<v_upgrade_mc_55>("v_upgrade_mc")),
       welcomevertmc(addNamed<welcomevertmc_85>("welcomevertmc")),

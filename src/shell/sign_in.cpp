@@ -214,11 +214,18 @@ void SignIn::waitForTheUser() {
     shell_.loading.setBusy(false);
 }
 
-void SignIn::confirmed() {
+void SignIn::codeAccepted() {
     // A code works once, and covers all accounts of the phone.
     key::sendotp = false;
     if (!unconfirmedNumber_.isEmpty())
         createUserPhoneInfoOffline(std::exchange(unconfirmedNumber_, {}));
+    // Until its code was accepted the device was shown no account; now it may see them.
+    if (key::numofusers() < 1)
+        return getVariablesPhonePhp();
+    confirmed();
+}
+
+void SignIn::confirmed() {
     shell_.loading.setBusy(true);
     checkversion();
 }

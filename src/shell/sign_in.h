@@ -20,8 +20,8 @@ public:
     void userselected(int index);
     /// Shows the account list, after signing in anew if the phone has gained an account.
     void reloadaccounts();
-    /// Goes on with a sign-in that needs no code, or whose code was accepted.
-    void confirmed();
+    /// Goes on once the server has accepted the phone's code on this device.
+    void codeAccepted();
 
     /// Signs in with the number that the server holds for `fb_userid`, or asks for one to link.
     void checkfbloginphonephp();
@@ -37,6 +37,8 @@ private:
     bool updateVariables(const net::Reply& reply);
     void useAccount();
     void confirm();
+    /// Goes on with a sign-in that needs no code, or whose code was accepted.
+    void confirmed();
     void waitForTheUser();
     void checkversion();
     bool updateCv(const net::Reply& reply);

@@ -1,9 +1,11 @@
 #include "account/profile_record.h"
 #include "account/profile_showcase.h"
+#include "contracts/belts.h"
 #include "contracts/navigation.h"
 #include "navigation/main_module.h"
 #include "registry/keys/account.h"
 #include "registry/keys/shell.h"
+#include "support/signing_in.h"
 #include "ui/scrolling.h"
 
 namespace velmora {
@@ -17,9 +19,13 @@ class Profile : public MainModule {
 protected:
     void SetUp() override { start(); }
 
-    void earn(const QString& student, const char* belt) {
+    /// Clears the belt's levels, which wins it and the belts below it.
+    void earn(const char* belt) {
+        const auto place =
+            std::ranges::find_if(allBelts, [belt](const Belt& each) { return QString(each.name) == belt; });
+        ASSERT_TRUE(clearLevels(*this, QString::number(evenAndOdd), levelsPerBelt * int(place - allBelts.begin() + 1)));
         ASSERT_TRUE(askServer(net::Form("update_beltcomplete.php",
-                                        {{"stud_id", student}, {"topic_id", evenAndOdd}, {"belt", belt}}))
+                                        {{"stud_id", key::stud_id}, {"topic_id", evenAndOdd}, {"belt", belt}}))
                         .fields()
                         .success());
     }
@@ -41,8 +47,8 @@ protected:
 
 TEST_F(Profile, ShowsTheCardThenTheBeltsAndGiftsThatTheServerHolds) {
     practise();
-    earn(key::stud_id(), "Yellow");
-    earn(key::stud_id(), "Blue");
+    earn("Yellow");
+    earn("Blue");
     buy(key::stud_id(), 101, "My Father");
     for (int bought = 0; bought < 5; ++bought)
         buy(key::stud_id(), 102, "My Teacher");
@@ -59,8 +65,8 @@ TEST_F(Profile, ShowsTheCardThenTheBeltsAndGiftsThatTheServerHolds) {
     waitFor("b_btn");
     run(800);
     shot("profile belts");
-    EXPECT_EQ(textAt("y_mc/count") + textAt("b_mc/count") + textAt("w_mc/count"), "110");
-    tap("w_btn");
+    EXPECT_EQ(textAt("y_mc/count") + textAt("b_mc/count") + textAt("w_mc/count"), "111");
+    tap("p_btn");
     tap("b_btn");
     EXPECT_THAT(driver().device().openedUrls, ElementsAre(mainscrolobjs1_247::beltPage(key::stud_id(), "Blue")));
     EXPECT_TRUE(driver().device().openedUrls[0].endsWith("/my_belts.php?id=" + key::stud_id() + "&belt=Blue"));
@@ -117,7 +123,7 @@ TEST_F(Profile, OpensOnThePageAskedForOrItsNoticeWhenThereIsNothing) {
         waitFor(shown);
         mainScreen(Screen::studprofilemc).close();
     }
-    earn(key::stud_id(), "White");
+    earn("White");
     open("cer");
     waitFor("w_btn");
     shot("profile belts of one");

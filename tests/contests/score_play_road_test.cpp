@@ -191,8 +191,7 @@ TEST_F(NewStudent, TheClassPickedAtSignUpIsHerOwnAndOpensScorePlayInTheSameSessi
     EXPECT_FALSE(shows("Only in your own class"));
 
     // Two levels cleared, as two played levels would store them.
-    askServer(net::Form("update_streaks.php",
-                        {{"stud_id", Key("stud_id").text()}, {"content_id", key::topicIdArray[0]}, {"clevel", 2}}));
+    clearLevels(*this, key::topicIdArray[0], 2);
     back();
     waitFor("topicbtnmc0");
     tap("topicbtnmc0");

@@ -17,10 +17,11 @@ protected:
     /// Another student's score in this week's contest.
     void rivalScores(const QString& number, int score) {
         const net::Form signIn("userlogin_multiple.php", {{"paytmphone", number}, {"device_id", "rival"}});
-        const QString rival = askServer(signIn).fields("-$^$-")[2];
-        const QString contest = askServer(net::Form("get_wcontest_info.php", {{"stud_id", rival}})).fields("-$^$-")[8];
-        askServer(net::Form("save_wc_scores.php",
-                            {{"stud_id", rival}, {"wc_score", score}, {"wc_id", contest}, {"wc_save", "yes"}}));
+        const QString rival = askServerAsAnotherDevice(signIn).fields("-$^$-")[2];
+        const QString contest =
+            askServerAsAnotherDevice(net::Form("get_wcontest_info.php", {{"stud_id", rival}})).fields("-$^$-")[8];
+        askServerAsAnotherDevice(net::Form(
+            "save_wc_scores.php", {{"stud_id", rival}, {"wc_score", score}, {"wc_id", contest}, {"wc_save", "yes"}}));
     }
 
     /// Starts the app and then opens the contest from the zone chooser.

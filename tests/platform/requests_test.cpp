@@ -2,11 +2,15 @@
 #include "http/form.h"
 #include "platform/net/net.h"
 #include "platform/net/transport.h"
+#include "platform/storage/storage.h"
 #include "platform/storage/xml_lists.h"
 #include "platform_fixture.h"
 #include "server/server_process.h"
 
+#include <QFileInfo>
 #include <QUrl>
+#include <gmock/gmock.h>
+#include <thread>
 
 namespace velmora {
 namespace {
@@ -73,6 +77,74 @@ TEST_F(Requests, OnlyTheTrustedServerIsAnswered) {
     net::HttpsTransport elsewhere;
     ASSERT_TRUE(elsewhere.trust("https://127.0.0.2:1", data.path() + "/server/cert.pem"));
     EXPECT_FALSE(fetch(elsewhere).ok) << "a certificate is trusted for its own server alone";
+}
+
+/// A server that only notes the device key that each request shows.
+class KeyWatcher {
+public:
+    explicit KeyWatcher(const QString& folder)
+        : server_((folder + "/cert.pem").toStdString().c_str(), (folder + "/key.pem").toStdString().c_str()) {
+        server_.Post(".*", [this](const httplib::Request& request, httplib::Response& response) {
+            const std::scoped_lock lock(mutex_);
+            shown_.push_back(request.get_header_value(server::deviceKeyHeader));
+            response.set_content("success", "text/plain");
+        });
+        port_ = server_.bind_to_any_port("127.0.0.1");
+        thread_ = std::jthread([this] { server_.listen_after_bind(); });
+    }
+    ~KeyWatcher() { server_.stop(); }
+
+    QString address() const { return QString("https://127.0.0.1:%1").arg(port_); }
+    std::vector<std::string> shown() {
+        const std::scoped_lock lock(mutex_);
+        return shown_;
+    }
+
+private:
+    httplib::SSLServer server_;
+    int port_ = 0;
+    std::mutex mutex_;
+    std::vector<std::string> shown_;
+    std::jthread thread_;
+};
+
+TEST_F(Requests, TheDeviceKeyIsKeptPrivateAndShownOnlyToTheServerThatGaveIt) {
+    ASSERT_TRUE(storage::useDataFolder(data.path()));
+    const server::ServerProcess own(data.path() + "/server");
+    const QString address = QString("https://127.0.0.1:%1").arg(own.port());
+    const auto post = [](net::HttpsTransport& transport, const QString& url, const QByteArray& form) {
+        std::optional<net::Reply> reply;
+        transport.send({"POST", url, "application/x-www-form-urlencoded", form},
+                       [&](const net::Reply& answer) { reply = answer; });
+        while (!reply)
+            QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+        return reply->text();
+    };
+    const QString coins = address + "/velmora/update_velmora_coins.php";
+    {
+        net::HttpsTransport app;
+        ASSERT_TRUE(app.trust(address, data.path() + "/server/cert.pem"));
+        post(app, address + "/velmora/userlogin_multiple.php", "paytmphone=9000000001&device_id=home");
+    }
+    const QFileInfo kept(storage::path(Folder::App, "device_key.txt"));
+    ASSERT_TRUE(kept.exists());
+    EXPECT_FALSE(kept.permissions() & (QFile::ReadGroup | QFile::WriteGroup | QFile::ReadOther | QFile::WriteOther));
+
+    net::HttpsTransport started;
+    ASSERT_TRUE(started.trust(address, data.path() + "/server/cert.pem"));
+    EXPECT_EQ(post(started, coins, "stud_id=1&total_coins=5"), "success") << "the key of the last run is shown";
+    net::HttpsTransport stranger(net::HttpsTransport::KeyStore::Memory);
+    ASSERT_TRUE(stranger.trust(address, data.path() + "/server/cert.pem"));
+    EXPECT_EQ(post(stranger, coins, "stud_id=1&total_coins=5"), "") << "refused without it";
+
+    // Another server, even one that the app is told to trust instead, never sees it, and is not disturbed.
+    { const server::ServerProcess certified(data.path() + "/other"); }
+    KeyWatcher other(data.path() + "/other");
+    net::HttpsTransport elsewhere;
+    ASSERT_TRUE(elsewhere.trust(other.address(), data.path() + "/other/cert.pem"));
+    EXPECT_EQ(post(elsewhere, other.address() + "/velmora/checkversion.php", "stud_id=1"), "success");
+    EXPECT_THAT(other.shown(), testing::ElementsAre(""));
+    EXPECT_EQ(post(started, coins, "stud_id=1&total_coins=6"), "success") << "the key for its own server stays";
 }
 
 TEST_F(Requests, AListFileWithEntitiesGivesNoLists) {

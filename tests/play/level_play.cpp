@@ -14,9 +14,7 @@ void LevelPlay::openTopics(int finishedLevels, const QString& settings) {
     askServer(net::Form("savestudentnamengender.php",
                         {{"stud_id", key::stud_id()}, {"cert_name", "Asha"}, {"cert_gender", "female"}}));
     topicId = key::topicIdArray[0];
-    if (finishedLevels > 0)
-        askServer(net::Form("update_streaks.php",
-                            {{"stud_id", key::stud_id()}, {"content_id", topicId}, {"clevel", finishedLevels}}));
+    clearLevels(*this, topicId, finishedLevels);
 }
 
 void LevelPlay::chooseBelts() {

@@ -249,7 +249,8 @@ public:
     /// A number that has signed in on another device, typed in on this one.
     static void toCodeForm(BadReplies& test) {
         toSignUp(test);
-        test.askServer(net::Form("userlogin_multiple.php", {{"paytmphone", someNumber}, {"device_id", "another"}}));
+        test.askServerAsAnotherDevice(
+            net::Form("userlogin_multiple.php", {{"paytmphone", someNumber}, {"device_id", "another"}}));
         typeNumber(test);
         test.waitFor("otpcheckmc/number_txt");
     }

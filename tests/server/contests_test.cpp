@@ -70,6 +70,7 @@ TEST_F(ServerContests, ABeltShowsOnceOnItsClassesWallTheProfileAndTheEscapedPage
     post("updateclass_flash.php", {{"stud_id", id}, {"stud_class", 2}});
     finishLevel(id, 3);
     now = now.addSecs(7200);
+    finishLevel(id, 6);
     for (const char* belt : {"White", "Yellow", "Yellow"})
         EXPECT_TRUE(accepts("update_beltcomplete.php", {{"stud_id", id}, {"topic_id", evenAndOdd}, {"belt", belt}}));
 

@@ -45,7 +45,7 @@ TEST(ServerProgram, ReadsItsOptionsFileKeepsItsCertificateAndLogsNothing) {
     client->set_ca_cert_path(data.filePath("first.pem").toStdString());
     EXPECT_EQ(postForm(*client, "userlogin_multiple.php", signInForm).split("-$^$-").value(20), "yes");
     EXPECT_TRUE(postForm(*client, "checkversion.php", "stud_id=1&versionvar=v_2.3.2").startsWith("success,yes"));
-    postForm(*client, "userlogin_multiple.php", "paytmphone=9876543210&device_id=other");
+    postForm(*server.client(), "userlogin_multiple.php", "paytmphone=9876543210&device_id=other");
 
     server.process().terminate();
     EXPECT_TRUE(server.process().waitForFinished());
@@ -64,19 +64,20 @@ TEST(ServerProgram, RefusesWhatItCannotReadAndGoesOn) {
         return true;
     };
     const auto status = [](const httplib::Result& result) { return result ? result->status : -1; };
-    postForm(*server.client(), "userlogin_multiple.php", signInForm);
+    std::string key;
+    postForm(*server.client(), "userlogin_multiple.php", signInForm, &key);
 
     for (const char* filler : {"%zz", "%", "%FF", "%E0%A4", "%00"})
-        EXPECT_EQ(status(server.client()->Post(coins, save + filler, "text/xml")), 400) << filler;
-    EXPECT_EQ(status(server.client()->Post(coins, huge, "text/xml")), 413);
-    EXPECT_EQ(status(server.client()->Post(coins, inChunks, "image/png")), 413);
-    EXPECT_EQ(status(server.client()->Delete(coins)), 405);
+        EXPECT_EQ(status(server.client(key)->Post(coins, save + filler, "text/xml")), 400) << filler;
+    EXPECT_EQ(status(server.client(key)->Post(coins, huge, "text/xml")), 413);
+    EXPECT_EQ(status(server.client(key)->Post(coins, inChunks, "image/png")), 413);
+    EXPECT_EQ(status(server.client(key)->Delete(coins)), 405);
     for (const char* path :
          {"/velmora/nothing.php", "/velmora/%2e%2e/key.pem", "/..%2fkey.pem", "/../bin/velmora-server"})
-        EXPECT_EQ(status(server.client()->Get(path)), 404) << path;
-    server.client()->Get("/velmora/about", {{"Range", "bytes=100-99999999"}});
+        EXPECT_EQ(status(server.client(key)->Get(path)), 404) << path;
+    server.client(key)->Get("/velmora/about", {{"Range", "bytes=100-99999999"}});
 
-    const auto client = server.client();
+    const auto client = server.client(key);
     postForm(*client, "savestudentnamengender.php?stud_id=1&cert_name=Query", "cert_name=A%26B+%2B+%E0%A4%86");
     EXPECT_THAT(at(postForm(*client, "userlogin_multiple.php", signInForm).split("-$^$-"), {8, 36}),
                 ElementsAre("0", "A&B + आ"));
@@ -85,12 +86,13 @@ TEST(ServerProgram, RefusesWhatItCannotReadAndGoesOn) {
 TEST(ServerProgram, KeepsEveryAnsweredSaveThroughAHundredKills) {
     const QTemporaryDir data;
     qint64 kept = 0;
+    std::string key;
     for (int round = 0; round <= 100; ++round) {
         ServerProcess server(data.path());
-        const auto client = server.client();
+        const auto client = server.client(key);
         // Each save adds one diamond, so the balance counts them. The one under way at the kill may count too.
         const qint64 balance =
-            postForm(*client, "userlogin_multiple.php", signInForm).split("-$^$-").value(23, "-1").toLongLong();
+            postForm(*client, "userlogin_multiple.php", signInForm, &key).split("-$^$-").value(23, "-1").toLongLong();
         ASSERT_THAT(balance - kept, testing::AnyOf(0, 1)) << "round " << round;
         kept = balance;
 

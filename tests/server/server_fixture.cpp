@@ -23,11 +23,21 @@ void ServerTest::restart(Options options, const QString& installation) {
 }
 
 Reply ServerTest::send(const QString& path, const Pairs& query, const QByteArray& picture) {
-    return service->answer({origin, "/velmora/" + path, encode(query), picture.isEmpty() ? "" : "image/png", picture});
+    return answer({origin, "/velmora/" + path, encode(query), picture.isEmpty() ? "" : "image/png", picture}, query);
+}
+
+Reply ServerTest::answer(Request request, const Pairs& pairs) {
+    const auto named = std::ranges::find(pairs, QString("device_id"), &std::pair<QString, QVariant>::first);
+    const QString from = named == pairs.end() ? device : named->second.toString();
+    request.deviceKey = keys[from];
+    Reply reply = service->answer(request);
+    if (!reply.deviceKey.isEmpty())
+        keys[from] = reply.deviceKey;
+    return reply;
 }
 
 QString ServerTest::post(const QString& endpoint, const Pairs& pairs) {
-    const Reply reply = service->answer({origin, "/velmora/" + endpoint, "", "text/xml", encode(pairs)});
+    const Reply reply = answer({origin, "/velmora/" + endpoint, "", "text/xml", encode(pairs)}, pairs);
     EXPECT_EQ(reply.status, HttpStatus::Ok) << endpoint.toStdString();
     return QString::fromUtf8(reply.body);
 }
@@ -57,7 +67,8 @@ QStringList ServerTest::scoreRecord(const QString& student, int topic) {
 }
 
 void ServerTest::finishLevel(const QString& student, int level, int topic) {
-    EXPECT_TRUE(accepts("update_streaks.php", {{"stud_id", student}, {"content_id", topic}, {"clevel", level}}));
+    for (int cleared = 1; cleared <= level; ++cleared)
+        EXPECT_TRUE(accepts("update_streaks.php", {{"stud_id", student}, {"content_id", topic}, {"clevel", cleared}}));
 }
 
 void ServerTest::saveScore(const QString& student, int score, int topic) {

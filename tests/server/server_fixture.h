@@ -22,6 +22,8 @@ protected:
 
     void restart(Options options = {}, const QString& installation = BUILD_FOLDER);
     Reply send(const QString& path, const Pairs& query = {}, const QByteArray& picture = {});
+    /// Asks as the device that the pairs' `device_id` names, or else as `device`, showing the key it was given.
+    Reply answer(Request request, const Pairs& pairs);
     QString post(const QString& endpoint, const Pairs& pairs);
     QStringList ask(const QString& endpoint, const Pairs& pairs, const QString& separator = "-$-");
     bool accepts(const QString& endpoint, const Pairs& pairs) { return post(endpoint, pairs).startsWith("success"); }
@@ -31,6 +33,7 @@ protected:
     /// A new account on a phone of its own; returns its id.
     QString signUp(const QString& name = "Asha", const QString& state = {}, const QString& city = {});
     QStringList scoreRecord(const QString& student, int topic = evenAndOdd);
+    /// Clears the levels up to this one, one after the other as play does.
     void finishLevel(const QString& student, int level, int topic = evenAndOdd);
     void saveScore(const QString& student, int score, int topic = evenAndOdd);
 
@@ -41,6 +44,9 @@ protected:
     QTemporaryDir data;
     QDateTime now{QDate(2026, 3, 4), QTime(10, 0)};
     std::optional<Service> service;
+    QString device = "home";
+    /// The key that the server gave each device.
+    std::map<QString, QByteArray> keys;
 
 private:
     qint64 lastPhone_ = 9'000'000'000;

@@ -20,18 +20,25 @@ ServerProcess::~ServerProcess() {
     process_.waitForFinished();
 }
 
-std::unique_ptr<httplib::SSLClient> ServerProcess::client() const {
+std::unique_ptr<httplib::SSLClient> ServerProcess::client(const std::string& key) const {
     auto client = std::make_unique<httplib::SSLClient>("127.0.0.1", port_);
     client->set_ca_cert_path((data_ + "/cert.pem").toStdString());
     client->set_keep_alive(true);
     client->set_tcp_nodelay(true);
     client->set_url_encode(false);
     client->set_read_timeout(60);
+    if (!key.empty())
+        client->set_default_headers({{deviceKeyHeader, key}});
     return client;
 }
 
-QString postForm(httplib::SSLClient& client, const std::string& endpoint, const QString& form) {
+QString postForm(httplib::SSLClient& client, const std::string& endpoint, const QString& form, std::string* key) {
     const auto result = client.Post("/velmora/" + endpoint, form.toStdString(), "text/xml");
+    if (result && result->has_header(deviceKeyHeader)) {
+        client.set_default_headers({{deviceKeyHeader, result->get_header_value(deviceKeyHeader)}});
+        if (key)
+            *key = result->get_header_value(deviceKeyHeader);
+    }
     return result ? QString::fromStdString(result->body) : QString();
 }
 

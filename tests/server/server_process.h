@@ -15,8 +15,8 @@ public:
     /// 0 when the server did not start.
     int port() const { return port_; }
     QProcess& process() { return process_; }
-    /// A client that trusts nothing but the server's own certificate.
-    std::unique_ptr<httplib::SSLClient> client() const;
+    /// A client that trusts nothing but the server's own certificate, and shows this device key.
+    std::unique_ptr<httplib::SSLClient> client(const std::string& key = {}) const;
 
 private:
     QString data_;
@@ -24,7 +24,11 @@ private:
     int port_ = 0;
 };
 
-/// The reply to a form; empty when none came.
-QString postForm(httplib::SSLClient& client, const std::string& endpoint, const QString& form);
+inline constexpr auto deviceKeyHeader = "X-Velmora-Device-Key";
+
+/// The reply to a form; empty when none came. A key that the server gives is shown with the client's later requests,
+/// and kept in `key` when there is one.
+QString postForm(httplib::SSLClient& client, const std::string& endpoint, const QString& form,
+                 std::string* key = nullptr);
 
 } // namespace velmora::server

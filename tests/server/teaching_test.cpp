@@ -7,10 +7,14 @@ class ServerTeaching : public ServerTest {
 protected:
     static constexpr auto familyPhone = "9876543210";
 
+    /// Signs up a teacher, and signs in on this device as the panel does next.
     QString newTeacher(const char* phone) {
-        return native("signup_teacher",
-                      {{"phone", phone}, {"name", "Mrs Rao"}, {"centre", "Bright Minds Tuition"}})["stud_id"]
-            .toString();
+        const QString id =
+            native("signup_teacher",
+                   {{"phone", phone}, {"name", "Mrs Rao"}, {"centre", "Bright Minds Tuition"}})["stud_id"]
+                .toString();
+        signIn(phone);
+        return id;
     }
     bool assign(Pairs task) {
         task.insert(task.begin(), {{"teacher_id", teacher}, {"stud_id", student}});

@@ -5,6 +5,7 @@
 #include "registry/keys/sharing.h"
 #include "registry/keys/shell.h"
 #include "sharing/outbox.h"
+#include "support/signing_in.h"
 
 namespace velmora {
 namespace {
@@ -18,10 +19,7 @@ protected:
         setup.startTime = QDateTime({2031, 3, 7}, {10, 0});
         openTopicList();
         topic = key::topicIdArray[0];
-        ASSERT_TRUE(askServer(net::Form("update_streaks.php",
-                                        {{"stud_id", key::stud_id}, {"content_id", topic}, {"clevel", levels}}))
-                        .fields()
-                        .success());
+        ASSERT_TRUE(clearLevels(*this, topic, levels));
         pressBack();
         run(900);
         tap("chapterbtnmc0");

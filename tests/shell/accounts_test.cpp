@@ -1,3 +1,4 @@
+#include "platform/storage/storage.h"
 #include "registry/keys/navigation.h"
 #include "shell/shell_keys.h"
 #include "support/signing_in.h"
@@ -15,17 +16,16 @@ protected:
         addPlayer("Ravi Rao");
     }
 
-    /// The same phone number on a device that has never seen it, up to the code.
+    /// The same phone number on a device that has never seen it, up to the code. Until then it is shown no account.
     void moveToANewDevice() {
         quit();
         QDir(dataPath("app")).removeRecursively();
         launch();
         typeNumber(*this);
-        waitFor("user2");
-        run(1000);
-        EXPECT_TRUE(shows("Asha Rao") && shows("Ravi Rao"));
-        tap("user2");
         waitFor("otpcheckmc/number_txt");
+        EXPECT_FALSE(shows("Asha Rao") || shows("Ravi Rao"));
+        EXPECT_TRUE(key::stud_idArr().isEmpty());
+        EXPECT_EQ(key::stud_id(), "none");
     }
 
     void addPlayer(const QString& name) {
@@ -42,7 +42,7 @@ protected:
     }
 };
 
-TEST_F(Accounts, ANewDeviceListsTheAccountsAndGoesOnOnlyWithTheCode) {
+TEST_F(Accounts, ANewDeviceListsTheAccountsOnlyOnceItsCodeIsAccepted) {
     makeTwoAccounts();
     moveToANewDevice();
     EXPECT_TRUE(key::sendotp());
@@ -54,6 +54,10 @@ TEST_F(Accounts, ANewDeviceListsTheAccountsAndGoesOnOnlyWithTheCode) {
     EXPECT_TRUE(requests("velmora_main.so").empty());
 
     enterCode(code);
+    waitFor("user2");
+    run(1000);
+    EXPECT_TRUE(shows("Asha Rao") && shows("Ravi Rao"));
+    tap("user2");
     tap("school_form/cancel_btn");
     waitFor("student_panel/practice_btn");
     EXPECT_EQ(key::stud_name(), "Ravi Rao");
@@ -62,7 +66,9 @@ TEST_F(Accounts, ANewDeviceListsTheAccountsAndGoesOnOnlyWithTheCode) {
     waitFor("user1");
     tap("bmc/hit_btn");
     waitForText("connection : wifi_net");
-    for (const QString& secret : {code, key::token_id()})
+    const QString deviceKey = QString::fromUtf8(storage::read(Folder::App, "device_key.txt").value()).section('\n', 1);
+    ASSERT_FALSE(deviceKey.isEmpty());
+    for (const QString& secret : {code, key::token_id(), deviceKey})
         EXPECT_FALSE(shows(secret)) << "the debug view shows " << secret.toStdString();
 }
 

@@ -69,8 +69,8 @@ TEST_F(Links, AnExpertLinkReplacesTheNumberOnlyOnceItsCodeIsAccepted) {
             .toString();
     ASSERT_FALSE(expertId.isEmpty());
     // The expert uses the app on a phone of their own.
-    askServer(net::Form(settings().host + "/velmora/userlogin_multiple.php",
-                        {{"paytmphone", "9000000077"}, {"device_id", "expert's phone"}}));
+    askServerAsAnotherDevice(net::Form(settings().host + "/velmora/userlogin_multiple.php",
+                                       {{"paytmphone", "9000000077"}, {"device_id", "expert's phone"}}));
 
     setup.options.link = "expert-" + expertId;
     launch();

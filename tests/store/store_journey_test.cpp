@@ -339,12 +339,12 @@ TEST_F(StoreJourney, TheBackKeyClosesTheReferralsListWithItsScreen) {
 
 TEST_F(StoreJourney, AnAcceptedCodeBringsDiamondsEvenWhenTheEntryWasLeft) {
     returnAsStudent(*this);
-    const QString friendId =
-        askServer(net::Form("userlogin_multiple.php", {{"paytmphone", "9111111111"}, {"device_id", "another"}}))
-            .text()
-            .section("-$^$-", 2, 2);
+    const QString friendId = askServerAsAnotherDevice(net::Form("userlogin_multiple.php", {{"paytmphone", "9111111111"},
+                                                                                           {"device_id", "another"}}))
+                                 .text()
+                                 .section("-$^$-", 2, 2);
     const QString friendCode =
-        askServer(net::Form("getreferralcode.php", {{"stud_id", friendId}})).text().section("-$-", 1, 1);
+        askServerAsAnotherDevice(net::Form("getreferralcode.php", {{"stud_id", friendId}})).text().section("-$-", 1, 1);
     leavePanel();
     ASSERT_FALSE(friendCode.isEmpty());
     driver().play("enterrefcodemc", 2);

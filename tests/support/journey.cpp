@@ -1,5 +1,6 @@
 #include "support/journey.h"
 
+#include "platform/settings.h"
 #include "platform/storage/storage.h"
 #include "ui/scrolling.h"
 
@@ -181,6 +182,18 @@ net::Reply Journey::askServer(const net::Request& request) {
     net::send(request, asking.guard([&answer](const net::Reply& reply) { answer = reply; }));
     run(0);
     return answer;
+}
+
+net::Reply Journey::askServerAsAnotherDevice(const net::Request& request) {
+    if (!anotherDevice_) {
+        anotherDevice_ = std::make_unique<net::HttpsTransport>(net::HttpsTransport::KeyStore::Memory);
+        anotherDevice_->trust(settings().host, dataPath("server/cert.pem"));
+    }
+    std::optional<net::Reply> answer;
+    anotherDevice_->send(request, [&answer](const net::Reply& reply) { answer = reply; });
+    while (!answer)
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+    return *answer;
 }
 
 } // namespace velmora

@@ -61,8 +61,10 @@ public:
     void failRequest(const QString& file) { driver().network().replace(file, {}); }
     void hold(const QString& file) { driver().network().hold(file); }
     void release(const QString& file);
-    /// Asks the server directly, as another device would.
+    /// Asks the server directly, as this device, outside any screen.
     net::Reply askServer(const net::Request& request);
+    /// Asks the server as another device, which keeps the key it is given until the test ends.
+    net::Reply askServerAsAnotherDevice(const net::Request& request);
 
     drive::Driver& driver() { return *driver_; }
     QString dataPath(const QString& file) const { return data_.filePath(file); }
@@ -79,6 +81,7 @@ private:
 
     QTemporaryDir data_;
     std::unique_ptr<drive::Driver> driver_;
+    std::unique_ptr<net::HttpsTransport> anotherDevice_;
     std::vector<drive::Exchange> requests_;
     /// Where the requests that `requests()` gives begin.
     std::size_t remembered_ = 0;

@@ -64,6 +64,18 @@ QString addStudent(Journey& journey, const QString& name, int classNumber, const
     return QJsonDocument::fromJson(journey.requests("add_student").back().reply.bytes)["stud_id"].toString();
 }
 
+bool clearLevels(Journey& journey, const QString& topic, int levels) {
+    bool accepted = true;
+    for (int level = 1; level <= levels; ++level)
+        accepted =
+            accepted && journey
+                            .askServer(net::Form("update_streaks.php",
+                                                 {{"stud_id", key::stud_id}, {"content_id", topic}, {"clevel", level}}))
+                            .fields()
+                            .success();
+    return accepted;
+}
+
 QString latestCode(Journey& journey) {
     const QFileInfoList codes =
         QDir(journey.dataPath("server/outbox")).entryInfoList({"*-code.json"}, QDir::Files, QDir::Name);

@@ -23,6 +23,10 @@ void returnAsTeacher(Journey& journey, const QString& centre = "Bright Star Acad
 /// Adds a student in the teacher panel and gives the new id.
 QString addStudent(Journey& journey, const QString& name, int classNumber, const QString& number = {});
 
+/// Clears a topic's levels up to this one for the current account, one after the other as play saves them.
+/// False when the server refused one.
+bool clearLevels(Journey& journey, const QString& topic, int levels);
+
 /// The one-time code that the server wrote last.
 QString latestCode(Journey& journey);
 

@@ -2,6 +2,7 @@
 
 #include "platform/storage/storage.h"
 
+#include <QCryptographicHash>
 #include <QNetworkAccessManager>
 #include <QNetworkProxy>
 #include <QNetworkReply>
@@ -11,6 +12,15 @@ namespace velmora::net {
 namespace {
 
 constexpr qint64 largestReply = 256 * 1024 * 1024;
+constexpr auto deviceKeyFile = "device_key.txt";
+constexpr auto deviceKeyHeader = "X-Velmora-Device-Key";
+constexpr qsizetype longestKey = 256;
+
+/// A key is text of letters and digits that fits in a header.
+bool isPlainKey(const QByteArray& key) {
+    return !key.isEmpty() && key.size() <= longestKey &&
+           std::ranges::all_of(key, [](char letter) { return std::isalnum(static_cast<unsigned char>(letter)); });
+}
 
 QString serverOf(const QUrl& url) {
     return url.host() + ':' + QString::number(url.port(443));
@@ -23,7 +33,8 @@ Reply fromPackage(const QString& file) {
 
 } // namespace
 
-HttpsTransport::HttpsTransport() : manager_(std::make_unique<QNetworkAccessManager>()) {
+HttpsTransport::HttpsTransport(KeyStore keyStore)
+    : keyStore_(keyStore), manager_(std::make_unique<QNetworkAccessManager>()) {
     manager_->setRedirectPolicy(QNetworkRequest::SameOriginRedirectPolicy);
 }
 
@@ -36,7 +47,21 @@ bool HttpsTransport::trust(const QString& server, const QString& certificateFile
     trustedSecurity_->setCaCertificates(QSslCertificate::fromData(trustedCertificates_));
     if (QHostAddress(QUrl(server).host()).isLoopback())
         manager_->setProxy(QNetworkProxy::NoProxy);
+
+    keyedFor_ = QCryptographicHash::hash(trustedCertificates_, QCryptographicHash::Sha256).toHex();
+    const QList<QByteArray> kept = keyStore_ == KeyStore::DataFolder
+                                       ? storage::read(Folder::App, deviceKeyFile).value_or(QByteArray()).split('\n')
+                                       : QList<QByteArray>();
+    deviceKey_ = kept.size() == 2 && kept[0] == keyedFor_ && isPlainKey(kept[1]) ? kept[1] : QByteArray();
     return trustedCertificates_.contains("-----BEGIN CERTIFICATE-----");
+}
+
+void HttpsTransport::keepDeviceKey(const QByteArray& key) {
+    if (!isPlainKey(key) || key == deviceKey_)
+        return;
+    deviceKey_ = key;
+    if (keyStore_ == KeyStore::DataFolder)
+        storage::write(Folder::App, deviceKeyFile, keyedFor_ + '\n' + key);
 }
 
 void HttpsTransport::send(const Request& request, Handler handler) {
@@ -53,8 +78,11 @@ void HttpsTransport::send(const Request& request, Handler handler) {
     message.setAttribute(QNetworkRequest::Http2AllowedAttribute, false);
     if (!request.contentType.isEmpty())
         message.setHeader(QNetworkRequest::ContentTypeHeader, request.contentType);
-    if (serverOf(url) == trustedServer_) {
+    const bool isOwnServer = !trustedServer_.isEmpty() && serverOf(url) == trustedServer_;
+    if (isOwnServer) {
         message.setSslConfiguration(*trustedSecurity_);
+        if (!deviceKey_.isEmpty())
+            message.setRawHeader(deviceKeyHeader, deviceKey_);
     }
 
     QNetworkReply* reply = request.method == "GET" ? manager_->get(message) : manager_->post(message, request.body);
@@ -62,9 +90,11 @@ void HttpsTransport::send(const Request& request, Handler handler) {
         if (received > largestReply)
             reply->abort();
     });
-    const auto finish = [reply, handler = std::move(handler)] {
+    const auto finish = [this, reply, isOwnServer, handler = std::move(handler)] {
         reply->deleteLater();
         const bool ok = reply->error() == QNetworkReply::NoError;
+        if (ok && isOwnServer && reply->hasRawHeader(deviceKeyHeader))
+            keepDeviceKey(reply->rawHeader(deviceKeyHeader));
         handler({ok, ok ? reply->readAll() : QByteArray(),
                  reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt()});
     };

@@ -17,9 +17,15 @@ public:
 };
 
 /// Speaks HTTPS with certificates checked. A GET whose address is a plain path reads that file of the package.
+///
+/// The server that it trusts by its own certificate is the app's own. That server may give the device a key, which
+/// is kept in the app's folder and shown with every request to that server, and to no other.
 class HttpsTransport final : public Transport {
 public:
-    HttpsTransport();
+    /// Where the device key lives: in the app's folder, or, for another device that a test plays, only in memory.
+    enum class KeyStore { DataFolder, Memory };
+
+    explicit HttpsTransport(KeyStore keyStore = KeyStore::DataFolder);
     ~HttpsTransport() override;
 
     /// Trusts the certificates in a PEM file for one server, "https://name[:port]", and for no other.
@@ -28,11 +34,17 @@ public:
     void send(const Request& request, Handler handler) override;
 
 private:
+    void keepDeviceKey(const QByteArray& key);
+
+    KeyStore keyStore_;
     std::unique_ptr<QNetworkAccessManager> manager_;
     QString trustedServer_;
     QByteArray trustedCertificates_;
     /// Trusts those alone. It is made once, since reading the certificates is a good part of a request's cost.
     std::unique_ptr<QSslConfiguration> trustedSecurity_;
+    /// What the key was given for: the trusted certificates' digest. A key of any other server is not shown.
+    QByteArray keyedFor_;
+    QByteArray deviceKey_;
 };
 
 } // namespace velmora::net

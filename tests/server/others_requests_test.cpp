@@ -1,0 +1,293 @@
+#include "content/offers.h"
+#include "routes/routes.h"
+#include "server/server_fixture.h"
+
+#include <QDirIterator>
+
+// Every route that acts for an account, asked by a device that may not reach it.
+namespace velmora::server {
+namespace {
+
+/// A request of the table. In its pairs "$student", "$teacher" and "$taught" stand for the other device's student,
+/// teacher and the teacher's student.
+struct Asking {
+    QString route;
+    Pairs pairs;
+    bool withPicture = false;
+};
+
+QString contestOfToday(QDate day) {
+    int year = 0;
+    const int week = day.weekNumber(&year);
+    return QString::number(year * 100 + week);
+}
+
+std::vector<Asking> table(QDate today) {
+    constexpr int topic = 642;
+    const QString trick = QString::number(tricks().front().id);
+    const QString game = QString::number(games().front().id);
+    const QString tier = QString::number(walletTiers().front().diamonds);
+    const Pairs student{{"stud_id", "$student"}};
+    const auto with = [&student](Pairs more) {
+        more.insert(more.begin(), student.begin(), student.end());
+        return more;
+    };
+    std::vector<Asking> rows{
+        {"getteacherstudent_data.php", student},
+        {"getteacherstudent_data.php", {{"stud_id", "$taught"}}},
+        {"checkversion.php", with({{"versionvar", "v_2.3.2"}})},
+        {"checkchatstatus.php", student},
+        {"update_version.php", with({{"versionvar", "v_9.9.9"}})},
+        {"send_tokenid.php", with({{"token_id", "stolen"}})},
+        {"getstudentdetails.php", student},
+        {"savestudentnamengender.php", with({{"cert_name", "Mallory"}})},
+        {"savestudentfirstname.php", with({{"stud_name", "Mallory"}})},
+        {"savestudentdetails.php", with({{"cert_name", "Mallory"}, {"cert_city", "Nowhere"}})},
+        {"updateclass_flash.php", with({{"stud_class", 4}})},
+        {"update_studentclass.php", with({{"stud_class", 4}})},
+        {"save_whatsappno.php", with({{"whatsapp_no", "9333333333"}})},
+        {"getscores_mobile.php", with({{"curtopicid", topic}})},
+        {"update_streaks.php", with({{"content_id", topic}, {"clevel", 4}})},
+        {"update_velmora_coins.php", with({{"total_coins", 999999}})},
+        {"save_beltleveltarget.php", with({{"topic_id", topic}, {"beltleveltarget", 1}})},
+        {"save_beltlevelinfo.php", with({{"topic_id", topic}, {"belt", "White"}, {"answeredq", 1}})},
+        {"update_beltcomplete.php", with({{"topic_id", topic}, {"belt", "White"}})},
+        {"getlevelusers.php", with({{"topic_id", topic}, {"clevel", 1}})},
+        {"get_wcontest_info.php", student},
+        {"save_wc_scores.php", with({{"wc_score", 99}, {"wc_id", contestOfToday(today)}})},
+        {"getcontestdetails.php", student},
+        {"saveconteststatus.php", with({{"statusvar", "completed"}, {"score", 99}})},
+        {"getcongratslist.php", student},
+        {"velmorafeedback.php", with({{"msg", "I am not who I say"}})},
+        {"save_request_topic.php", with({{"req_type", "topic"}, {"topic_msg", "more"}})},
+        {"need_help.php", with({{"queryvar", "help"}})},
+        {"save_advisor.php", with({{"phonevar", "9333333333"}})},
+        {"requestchat.php", student},
+        {"app_rateit.php", with({{"app_id", "velmora"}})},
+        {"tricks_rateit.php", with({{"trick_id", trick}, {"rating", 1}})},
+        {"update_topicreactions.php", with({{"topic_id", topic}, {"reactiontype", 1}})},
+        {"update_trickreactions.php", with({{"trickId", trick}, {"reactiontype", 1}})},
+        {"get_funzone_topics.php", student},
+        {"funzone_scores.php", with({{"game_id", game}, {"questions", "1 + 1"}, {"answers", "2"}})},
+        {"getlivevideotopics.php", student},
+        {"gettricktotalreactions.php", with({{"trickIds", trick}})},
+        {"getuserclasslevels.php", with({{"chapter_ids", 1437}})},
+        {"getuserchapterlevels.php", with({{"topic_ids", topic}})},
+        {"getreferralcode.php", student},
+        {"activaterefcode.php", with({{"refcode", "$code"}})},
+        {"getmyreferrals.php", student},
+        {"update_scoreplay.php", with({{"topic_id", topic}, {"score", 999}})},
+        {"get_scoreplaytoppers.php", with({{"topic_id", topic}})},
+        {"save_img_cert_medal.php", with({{"filename", "mine.jpg"}}), true},
+        {"send_cert_whatsapp.php", with({{"cert_path", "$certificate"}})},
+        {"share_auto.php", with({{"share_type", "belt"}})},
+        {"share_auto_img.php", with({{"share_type", "belt"}})},
+        {"share_on_fb.php", with({{"share_type", "belt"}})},
+        {"post_certificate_mobile.php", with({{"share_type", "belt"}})},
+        {"share_auto_demo.php", with({{"filename", "face.jpg"}}), true},
+        {"fbpermissions.php", student},
+        {"buyvelmoragifts.php", with({{"objid", giftCategories().front().gifts.front().id}, {"objfor", "My Father"}})},
+        {"gettopictaskdata.php", with({{"topic_id", topic}})},
+        {"getchaptertaskdata.php", with({{"chapter_id", 1}})},
+        {"update_diamonds.php", with({{"diamonds", 100000}})},
+        {"update_paytmphone.php", with({{"phonevar", "9333333333"}})},
+        {"redeemdiamonds.php", with({{"diamonds", tier}})},
+        {"get_diamondsredeeminfo.php", student},
+        {"velmora_track.php", with({{"eventvar", "seen"}})},
+        {"update_studenttracking.php", with({{"trackcode", "seen"}})},
+        {"save_loading_time_n_score.php", with({{"loadingtime", 1}})},
+        {"class_track.php", with({{"class_id", 2}})},
+        {"saveadcount.php", with({{"ad_id", 1}})},
+        {"update_count_not_shared.php", with({{"type", "belt"}})},
+        {"save_levelfailcount.php", with({{"topic_id", topic}})},
+        {"sendcongratscount.php", with({{"congcount", 1}})},
+        {"native/account", student},
+        {"native/add_account", with({{"name", "Mallory"}, {"class_id", 2}})},
+        {"native/school_info", with({{"school", "Elsewhere"}})},
+        {"native/board", with({{"board", "CBSE"}})},
+        {"native/olympiad_student", with({{"name", "Mallory"}, {"class_id", 2}, {"school", "Elsewhere"}})},
+        {"native/students", {{"teacher_id", "$teacher"}}},
+        {"native/add_student", {{"teacher_id", "$teacher"}, {"name", "Mallory"}, {"class_id", 2}}},
+        {"native/class_listing", student},
+        {"native/assign_task",
+         {{"teacher_id", "$teacher"}, {"stud_id", "$taught"}, {"topic_id", topic}, {"belt", "White"}}},
+        {"native/tasks", student},
+        {"native/tasks", {{"stud_id", "$taught"}}},
+        {"native/locking", {{"teacher_id", "$teacher"}, {"locked", "yes"}}},
+        {"native/topic_toppers", with({{"topic_id", topic}})},
+        {"native/funzone_toppers", with({{"game_id", game}})},
+        {"native/contest_toppers", with({{"contest_id", contestOfToday(today)}})},
+        {"native/toppers", student},
+    };
+    for (int channel = 0; channel <= 10; ++channel)
+        rows.push_back(
+            {channel == 0 ? QString("save_vxuserevents.php") : QString("save_vxuserevents_%1.php").arg(channel),
+             with({{"eventvar", "seen"}})});
+    return rows;
+}
+
+/// Routes that act for no account, or that show anybody's public profile, and why.
+std::map<QString, const char*> openRoutes() {
+    std::map<QString, const char*> open{
+        {"userlogin_multiple.php", "signs in by number; a stranger is told of no account (devices_test)"},
+        {"verifyOTP.php", "the code is what it checks"},
+        {"getexpert_phonenumber.php", "an expert's number, for the expert's link"},
+        {"checkfblogin.php", "by social account"},
+        {"update_fbphone.php", "by social account"},
+        {"teachers/app_signup_teacher.php", "a page"},
+        {"about", "a page"},
+        {"getshareimages.php", "the server's settings, the same for all"},
+        {"bgprocess_ajax.php", "the server's settings, the same for all"},
+        {"native/signup_teacher", "makes an account by number"},
+        {"native/signup_expert", "makes an account by number"},
+        {"getstudentprofile_new.php", "anybody's public profile"},
+        {"my_belts.php", "anybody's public belts"},
+        {"getclasslevelbelts_fb.php", "a class's wall"},
+        {"getyesterdaywinners.php", "the contest's winners"},
+        {"getrecentbuyers_app.php", "the store's buyers"},
+        {"getrecentproducts_app.php", "the store's sales"},
+        {"getchapterxmldata_n.php", "a list"},
+        {"gettopicxmldata_n.php", "a list"},
+        {"getlearntopicids.php", "a list"},
+        {"get_topicreactions.php", "a topic's counts"},
+        {"get_trickreactions.php", "a trick's counts"},
+        {"update_topicopens.php", "a topic's count"},
+        {"save_learnvideocount.php", "a lesson's count"},
+        {"update_livevideotopicviewcount.php", "a lesson's count"},
+        {"update_trickopens.php", "a trick's count"},
+        {"getadid.php", "an ad's count"},
+        {"savefbimg.php", "a share picture"},
+        {"save_shot.php", "a share picture"},
+        {"file_exists_check.php", "a share picture"},
+        {"sharecongratulateimg.php", "a card that names no stored account"},
+    };
+    for (int channel = 0; channel <= 10; ++channel)
+        open[channel == 0 ? QString("fb_userevents.php") : QString("fb_userevents_%1.php").arg(channel)] =
+            "usage by social account";
+    return open;
+}
+
+class OthersRequests : public ServerTest {
+protected:
+    OthersRequests() {
+        // The other device: a student, whose first key goes stale when the device has to give a code again.
+        device = "family";
+        ids["$student"] = signIn("9111111111", device)[2];
+        accepts("savestudentnamengender.php", {{"stud_id", ids["$student"]}, {"cert_name", "Asha"}});
+        stale = keys[device];
+        keys.erase(device);
+        signIn("9111111111", device);
+        accepts("verifyOTP.php", {{"device_id", device}, {"OTP", outbox("code").back()["code"].toString()}});
+
+        // ... and a teacher with a student of her own, and the student's saves.
+        ids["$teacher"] =
+            native("signup_teacher", {{"phone", "9222222222"}, {"name", "Mrs Rao"}, {"centre", "Bright"}})["stud_id"]
+                .toString();
+        signIn("9222222222", device);
+        ids["$taught"] =
+            native("add_student", {{"teacher_id", ids["$teacher"]}, {"name", "Ravi"}, {"class_id", 2}})["stud_id"]
+                .toString();
+        finishLevel(ids["$student"], 3);
+        accepts("update_velmora_coins.php", {{"stud_id", ids["$student"]}, {"total_coins", 5000}});
+        accepts("update_diamonds.php", {{"stud_id", ids["$student"]}, {"diamonds", 5000}});
+        ids["$certificate"] =
+            QString::fromUtf8(
+                send("save_img_cert_medal.php", {{"stud_id", ids["$student"]}, {"filename", "belt.jpg"}}, jpeg).body)
+                .section("-$-", 1, 1);
+
+        // This device has an account of its own, and its key.
+        device = "stranger";
+        ids["$code"] = ask("getreferralcode.php", {{"stud_id", signIn("9444444444", device)[2]}})[1];
+    }
+
+    Request requestOf(const Asking& asking, const QByteArray& key) {
+        Pairs pairs = asking.pairs;
+        for (auto& [name, value] : pairs)
+            if (ids.contains(value.toString()))
+                value = ids[value.toString()];
+        QByteArrayList encoded;
+        for (const auto& [name, value] : pairs)
+            encoded << name.toUtf8() + '=' + value.toString().toUtf8().toPercentEncoding();
+        const QString path = "/velmora/" + QString(asking.route);
+        return asking.withPicture ? Request{"https://127.0.0.1:1", path, encoded.join('&'), "image/png", jpeg, key}
+                                  : Request{"https://127.0.0.1:1", path, "", "text/xml", encoded.join('&'), key};
+    }
+
+    /// All that the server keeps: every table, and the files of the outbox and the uploads.
+    QString everything() const {
+        QString kept;
+        SQLite::Database file(data.filePath("velmora.db").toStdString());
+        for (const Row& table : stored("SELECT name FROM sqlite_schema WHERE type = 'table' ORDER BY name")) {
+            SQLite::Statement rows(file, "SELECT * FROM " + table.text("name").toStdString());
+            kept += table.text("name") + ':';
+            while (rows.executeStep())
+                for (int column = 0; column < rows.getColumnCount(); ++column)
+                    kept += QString::fromStdString(rows.getColumn(column).getString()) + '|';
+            kept += '\n';
+        }
+        QDirIterator files(data.path(), QDir::Files, QDirIterator::Subdirectories);
+        while (files.hasNext())
+            if (const QString path = files.next(); !path.contains("velmora.db"))
+                kept += path + '\n';
+        return kept;
+    }
+
+    std::map<QString, QString> ids;
+    QByteArray stale;
+};
+
+TEST_F(OthersRequests, EveryRouteForAnotherDevicesAccountIsForbiddenAndChangesNothing) {
+    const struct {
+        const char* kind;
+        QByteArray key;
+    } askers[] = {{"no key", {}},
+                  {"a wrong key", QByteArray(64, 'a')},
+                  {"a stale key", stale},
+                  {"the key of another device", keys["stranger"]}};
+    ASSERT_FALSE(stale.isEmpty());
+    ASSERT_NE(stale, keys["family"]);
+
+    for (const Asking& asking : table(now.date())) {
+        const QString before = everything();
+        for (const auto& [kind, key] : askers) {
+            const Reply reply = service->answer(requestOf(asking, key));
+            EXPECT_EQ(reply.status, HttpStatus::Forbidden) << asking.route.toStdString() << " with " << kind;
+            EXPECT_TRUE(reply.deviceKey.isEmpty());
+        }
+        EXPECT_EQ(everything(), before) << asking.route.toStdString();
+        // The device that holds the account is answered, so the pairs above reach what the route does.
+        EXPECT_EQ(service->answer(requestOf(asking, keys["family"])).status, HttpStatus::Ok)
+            << asking.route.toStdString();
+    }
+}
+
+TEST_F(OthersRequests, TheTableHoldsEveryRouteThatActsForAnAccount) {
+    std::set<QString> listed;
+    for (const Asking& asking : table(now.date()))
+        listed.insert(asking.route);
+    const auto open = openRoutes();
+    for (const auto& [route, handler] : allRoutes())
+        EXPECT_TRUE(listed.contains(route) || open.contains(route) || route.endsWith(".xml"))
+            << route.toStdString() << " is in neither list";
+}
+
+TEST_F(OthersRequests, ATeacherReachesHerOwnStudentsAndNoOneElses) {
+    device = "family";
+    EXPECT_EQ(ask("getteacherstudent_data.php", {{"stud_id", ids["$taught"]}}, ",").value(6), "Ravi");
+    EXPECT_TRUE(native("tasks", {{"stud_id", ids["$taught"]}})["ok"].toBool());
+
+    device = "stranger";
+    ids["$other teacher"] =
+        native("signup_teacher", {{"phone", "9555555555"}, {"name", "Mr Iyer"}, {"centre", "Star"}})["stud_id"]
+            .toString();
+    signIn("9555555555", device);
+    for (const Asking& asking : std::initializer_list<Asking>{
+             {"getteacherstudent_data.php", {{"stud_id", "$taught"}}},
+             {"native/assign_task",
+              {{"teacher_id", "$other teacher"}, {"stud_id", "$taught"}, {"topic_id", evenAndOdd}, {"belt", "White"}}}})
+        EXPECT_EQ(service->answer(requestOf(asking, keys[device])).status, HttpStatus::Forbidden)
+            << asking.route.toStdString();
+}
+
+} // namespace
+} // namespace velmora::server
