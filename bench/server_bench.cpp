@@ -3,6 +3,7 @@
 #include "server/server_process.h"
 #include "storage/database.h"
 
+#include <QCryptographicHash>
 #include <QElapsedTimer>
 #include <QRandomGenerator>
 #include <QTemporaryDir>
@@ -15,6 +16,8 @@ namespace {
 
 constexpr qint64 firstNumber = 9'000'000'000;
 constexpr int requests = 2000;
+/// The one device of the bench, which every phone has admitted.
+constexpr auto deviceKey = "0123456789abcdef0123456789abcdef0123456789abcdef0123456789abcdef";
 
 /// Scores of 1 to 251 in 28 states of 10 cities each, so that every area holds ties.
 void populate(const QString& data, qint64 accounts) {
@@ -23,7 +26,10 @@ void populate(const QString& data, qint64 accounts) {
     database.run("WITH RECURSIVE ids (id) AS (SELECT 1 UNION ALL SELECT id + 1 FROM ids WHERE id < ?)"
                  " INSERT INTO phones (id, number) SELECT id, ? + id FROM ids",
                  {accounts, firstNumber});
-    database.run("INSERT INTO devices SELECT id, 'home' FROM phones");
+    database.run("INSERT INTO devices SELECT id, 'home', 1 FROM phones");
+    database.run("INSERT INTO device_keys (id, digest, device, issued) VALUES (1, ?, 'home', 0)",
+                 {QString(QCryptographicHash::hash(deviceKey, QCryptographicHash::Sha256).toHex())});
+    database.run("INSERT INTO key_phones SELECT 1, id FROM phones");
     database.run(
         "INSERT INTO students (id, phone, role, name, picked_class, state, city)"
         " SELECT id, id, 'Student', 'Student ' || id, '2', 'State ' || (id % 28), 'City ' || (id % 280) FROM phones");
@@ -36,7 +42,7 @@ void populate(const QString& data, qint64 accounts) {
 /// Times requests for random accounts, and prints the median and the 99th percentile; false on a refusal.
 bool measure(const ServerProcess& server, const char* what, const std::string& endpoint, const QString& form,
              qint64 firstValue, qint64 accounts) {
-    const auto client = server.client();
+    const auto client = server.client(deviceKey);
     postForm(*client, "about", {});
     QRandomGenerator random(1);
     std::vector<double> milliseconds;

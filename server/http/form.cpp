@@ -27,6 +27,13 @@ QString decodeText(QByteArray encoded) {
     return text;
 }
 
+/// The marks that turn the direction of the text around them, by which a name could read as another in a list.
+bool turnsDirection(QChar letter) {
+    const char16_t code = letter.unicode();
+    return (code >= 0x202A && code <= 0x202E) || (code >= 0x2066 && code <= 0x2069) || code == 0x200E ||
+           code == 0x200F || code == 0x061C;
+}
+
 Refusal unusable(const QString& name) {
     return {"The value of " + name + " cannot be used."};
 }
@@ -53,7 +60,8 @@ void Form::decode(const QByteArray& encoded) {
 
 QString Form::detail(const QString& name) const {
     static const QStringList unset{"none", "null", "undefined", "Click here"};
-    const QString value = text(name).simplified().left(longestDetail);
+    QString value = text(name);
+    value = value.removeIf(turnsDirection).simplified().left(longestDetail);
     return unset.contains(value) ? QString() : value;
 }
 
@@ -90,8 +98,9 @@ QList<qint64> Form::ids(const QString& name) const {
 }
 
 QString Form::phoneNumber(const QString& name) const {
-    static const QRegularExpression tenDigits(R"(\A[0-9]{10}\z)");
-    if (!tenDigits.match(text(name)).hasMatch())
+    // No mobile number starts with 0, which only ever comes before one.
+    static const QRegularExpression mobileNumber(R"(\A[1-9][0-9]{9}\z)");
+    if (!mobileNumber.match(text(name)).hasMatch())
         throw Refusal{"Please give a 10 digit mobile number."};
     return text(name);
 }

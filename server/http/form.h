@@ -16,7 +16,8 @@ public:
 
     /// The value as sent; empty when it is absent.
     QString text(const QString& name) const { return pairs_.value(name); }
-    /// A short one-line value; empty when it is absent or one of the app's words for "unset".
+    /// A short one-line value without marks that turn its direction; empty when it is absent or one of the app's
+    /// words for "unset".
     QString detail(const QString& name) const;
     /// As `detail`, but refuses with the message when there is none.
     QString required(const QString& name, const QString& message) const;
@@ -26,7 +27,7 @@ public:
     int choice(const QString& name, const QStringList& choices) const;
     /// The ids of a comma list, in their order; what is no number reads as 0.
     QList<qint64> ids(const QString& name) const;
-    /// Refuses anything but ten digits.
+    /// Refuses anything but ten digits that do not start with 0.
     QString phoneNumber(const QString& name) const;
     /// The body of an image upload; empty for a form.
     const QByteArray& picture() const { return picture_; }

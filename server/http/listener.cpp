@@ -1,6 +1,9 @@
 #include "http/listener.h"
 
+#include "http/reception.h"
+
 #include <QFile>
+#include <atomic>
 #include <httplib.h>
 #include <limits>
 
@@ -10,8 +13,8 @@ namespace {
 constexpr auto loopback = "127.0.0.1";
 constexpr auto deviceKeyHeader = "X-Velmora-Device-Key";
 constexpr size_t largestBody = 2 * 1024 * 1024;
-// An idle connection holds a thread, and each running app keeps six of them.
-constexpr size_t threads = 48;
+// Only whole requests reach a worker, so a few are enough; the database takes one request at a time anyway.
+constexpr size_t workers = 8;
 
 Request requestOf(const httplib::Request& wire, const QString& origin) {
     const auto mark = wire.target.find('?');
@@ -43,6 +46,13 @@ void send(const Reply& reply, httplib::Response& wire) {
                               });
 }
 
+/// Hands each accepted connection over at once, on the thread that accepted it.
+class AtOnce final : public httplib::TaskQueue {
+public:
+    void enqueue(std::function<void()> task) override { task(); }
+    void shutdown() override {}
+};
+
 /// Counts the bytes itself, since a chunked body passes the library's limit.
 HttpStatus readBody(const httplib::ContentReader& read, const httplib::Response& wire, QByteArray& body) {
     size_t total = 0;
@@ -68,15 +78,48 @@ httplib::Server::HandlerResponse refuseUnreadable(const httplib::Request& reques
 
 } // namespace
 
-Listener::Listener(const CertificateFiles& files, int port)
-    : server_(std::make_unique<httplib::SSLServer>(QFile::encodeName(files.certificate).constData(),
-                                                   QFile::encodeName(files.key).constData())) {
+/// The library's server, whose connections the reception watches: it reads their requests and answers them.
+class TlsServer final : public httplib::SSLServer {
+public:
+    explicit TlsServer(const CertificateFiles& files)
+        : SSLServer(QFile::encodeName(files.certificate).constData(), QFile::encodeName(files.key).constData()),
+          reception_(ssl_context(), Patience{.largestBody = largestBody}, workers, [this](httplib::Stream& stream) {
+              bool closed = false;
+              return process_request(stream, false, closed, [](httplib::Request&) {}) && !closed;
+          }) {}
+
+    /// Until `stopReceiving`.
+    void receive() {
+        if (!stopped_)
+            listen_after_bind();
+        stopReceiving();
+    }
+    void stopReceiving() {
+        stopped_ = true;
+        stop();
+        reception_.stop();
+    }
+
+private:
+    bool process_and_close_socket(socket_t socket) override {
+        reception_.welcome(socket);
+        return true;
+    }
+
+    Reception reception_;
+    std::atomic<bool> stopped_ = false;
+};
+
+Listener::Listener(const CertificateFiles& files, int port) : server_(std::make_unique<TlsServer>(files)) {
     if (!server_->is_valid())
         throw std::runtime_error("The certificate cannot be loaded.");
-    server_->new_task_queue = [] { return new httplib::ThreadPool(threads); };
+    server_->new_task_queue = [] { return new AtOnce; };
     server_->set_tcp_nodelay(true);
-    server_->set_keep_alive_max_count(std::numeric_limits<int>::max());
     server_->set_payload_max_length(largestBody);
+    // What the answers' Keep-Alive header tells: the reception closes an idle connection, after as many requests as
+    // it brings.
+    server_->set_keep_alive_timeout(std::chrono::duration_cast<std::chrono::seconds>(Patience{}.idle).count());
+    server_->set_keep_alive_max_count(std::numeric_limits<int>::max());
     // The library's own choice, SO_REUSEPORT, would let two servers share one port unnoticed.
     auto listening = std::make_shared<socket_t>();
     server_->set_socket_options([listening](socket_t socket) {
@@ -95,7 +138,13 @@ Listener::Listener(const CertificateFiles& files, int port)
     origin_ = QString("https://%1:%2").arg(loopback).arg(bound);
 }
 
-Listener::~Listener() = default;
+Listener::~Listener() {
+    server_->stopReceiving();
+}
+
+void Listener::stop() {
+    server_->stopReceiving();
+}
 
 void Listener::serve(const Answer& answer) {
     server_->set_pre_routing_handler(refuseUnreadable);
@@ -108,11 +157,7 @@ void Listener::serve(const Answer& answer) {
                       const HttpStatus status = readBody(reader, response, request.body);
                       send(status == HttpStatus::Ok ? answer(request) : httpError(status), response);
                   });
-    server_->listen_after_bind();
-}
-
-void Listener::stop() {
-    server_->stop();
+    server_->receive();
 }
 
 } // namespace velmora::server

@@ -5,13 +5,12 @@
 
 #include <memory>
 
-namespace httplib {
-class SSLServer;
-}
-
 namespace velmora::server {
 
-/// HTTPS on the loopback address.
+class TlsServer;
+
+/// HTTPS on the loopback address. A request's head and body have deadlines, and so has an idle connection; only
+/// whole requests reach the few workers that answer them.
 class Listener {
 public:
     using Answer = std::function<Reply(const Request&)>;
@@ -21,13 +20,13 @@ public:
     ~Listener();
 
     const QString& origin() const { return origin_; }
-    /// Calls `answer` from many threads, until `stop`, and returns once the requests under way are answered.
+    /// Calls `answer` from several threads, until `stop`, and returns once the requests under way are answered.
     void serve(const Answer& answer);
-    /// May be called from any thread.
+    /// May be called from any thread: no new connection is taken, and open ones are closed.
     void stop();
 
 private:
-    std::unique_ptr<httplib::SSLServer> server_;
+    std::unique_ptr<TlsServer> server_;
     QString origin_;
 };
 

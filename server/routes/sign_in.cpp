@@ -19,8 +19,15 @@ qint64 signUp(const Call& call, qint64 phone) {
                       referred ? teacher->id : 0);
 }
 
+/// A number that signed up before it had to be a mobile number still signs in.
+QString numberSigningIn(const Call& call) {
+    const QString given = call.form.text("paytmphone");
+    return call.database.row("SELECT 1 FROM phones WHERE number = ?", {given}) ? given
+                                                                               : call.form.phoneNumber("paytmphone");
+}
+
 Reply signIn(const Call& call) {
-    const QString number = call.form.phoneNumber("paytmphone");
+    const QString number = numberSigningIn(call);
     const QString device = call.form.detail("device_id");
     const qint64 phone = ensurePhone(call.database, number);
 

@@ -136,6 +136,7 @@ void SignIn::askStep(const net::Request& request, std::function<bool(const net::
 }
 
 void SignIn::offerRetry() {
+    picking_ = false;
     // The status said what was under way; it now says what came of it.
     shell_.loading.setStatus("We could not sign you in just now.");
     shell_.loading.offerRetry("Check the connection, then tap Retry.", [this] {
@@ -146,6 +147,7 @@ void SignIn::offerRetry() {
 }
 
 bool SignIn::updateVariables(const net::Reply& reply) {
+    picking_ = false;
     shell_.loading.setStatus("Updating info..");
     const Fields record = reply.fields(wideSeparator);
     if (!isSoundUserRecord(record)) {
@@ -178,6 +180,9 @@ bool SignIn::updateVariables(const net::Reply& reply) {
 }
 
 void SignIn::userselected(int index) {
+    // A second pick waits until the first is answered, so that nothing is asked for the account left behind.
+    if (std::exchange(picking_, true))
+        return;
     // Whatever the old main module still owes is sent while its own account is in force.
     shell_.dropMainModule();
     useAccountRow(index);
@@ -237,6 +242,7 @@ void SignIn::checkversion() {
 }
 
 bool SignIn::updateCv(const net::Reply& reply) {
+    picking_ = false;
     const Fields answer = reply.fields(",");
     if (!answer.success())
         return false;

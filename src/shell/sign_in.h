@@ -50,6 +50,8 @@ private:
     Shell& shell_;
     /// Waits to replace the stored number until its sign-in is confirmed.
     QString unconfirmedNumber_;
+    /// An account was picked, and its sign-in is not settled yet.
+    bool picking_ = false;
     /// A new step replaces the one that is still waiting.
     Owner step_;
     Action retry_;

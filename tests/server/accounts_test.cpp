@@ -85,6 +85,22 @@ TEST_F(ServerAccounts, NoStoredTextBreaksASeparator) {
     EXPECT_FALSE(wall.join("").contains(','));
 }
 
+TEST_F(ServerAccounts, TypedTextLosesMarksThatTurnItsDirectionAndANewNumberMustBeAMobileOne) {
+    const QString id = signIn(phone)[2];
+    native("school_info", {{"stud_id", id},
+                           {"name", QString::fromUtf16(u"\u202EAsha\u2066 Rao\u2069")},
+                           {"school", QString::fromUtf16(u"\u200FHill\u061C School\u200E")},
+                           {"city", QString::fromUtf16(u"\u202APune\u202C")},
+                           {"class_id", 2}});
+    EXPECT_THAT(at(ask("getstudentdetails.php", {{"stud_id", id}}), {1, 3, 5}),
+                ElementsAre("Asha Rao", "Hill School", "Pune"));
+
+    EXPECT_FALSE(accepts("userlogin_multiple.php", {{"paytmphone", "0000000000"}, {"device_id", "home"}}));
+    EXPECT_FALSE(accepts("update_paytmphone.php", {{"stud_id", id}, {"phonevar", "0123456789"}}));
+    Database(data.filePath("velmora.db")).run("INSERT INTO phones (number) VALUES ('0123456789')");
+    EXPECT_EQ(signIn("0123456789")[0], "success") << "a number kept from before still signs in";
+}
+
 TEST_F(ServerAccounts, TheGatesFollowTheOptions) {
     const QString id = signIn(phone)[2];
     const auto check = [&](const char* version) {

@@ -4,10 +4,11 @@
 
 namespace velmora::server {
 
-ServerProcess::ServerProcess(QString data, const QStringList& arguments) : data_(std::move(data)) {
+ServerProcess::ServerProcess(QString data, const QStringList& arguments, const QString& program)
+    : data_(std::move(data)) {
     // A client may write to a server that has just been killed.
     std::signal(SIGPIPE, SIG_IGN);
-    process_.start(SERVER_PROGRAM, QStringList{"--data", data_} + arguments);
+    process_.start(program.isEmpty() ? QString(SERVER_PROGRAM) : program, QStringList{"--data", data_} + arguments);
     while (!process_.canReadLine() && process_.waitForReadyRead()) {
     }
     const QByteArray opening = "listening https://127.0.0.1:";

@@ -8,8 +8,8 @@ namespace velmora::server {
 /// The real `velmora-server`, running until this object ends.
 class ServerProcess {
 public:
-    /// Returns once the server listens or has given up.
-    explicit ServerProcess(QString data, const QStringList& arguments = {});
+    /// Returns once the server listens or has given up. Without a program, the server of this build.
+    explicit ServerProcess(QString data, const QStringList& arguments = {}, const QString& program = {});
     ~ServerProcess();
 
     /// 0 when the server did not start.

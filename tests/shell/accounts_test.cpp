@@ -84,6 +84,39 @@ TEST_F(Accounts, ACodeWorksOnlyFiveTimes) {
     EXPECT_TRUE(requests("velmora_main.so").empty());
 }
 
+TEST_F(Accounts, ASecondPickWaitsUntilTheFirstIsAnswered) {
+    makeTwoAccounts();
+    tap("switch_account_btn");
+    waitFor("user2");
+    run(1000);
+    const Fields ids = key::stud_idArr();
+    forgetRequests();
+    hold("checkversion.php");
+    tap("user1");
+    tap("user2");
+    release("checkversion.php");
+    waitFor("student_panel/practice_btn");
+    const auto checks = requests("checkversion.php");
+    ASSERT_EQ(checks.size(), 1U);
+    EXPECT_EQ(checks[0]["stud_id"], ids[0]);
+    EXPECT_EQ(key::stud_id(), ids[0]);
+
+    tap("switch_account_btn");
+    tap("user2");
+    tap("school_form/cancel_btn");
+    waitFor("student_panel/practice_btn");
+    EXPECT_EQ(key::stud_id(), ids[1]) << "once settled, another pick is taken";
+}
+
+TEST_F(Accounts, ATypedNameKeepsNoMarkThatTurnsItsDirection) {
+    returnAsStudent(*this);
+    forgetRequests();
+    addPlayer(QString::fromUtf16(u"\u202ERavi\u2067 Rao\u200F"));
+    const auto added = requests("add_account");
+    ASSERT_EQ(added.size(), 1U);
+    EXPECT_EQ(added[0]["name"], "Ravi Rao");
+}
+
 TEST_F(Accounts, PickingAnAccountAgainKeepsWhatItWon) {
     makeTwoAccounts();
     tap("switch_account_btn");

@@ -59,9 +59,11 @@ QString storedNumber(Journey& journey) {
 
 TEST_F(StartUp, AFirstInstallTakesTenDigitsAndSignsIn) {
     launch();
-    typeNumber(*this, "900000000");
-    EXPECT_TRUE(shows("Please Provide Your 10 digit Mobile Number"));
-    EXPECT_TRUE(requests("userlogin_multiple.php").empty());
+    for (const char* number : {"900000000", "0000000000"}) {
+        typeNumber(*this, number);
+        EXPECT_TRUE(shows("Please Provide Your 10 digit Mobile Number")) << number;
+        EXPECT_TRUE(requests("userlogin_multiple.php").empty()) << number;
+    }
 
     typeNumber(*this);
     waitFor("board_form/save_btn");

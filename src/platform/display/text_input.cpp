@@ -7,6 +7,16 @@
 #include <QRegularExpressionValidator>
 
 namespace velmora {
+namespace {
+
+/// The marks that turn the direction of the text around them, by which a name could read as another in a list.
+bool isDirectionControl(QChar letter) {
+    const char16_t code = letter.unicode();
+    return (code >= 0x202A && code <= 0x202E) || (code >= 0x2066 && code <= 0x2069) || code == 0x200E ||
+           code == 0x200F || code == 0x061C;
+}
+
+} // namespace
 
 TextInput::TextInput(QRectF box, const TextStyle& style, Lines lines)
     : Node(box), proxy_(new QGraphicsProxyWidget(this)) {
@@ -143,8 +153,10 @@ bool TextInput::moveKeyboard(QGraphicsScene& scene, bool forward) {
 }
 
 void TextInput::edited() {
-    if (text().size() > maximumLength_)
-        setText(text().left(maximumLength_));
+    QString typed = text();
+    typed.removeIf(isDirectionControl);
+    if (typed != text() || typed.size() > maximumLength_)
+        setText(typed.left(maximumLength_));
     if (edited_ && isAlive())
         Action{edited_}();
 }

@@ -11,6 +11,10 @@ bool isPhoneNumber(const QString& text) {
            std::ranges::all_of(text, [](QChar letter) { return letter >= u'0' && letter <= u'9'; });
 }
 
+bool isMobileNumber(const QString& text) {
+    return isPhoneNumber(text) && text[0] != u'0';
+}
+
 std::optional<QString> textAtMarker(const QString& text, const QString& marker, int offset) {
     const qsizetype position = text.indexOf(marker);
     return position < 0 ? std::nullopt : std::optional(text.mid(position + offset));

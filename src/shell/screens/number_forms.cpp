@@ -1,6 +1,7 @@
 #include "shell/screens/number_forms.h"
 
 #include "platform/net/net.h"
+#include "shell/rules/markers.h"
 #include "shell/shell_keys.h"
 #include "ui/kit.h"
 
@@ -28,7 +29,7 @@ void NumberForm::buildEntry(Layer& layer) {
     }
 
     const auto save = [this, &field, &message] {
-        if (field.text().size() == look_.digits)
+        if (field.text().size() == look_.digits && accepts(field.text()))
             return submit(field.text());
         message.setText(look_.wrongLength);
         field.refuse();
@@ -53,6 +54,10 @@ void namengendermc_27::addRows(ui::Dialog& dialog) {
     ui::TickBox::group({&dialog.card.add<ui::TickBox>("mck", "Boy", half, "boy"),
                         &dialog.card.add<ui::TickBox>("fck", "Girl", ui::gridCell(1, 2, half, 12), "girl")},
                        [](int chosen) { key::cert_gender = chosen == 0 ? "male" : "female"; });
+}
+
+bool namengendermc_27::accepts(const QString& number) const {
+    return isMobileNumber(number);
 }
 
 void namengendermc_27::submit(const QString& number) {
