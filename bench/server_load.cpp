@@ -161,8 +161,8 @@ int run(const QString& program) {
             keepAlive(context, server.port(), keptAliveConnections / keptAliveThreads, stopping, answered, reopened,
                       unanswered);
         });
-    // The slow clients have their connections, and every kept-alive one has been opened, before the app asks.
-    std::this_thread::sleep_for(5s);
+    // Every kept-alive connection has been opened, and every slow client let go once, before the app asks.
+    std::this_thread::sleep_for(12s);
     const auto app = server.client(key);
     app->set_read_timeout(patience);
     app->set_connection_timeout(patience);

@@ -20,12 +20,13 @@ namespace velmora::server {
 
 /// How long a client may take, and how much it may send.
 struct Patience {
-    /// From the connection, or from the first byte of a request, to the end of its head.
-    std::chrono::milliseconds head{5000};
+    /// From the connection, or from the first byte of a request, to the end of its head. A slow client costs only
+    /// its connection, so this may allow for an app whose one thread is busy on a loaded machine.
+    std::chrono::milliseconds head{10'000};
     /// From the first byte of a request to the end of its body.
-    std::chrono::milliseconds request{20'000};
+    std::chrono::milliseconds request{30'000};
     /// Between two requests on one connection.
-    std::chrono::milliseconds idle{2000};
+    std::chrono::milliseconds idle{3000};
     /// To write one answer.
     std::chrono::milliseconds answer{30'000};
     std::size_t largestHead = 64 * 1024;

@@ -59,11 +59,12 @@ QString storedNumber(Journey& journey) {
 
 TEST_F(StartUp, AFirstInstallTakesTenDigitsAndSignsIn) {
     launch();
-    for (const char* number : {"900000000", "0000000000"}) {
-        typeNumber(*this, number);
-        EXPECT_TRUE(shows("Please Provide Your 10 digit Mobile Number")) << number;
-        EXPECT_TRUE(requests("userlogin_multiple.php").empty()) << number;
-    }
+    typeNumber(*this, "900000000");
+    EXPECT_TRUE(shows("Please Provide Your 10 digit Mobile Number"));
+    typeNumber(*this, "0000000000");
+    EXPECT_TRUE(shows("A mobile number never starts with 0."));
+    EXPECT_EQ(textAt("signup/number_txt"), "10 digit mobile number") << "empty, to be typed afresh";
+    EXPECT_TRUE(requests("userlogin_multiple.php").empty());
 
     typeNumber(*this);
     waitFor("board_form/save_btn");

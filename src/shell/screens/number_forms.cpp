@@ -29,9 +29,13 @@ void NumberForm::buildEntry(Layer& layer) {
     }
 
     const auto save = [this, &field, &message] {
-        if (field.text().size() == look_.digits && accepts(field.text()))
+        const QString problem = field.text().size() == look_.digits ? problemWith(field.text()) : look_.wrongLength;
+        if (problem.isEmpty())
             return submit(field.text());
-        message.setText(look_.wrongLength);
+        message.setText(problem);
+        // A number of the right length that cannot be used is typed afresh.
+        if (problem != look_.wrongLength)
+            field.input.setText({});
         field.refuse();
     };
     dialog.addButton("savedetails_btnmc", "Save").onTap(save);
@@ -56,8 +60,8 @@ void namengendermc_27::addRows(ui::Dialog& dialog) {
                        [](int chosen) { key::cert_gender = chosen == 0 ? "male" : "female"; });
 }
 
-bool namengendermc_27::accepts(const QString& number) const {
-    return isMobileNumber(number);
+QString namengendermc_27::problemWith(const QString& number) const {
+    return isMobileNumber(number) ? QString() : "A mobile number never starts with 0.";
 }
 
 void namengendermc_27::submit(const QString& number) {

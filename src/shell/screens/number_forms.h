@@ -20,8 +20,8 @@ protected:
 
     /// Adds rows of its own under the number.
     virtual void addRows(ui::Dialog& /*dialog*/) {}
-    /// Whether a number of the right length may be sent.
-    virtual bool accepts(const QString& /*number*/) const { return true; }
+    /// What is wrong with a number of the right length; nothing when it may be sent.
+    virtual QString problemWith(const QString& /*number*/) const { return {}; }
     virtual void submit(const QString& number) = 0;
     /// Goes back to an empty entry.
     void refuse(const QString& message);
@@ -42,7 +42,7 @@ public:
 
 private:
     void addRows(ui::Dialog& dialog) override;
-    bool accepts(const QString& number) const override;
+    QString problemWith(const QString& number) const override;
     void submit(const QString& number) override;
 
     std::function<void(const QString&)> signIn_;
