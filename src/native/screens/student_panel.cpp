@@ -29,29 +29,49 @@ void StudentPanel::addEntries() {
     practice.onTap([this] { practise(); });
     ui::pulse(practice, 1, 700);
 
-    int index = 0;
-    const auto addEntry = [&](const char* name, const char* picture, const char* words, Action open) {
-        auto& tile =
-            add<ui::Tile>(name, picture, words, ui::gridCell(index, 4, {250, 166, 126, 146}, 10), ui::accent(index));
-        tile.label.setStyle(ui::title(18, ui::white));
-        tile.onTap(std::move(open));
-        ui::popIn(tile, 30 * index++);
+    struct Entry {
+        const char* name;
+        const char* picture;
+        QString words;
+        Action open;
     };
+    std::vector<Entry> entries;
     const auto leaveWith = [this](const char* code) { return [this, code] { desk_.leaveWith(code); }; };
     if (student_.isExpert)
-        addEntry("worksheet_btn", "page-facing-up", "Worksheet", [this] { openWorksheetChapters(desk_); });
+        entries.push_back({"worksheet_btn", "page-facing-up", "Worksheet", [this] { openWorksheetChapters(desk_); }});
     else
-        addEntry("tasks_btn", "clipboard", "My tasks", [this] { openAssignments(desk_, student_.id); });
-    addEntry("learn_btn", "open-book", "Learn", [this] { openLearnChapters(desk_, student_.id); });
-    addEntry("battle_btn", "crossed-swords", "Live battle", leaveWith("LIVE_BATTLE"));
-    addEntry("store_btn", "shopping-bags", "Store", leaveWith("SHOPPING_MALL"));
-    addEntry("gifts_btn", "wrapped-gift", "My gifts", leaveWith("MY_GIFTS"));
-    addEntry("certificates_btn", "scroll", "Certificates", leaveWith("CERTIFICATES"));
-    addEntry("profile_btn", "identification-card", "My profile", leaveWith("MY_PROFILE"));
+        entries.push_back({"tasks_btn", "clipboard", "My tasks", [this] { openAssignments(desk_, student_.id); }});
+    entries.push_back({"learn_btn", "open-book", "Learn", [this] { openLearnChapters(desk_, student_.id); }});
+    entries.push_back({"battle_btn", "crossed-swords", "Live battle", leaveWith("LIVE_BATTLE")});
+    entries.push_back({"store_btn", "shopping-bags", "Store", leaveWith("SHOPPING_MALL")});
+    entries.push_back({"gifts_btn", "wrapped-gift", "My gifts", leaveWith("MY_GIFTS")});
+    entries.push_back({"certificates_btn", "scroll", "Certificates", leaveWith("CERTIFICATES")});
+    entries.push_back({"profile_btn", "identification-card", "My profile", leaveWith("MY_PROFILE")});
     // A visiting teacher's phone is not the student's.
     if (!desk_.teacherIsVisiting)
-        addEntry("add_account_btn", "people-hugging", desk_.parentType.isEmpty() ? "Add player" : "Add child",
-                 [this] { addAccount(); });
+        entries.push_back({"add_account_btn", "people-hugging", desk_.parentType.isEmpty() ? "Add player" : "Add child",
+                           [this] { addAccount(); }});
+
+    // Four to a row; a last row that is not full shares the whole row's width, so that the grid has no hole.
+    constexpr int columns = 4;
+    constexpr double gap = 10;
+    constexpr QRectF first{250, 166, 126, 146};
+    const int count = static_cast<int>(entries.size());
+    const int lastRowStart = count - count % columns;
+    for (int index = 0; index < count; ++index) {
+        QRectF box = ui::gridCell(index, columns, first, gap);
+        if (index >= lastRowStart) {
+            const int inRow = count - lastRowStart;
+            const double rowWidth = columns * first.width() + (columns - 1) * gap;
+            const double width = (rowWidth - (inRow - 1) * gap) / inRow;
+            box = QRectF(first.left() + (index - lastRowStart) * (width + gap), box.top(), width, box.height());
+        }
+        const Entry& entry = entries[static_cast<std::size_t>(index)];
+        auto& tile = add<ui::Tile>(entry.name, entry.picture, entry.words, box, ui::accent(index));
+        tile.label.setStyle(ui::title(18, ui::white));
+        tile.onTap(entry.open);
+        ui::popIn(tile, 30 * index);
+    }
 }
 
 void StudentPanel::showCard(const QJsonObject& account) {
