@@ -12,6 +12,15 @@ namespace {
 
 constexpr double pi = std::numbers::pi;
 
+/// The item data slot that marks a flourish.
+constexpr int flourishMark = 0x464c;
+
+template <class T>
+T& flourish(T& node) {
+    node.setData(flourishMark, true);
+    return node;
+}
+
 /// Calls `step` with the height of an arch that rises from 0 to 1 and falls back, `times` times over.
 void arches(Node& node, int times, int msEach, int delay, std::function<void(double)> step) {
     const auto arch = [times, step](double progress) {
@@ -70,7 +79,9 @@ void countUp(Text& text, int from, int to, int ms, const QString& prefix) {
     text.life().animate(ms, ease::regularOut, show);
 }
 
-void confetti(Node& parent, int pieces) {
+namespace {
+
+Node& confettiIn(Node& parent, int pieces) {
     struct Piece {
         double x, lag, sway, spin;
         QColor colour;
@@ -81,7 +92,7 @@ void confetti(Node& parent, int pieces) {
                          chance().fraction() * 900 - 450, index % 3 ? accent(index).lighter(135) : gold});
 
     const auto fallen = std::make_shared<double>(0);
-    auto& shower = parent.add<Drawing>(stageRect, [paper, fallen](QPainter& painter, QRectF area) {
+    auto& shower = flourish(parent.add<Drawing>(stageRect, [paper, fallen](QPainter& painter, QRectF area) {
         for (const Piece& piece : paper) {
             const double way = *fallen * 2 - piece.lag;
             painter.save();
@@ -90,12 +101,23 @@ void confetti(Node& parent, int pieces) {
             painter.fillRect(QRectF(-7, -4, 14, 8), piece.colour);
             painter.restore();
         }
-    });
+    }));
     const auto fall = [&shower, fallen](double progress) {
         *fallen = progress;
         shower.update();
     };
     shower.life().animate(3200, ease::linear, fall, [&shower] { shower.remove(); });
+    return shower;
+}
+
+} // namespace
+
+void confetti(Node& parent, int pieces) {
+    confettiIn(parent, pieces);
+}
+
+void confettiBehind(Node& card, int pieces) {
+    confettiIn(*card.parentNode(), pieces).stackBefore(&card);
 }
 
 void burst(Node& parent, const QString& picture, QPointF from, int copies, double reach) {
@@ -104,13 +126,17 @@ void burst(Node& parent, const QString& picture, QPointF from, int copies, doubl
         const double angle = 2 * pi * (index + chance().fraction()) / copies;
         const double distance = reach * (0.6 + 0.4 * chance().fraction());
         const double side = 28 + 8 * (index % 3);
-        auto& copy = parent.add<Picture>(picture, around(from, side, side));
+        auto& copy = flourish(parent.add<Picture>(picture, around(from, side, side)));
         fadeOut(copy, 350, flightMs - 350);
         copy.life().tween(copy, {.x = copy.x() + distance * std::cos(angle),
                                  .y = copy.y() + distance * std::sin(angle),
                                  .ms = flightMs,
                                  .done = [&copy] { copy.remove(); }});
     }
+}
+
+bool isFlourish(const Node& node) {
+    return node.data(flourishMark).toBool();
 }
 
 } // namespace velmora::ui

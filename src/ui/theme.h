@@ -24,6 +24,8 @@ inline constexpr QColor shade{0x14, 0x10, 0x38, 0x99};
 inline constexpr double tapSize = 48;
 /// The least room between two controls, so that a slip of the finger does not tap the neighbour.
 inline constexpr double controlGap = 8;
+/// The least room between words and the edge of the plate they stand on.
+inline constexpr double plateMargin = 8;
 inline constexpr int smallestType = 16;
 
 /// One of the five strong colours, in turn, for tiles and rows.

@@ -3,7 +3,10 @@
 #include "platform/display/text.h"
 #include "sharing/certificate_body.h"
 #include "ui/backdrop.h"
+#include "ui/buttons.h"
 #include "ui/dialog.h"
+#include "ui/motion.h"
+#include "ui/scrolling.h"
 #include "ui/theme.h"
 
 namespace velmora::drive {
@@ -132,6 +135,56 @@ bool coversTheStage(const Node& node) {
             boxOf(node).adjusted(-slack, -slack, slack, slack).contains(stageRect));
 }
 
+/// A plate that things stand on: a panel, or a slab's face.
+const Node* plateOf(const Node& node) {
+    if (const auto* slab = dynamic_cast<const ui::Slab*>(&node))
+        return &slab->face;
+    return dynamic_cast<const ui::Panel*>(&node) ? &node : nullptr;
+}
+
+/// Where a node's words stand on the stage, cut to the part of it that its masks leave: a text's letters without the
+/// spacing of its lines, or else its box.
+QRectF wordsArea(const Node& node, QRectF window) {
+    const auto* text = dynamic_cast<const Text*>(&node);
+    if (!text)
+        return boxOf(node) & window;
+    const double spacing = text->sceneTransform().map(QLineF(0, 0, 0, text->fittedSize())).length() * 0.15;
+    return node.mapRectToScene(text->wordsRect()).adjusted(0, spacing, 0, -spacing) & window;
+}
+
+struct PlainWords {
+    const Node* node;
+    QRectF area;
+};
+
+/// Visits what is shown, from the bottom to the top, each node with the words beneath it that lie in plain sight: not
+/// dimmed by a cover of the whole stage since they were drawn.
+void visitOverWords(Stage& stage, const std::function<void(Node&, QRectF, const std::vector<PlainWords>&)>& visit) {
+    std::vector<PlainWords> plain;
+    visitShown(stage.root(), stageRect, [&](Node& node, QRectF window) {
+        if (coversTheStage(node)) {
+            plain.clear();
+            return;
+        }
+        // Whatever paints the whole stage, such as a scene's own backdrop, hides the words beneath from sight.
+        if (!node.flags().testFlag(Node::ItemHasNoContents) && !ui::isFlourish(node) && node.readableText().isEmpty() &&
+            (boxOf(node) & window).adjusted(-slack, -slack, slack, slack).contains(stageRect))
+            plain.clear();
+        visit(node, window, plain);
+        if (!node.readableText().isEmpty())
+            if (const QRectF area = wordsArea(node, window); !area.isEmpty())
+                plain.push_back({&node, area});
+    });
+}
+
+/// The first of the words that the box lies over, of those that are not the node's own.
+const PlainWords* wordsUnder(const Node& node, QRectF box, const std::vector<PlainWords>& plain) {
+    const auto under = std::ranges::find_if(plain, [&](const PlainWords& words) {
+        return !words.node->isAncestorOf(&node) && !node.isAncestorOf(words.node) && overlap(words.area, box);
+    });
+    return under == plain.end() ? nullptr : &*under;
+}
+
 } // namespace
 
 std::vector<Sighting> controlsOn(Stage& stage) {
@@ -255,12 +308,112 @@ std::vector<Remark> undimmedDialogs(Stage& stage) {
     return remarks;
 }
 
+std::vector<Remark> platesOverWords(Stage& stage) {
+    std::vector<Remark> remarks;
+    visitOverWords(stage, [&](Node& node, QRectF window, const std::vector<PlainWords>& plain) {
+        // A list's scroll mark is drawn over its rows on purpose, slim and see-through.
+        const bool mark = dynamic_cast<const ui::ScrollList*>(node.parentNode());
+        if (const Node* plate = plateOf(node); plate && !mark && !isDialog(node))
+            if (const PlainWords* under = wordsUnder(node, boxOf(*plate) & window, plain))
+                remarks.push_back({"plate over the undimmed words " + under->node->path() + " at", node.path(),
+                                   under->node->readableText().left(40)});
+    });
+    return remarks;
+}
+
+std::vector<Remark> motionOverWords(Stage& stage) {
+    std::vector<Remark> remarks;
+    visitOverWords(stage, [&](Node& node, QRectF window, const std::vector<PlainWords>& plain) {
+        if (!ui::isFlourish(node))
+            return;
+        const PlainWords* under = wordsUnder(node, boxOf(node) & window, plain);
+        // A burst throws many copies: one remark for all that fly over the same words.
+        if (under && std::ranges::none_of(remarks, [&](const Remark& remark) {
+                return remark.path == node.path() && remark.text == under->node->readableText().left(40);
+            }))
+            remarks.push_back({"motion over the words " + under->node->path() + " at", node.path(),
+                               under->node->readableText().left(40)});
+    });
+    return remarks;
+}
+
+std::vector<Remark> wordsAtEdges(const std::vector<Sighting>& texts) {
+    std::vector<Remark> remarks;
+    for (const Sighting& words : texts) {
+        const auto* text = dynamic_cast<const Text*>(words.node.get());
+        if (!text)
+            continue;
+        const Node* plate = nullptr;
+        for (const Node* outer = text->parentNode(); outer && !plate; outer = outer->parentNode())
+            plate = plateOf(*outer);
+        if (!plate)
+            continue;
+        const QRectF whole = wordsArea(*text, stageRect);
+        const QRectF ink = inkOf(words);
+        const QRectF box = boxOf(*plate);
+        // Words beside the plate rather than on it, such as a caption beneath a tile, stand on something else.
+        if (!overlap(ink, box))
+            continue;
+        // Where a list's window cuts the words, they scroll on past that side.
+        const auto roomAt = [](double inside, double wholeSide, double room) {
+            return std::abs(inside - wholeSide) > slack ? ui::plateMargin : room;
+        };
+        const double room = std::min({roomAt(ink.left(), whole.left(), ink.left() - box.left()),
+                                      roomAt(ink.right(), whole.right(), box.right() - ink.right()),
+                                      roomAt(ink.top(), whole.top(), ink.top() - box.top()),
+                                      roomAt(ink.bottom(), whole.bottom(), box.bottom() - ink.bottom())});
+        if (room < ui::plateMargin - slack)
+            remarks.push_back(remarkOn(words, QString("words %1 px from the edge of %2 at")
+                                                  .arg(qRound(std::max(room, 0.0)))
+                                                  .arg(plate->path())));
+    }
+    return remarks;
+}
+
+std::vector<Remark> cutRows(Stage& stage) {
+    std::vector<std::pair<Remark, QRectF>> cut;
+    visitShown(stage.root(), stageRect, [&](Node& node, QRectF window) {
+        // What a cover hides is not cut in anyone's sight.
+        if (coversTheStage(node) || node.isBlocking())
+            std::erase_if(cut, [&](const auto& row) { return (boxOf(node) & window).contains(row.second); });
+        const auto* list = dynamic_cast<const ui::ScrollList*>(&node);
+        if (!list || list->offset() != 0)
+            return;
+        const QRectF shown = boxOf(*list) & window;
+        // An edge of the window at the stage's own edge lets the rows run on out of sight, which says there is more.
+        const auto withinStage = [](double edge, double stageEdge) { return std::abs(edge - stageEdge) > slack; };
+        for (const Node* row : list->content.childNodes()) {
+            if (!row->isVisible() || row->opacity() <= 0)
+                continue;
+            const QRectF box = boxOf(*row);
+            // A row longer than the window, such as a page of text, is read by scrolling it.
+            if (!overlap(box, shown) || box.height() > shown.height() + slack || box.width() > shown.width() + slack)
+                continue;
+            const bool cutAbove = box.top() < shown.top() - slack && withinStage(shown.top(), stageRect.top());
+            const bool cutBelow =
+                box.bottom() > shown.bottom() + slack && withinStage(shown.bottom(), stageRect.bottom());
+            const bool cutLeft = box.left() < shown.left() - slack && withinStage(shown.left(), stageRect.left());
+            const bool cutRight =
+                box.right() > shown.right() + slack && withinStage(shown.right(), stageRect.right());
+            if (cutAbove || cutBelow || cutLeft || cutRight)
+                cut.emplace_back(Remark{"row cut by the window of " + list->path() + " at", row->path(),
+                                        wordsOn(const_cast<Node&>(*row)).left(40)},
+                                 box & shown);
+        }
+    });
+    std::vector<Remark> remarks;
+    for (auto& [remark, area] : cut)
+        remarks.push_back(std::move(remark));
+    return remarks;
+}
+
 std::vector<Remark> remarksOn(Stage& stage) {
     const std::vector<Sighting> controls = controlsOn(stage);
     const std::vector<Sighting> texts = textsOn(stage);
     std::vector<Remark> remarks = smallThings(controls, texts);
-    for (std::vector<Remark> more : {crowdedControls(controls), overlappingTexts(texts, controls),
-                                     controlsOffStage(controls), undimmedDialogs(stage)})
+    for (std::vector<Remark> more :
+         {crowdedControls(controls), overlappingTexts(texts, controls), controlsOffStage(controls),
+          undimmedDialogs(stage), platesOverWords(stage), motionOverWords(stage), wordsAtEdges(texts), cutRows(stage)})
         std::ranges::move(more, std::back_inserter(remarks));
     return remarks;
 }

@@ -44,6 +44,15 @@ std::vector<Remark> controlsOffStage(const std::vector<Sighting>& controls);
 /// `Backdrop`, or anything else painted that blocks all of it.
 std::vector<Remark> undimmedDialogs(Stage& stage);
 
+/// A plate or slab that lies over words of what is beneath it, where no cover of the whole stage dims them.
+std::vector<Remark> platesOverWords(Stage& stage);
+/// Confetti or another flourish drawn over words that no cover of the whole stage dims.
+std::vector<Remark> motionOverWords(Stage& stage);
+/// Words closer than `ui::plateMargin` to an edge of the plate or slab they stand on.
+std::vector<Remark> wordsAtEdges(const std::vector<Sighting>& texts);
+/// A row of a list that the list's window cuts while the list rests at its start.
+std::vector<Remark> cutRows(Stage& stage);
+
 /// All the remarks on what the stage shows now.
 std::vector<Remark> remarksOn(Stage& stage);
 /// Whether a remark is about the one node that may have it: the debug button, a tap area in a corner that is hidden
