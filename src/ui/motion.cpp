@@ -117,7 +117,10 @@ void confetti(Node& parent, int pieces) {
 }
 
 void confettiBehind(Node& card, int pieces) {
-    confettiIn(*card.parentNode(), pieces).stackBefore(&card);
+    Node& shower = confettiIn(*card.parentNode(), pieces);
+    // Siblings lie in the order of their depth: the shower takes the card's, and goes just before it.
+    shower.setZValue(card.zValue());
+    shower.stackBefore(&card);
 }
 
 void burst(Node& parent, const QString& picture, QPointF from, int copies, double reach) {

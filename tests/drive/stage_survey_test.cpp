@@ -5,7 +5,9 @@
 #include "support/printing.h"
 #include "ui/backdrop.h"
 #include "ui/dialog.h"
+#include "ui/motion.h"
 #include "ui/panels.h"
+#include "ui/scrolling.h"
 #include "ui/theme.h"
 
 #include <gmock/gmock.h>
@@ -201,6 +203,132 @@ TEST_F(StageSurvey, TakesADialogForDimmedByItsOwnScrim) {
     addText("question", "What is 3 + 4?", {100, 60, 600, 40});
     root().addNamed<ui::Dialog>("dialog", "tiger-face", "Well done").addButton("ok", "OK");
     EXPECT_THAT(undimmedDialogs(screen), IsEmpty());
+}
+
+TEST_F(StageSurvey, PointsOutAPlateOverWordsThatShowThrough) {
+    enum Beneath { Beside, Under, UnderADim, UnderAPaintedScene };
+    const struct {
+        const char* name;
+        Beneath beneath;
+        bool covered;
+    } cases[] = {
+        {"the card beside the question", Beside, false},
+        {"the card over the question's line", Under, true},
+        {"the card on a dim", UnderADim, false},
+        {"the question hidden under a scene's own backdrop", UnderAPaintedScene, false},
+    };
+    for (const auto& [name, beneath, covered] : cases) {
+        root().clear();
+        addText("question", "Do the dots add up to an even number?", {100, 80, 600, 60});
+        if (beneath == UnderADim)
+            root().add<ui::Scrim>();
+        if (beneath == UnderAPaintedScene)
+            root().add<ui::Panel>(stageRect, ui::paper, 0);
+        auto& card = root().addNamed<ui::Panel>("card", beneath == Beside ? QRectF(180, 200, 440, 200)
+                                                                          : QRectF(180, 100, 440, 200));
+        card.addNamed<Text>("oops", "Oops!", QRectF(20, 20, 400, 48), ui::title(32));
+        EXPECT_THAT(pathsOf(platesOverWords(screen)), covered ? QStringList{"card"} : QStringList{}) << name;
+    }
+
+    // A slab drawn over a button's label hides it too; a list's scroll mark over its rows does not count.
+    root().clear();
+    addButton("even", {100, 300, 200, 60});
+    addButton("pencil", {170, 290, 100, 60});
+    ui::ScrollList& list = root().addNamed<ui::ScrollList>("list", QRectF(400, 100, 300, 200));
+    list.content.addNamed<Text>("row", "Maharashtra", QRectF(0, 0, 300, 40), ui::body(20));
+    list.setContentLength(600);
+    EXPECT_THAT(pathsOf(platesOverWords(screen)), QStringList{"pencil"});
+}
+
+TEST_F(StageSurvey, PointsOutConfettiOverWords) {
+    const struct {
+        const char* name;
+        bool behindTheCard;
+        bool dimmed;
+        bool over;
+    } cases[] = {
+        {"over the card", false, true, true},
+        {"behind the card, over a dim", true, true, false},
+        {"behind the card, over undimmed words", true, false, true},
+    };
+    for (const auto& [name, behindTheCard, dimmed, over] : cases) {
+        root().clear();
+        addText("score", "12500", {20, 20, 120, 40});
+        Node& layer = root().addNamed("layer", stageRect);
+        if (dimmed)
+            layer.add<ui::Scrim>();
+        auto& card = layer.addNamed<ui::Panel>("card", QRectF(200, 100, 400, 280));
+        card.addNamed<Text>("title", "Topic complete!", QRectF(20, 20, 360, 48), ui::title(30));
+        if (behindTheCard)
+            ui::confettiBehind(card);
+        else
+            ui::confetti(layer);
+        const auto remarks = motionOverWords(screen);
+        EXPECT_THAT(remarks, SizeIs(over ? 1 : 0))
+            << name << (remarks.empty() ? QString() : remarks[0].what + remarks[0].path).toStdString();
+    }
+
+    // A burst's copies make one remark for the words they fly over.
+    root().clear();
+    addText("coins", "0", {100, 100, 60, 40});
+    ui::burst(root(), "sparkles", {130, 120}, 6, 1);
+    EXPECT_THAT(motionOverWords(screen), SizeIs(1));
+}
+
+TEST_F(StageSurvey, PointsOutWordsCloseToTheirPlatesEdge) {
+    const struct {
+        const char* name;
+        QRectF words;
+        bool close;
+    } cases[] = {
+        {"in the middle", {40, 40, 220, 60}, false},       {"left-aligned with room", {8, 40, 200, 30}, false},
+        {"against the left edge", {2, 40, 200, 30}, true}, {"on the bottom edge", {40, 112, 220, 30}, true},
+        {"half off the plate", {250, 40, 220, 30}, true},  {"beside the plate, a caption", {320, 40, 200, 30}, false},
+    };
+    for (const auto& [name, box, close] : cases) {
+        root().clear();
+        auto& plate = root().addNamed<ui::Panel>("plate", QRectF(100, 100, 300, 140));
+        plate.addNamed<Text>("words", "Mother", box, ui::body(20).left());
+        EXPECT_THAT(pathsOf(wordsAtEdges(textsOn(screen))), close ? QStringList{"plate/words"} : QStringList{}) << name;
+    }
+
+    // On a slab the lip is not room: the words keep their distance from the face.
+    root().clear();
+    auto& tag = root().add<ui::Slab>("tag", QRectF(100, 100, 200, 40), ui::tint);
+    tag.face.addNamed<Text>("for_txt", "For Mother", QRectF(10, 2, 180, 33), ui::body(20));
+    EXPECT_THAT(pathsOf(wordsAtEdges(textsOn(screen))), QStringList{"tag/for_txt"});
+}
+
+TEST_F(StageSurvey, PointsOutARowThatTheWindowCutsAtRest) {
+    const struct {
+        const char* name;
+        QRectF window;
+        bool scrolled;
+        bool cut;
+    } cases[] = {
+        {"two whole rows", {100, 80, 600, 340}, false, false},
+        {"the second row cut mid-stage", {100, 80, 600, 250}, false, true},
+        {"the second row running off the stage's edge", {100, 300, 600, 180}, false, false},
+        {"cut once the child has dragged", {100, 80, 600, 250}, true, false},
+    };
+    for (const auto& [name, window, scrolled, cut] : cases) {
+        root().clear();
+        auto& list = root().addNamed<ui::ScrollList>("grid", window);
+        for (int row = 0; row < 3; ++row)
+            armed(
+                list.content.add<ui::Button>(QString("tile%1").arg(row), "Fractions", QRectF(0, row * 170, 200, 160)));
+        list.fitContent();
+        if (scrolled)
+            list.scrollTo(40);
+        EXPECT_THAT(pathsOf(cutRows(screen)), cut ? QStringList{"grid/tile1"} : QStringList{}) << name;
+    }
+
+    // A page of text longer than the window is read by scrolling it.
+    root().clear();
+    auto& page = root().addNamed<ui::ScrollList>("page", QRectF(100, 80, 600, 200));
+    page.content.addNamed<Text>("sci", "Remembering by recalling.", QRectF(0, 0, 600, 500), ui::body(20));
+    page.fitContent();
+    EXPECT_THAT(cutRows(screen), IsEmpty());
 }
 
 TEST_F(StageSurvey, AllowsTheDebugButtonAlone) {

@@ -363,9 +363,9 @@ std::vector<Remark> wordsAtEdges(const std::vector<Sighting>& texts) {
                                       roomAt(ink.top(), whole.top(), ink.top() - box.top()),
                                       roomAt(ink.bottom(), whole.bottom(), box.bottom() - ink.bottom())});
         if (room < ui::plateMargin - slack)
-            remarks.push_back(remarkOn(words, QString("words %1 px from the edge of %2 at")
-                                                  .arg(qRound(std::max(room, 0.0)))
-                                                  .arg(plate->path())));
+            remarks.push_back(remarkOn(
+                words,
+                QString("words %1 px from the edge of %2 at").arg(qRound(std::max(room, 0.0))).arg(plate->path())));
     }
     return remarks;
 }
@@ -393,8 +393,7 @@ std::vector<Remark> cutRows(Stage& stage) {
             const bool cutBelow =
                 box.bottom() > shown.bottom() + slack && withinStage(shown.bottom(), stageRect.bottom());
             const bool cutLeft = box.left() < shown.left() - slack && withinStage(shown.left(), stageRect.left());
-            const bool cutRight =
-                box.right() > shown.right() + slack && withinStage(shown.right(), stageRect.right());
+            const bool cutRight = box.right() > shown.right() + slack && withinStage(shown.right(), stageRect.right());
             if (cutAbove || cutBelow || cutLeft || cutRight)
                 cut.emplace_back(Remark{"row cut by the window of " + list->path() + " at", row->path(),
                                         wordsOn(const_cast<Node&>(*row)).left(40)},
