@@ -43,7 +43,7 @@ VoiceSpelling::VoiceSpelling() : Clip(stageRect) {
         });
         dialog.addButton("leave_btn", "Leave", ui::Quiet).onTap([] { key::navigation->backfromvoice(); });
         if (won)
-            ui::confetti(layer);
+            ui::confetti(ui::behind(dialog.card));
     });
 }
 

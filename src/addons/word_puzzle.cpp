@@ -77,7 +77,7 @@ WordPuzzle::WordPuzzle(Orientation orientation) : Clip(stageRect), orientation_(
             jumpTo(playing);
         });
         dialog.addButton("done_btn", "Done", ui::Quiet).onTap([this] { setbacks(); });
-        ui::confetti(layer);
+        ui::confetti(ui::behind(dialog.card));
     });
 }
 

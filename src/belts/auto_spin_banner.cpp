@@ -39,7 +39,7 @@ void as_autospinenjoy_mc_872::announce(Layer& layer) {
     }
     dialog.addMessage("Every spin wins coins!", "win_txt");
     ui::countUp(tstxt, 0, granted, countMs);
-    ui::confetti(layer);
+    ui::confetti(ui::behind(dialog.card));
     at(84, [&tstxt] {
         tstxt.setText(key::totautospins.text());
         ui::pulse(tstxt, 1);

@@ -42,10 +42,10 @@ public:
     Action accept;
 };
 
-/// Counts the balance up by the bonus, from state 2.
+/// Counts the balance up by the bonus, from state 2. Its confetti and coins pass behind `card`, the bonus's card.
 class inmc_754 : public Clip {
 public:
-    inmc_754(int bonus, Action animFinished) {
+    inmc_754(int bonus, Node& card, Action animFinished) : card_(card) {
         during(2, onward, [this, bonus](Layer& layer) {
             auto& score = layer.addNamed<ui::Pill>("score", "coin", "", QRectF(270, 368, 260, 64), ui::violet);
             score.label.setObjectName("ins");
@@ -53,9 +53,9 @@ public:
             score.label.setText(QString::number(key::totalcoins()));
             ui::popIn(score);
             stopAt(13, [this, &layer, &ins = score.label, bonus] { count(layer, ins, bonus); });
-            at(14, [&layer, &score] {
+            at(14, [this, &score] {
                 sound::play("bonus_paid");
-                ui::confetti(layer);
+                ui::confetti(ui::behind(card_));
                 ui::pulse(score, 5);
             });
         });
@@ -70,14 +70,16 @@ private:
         constexpr int ticks = 50;
         sound::play(layer, "bonus_counting");
         for (int tick = 1; tick <= ticks; ++tick) {
-            layer.after(50 * tick, [&layer, &ins, tick, added = bonus / ticks * tick] {
+            layer.after(50 * tick, [this, &ins, tick, added = bonus / ticks * tick] {
                 ins.setText(QString::number(qint64{key::totalcoins()} + added));
                 if (tick % 10 == 1)
-                    ui::burst(layer, "coin", stageRect.center(), 8, 300);
+                    ui::burst(ui::behind(card_), "coin", stageRect.center(), 8, 300);
             });
         }
         layer.after(50 * ticks, [this] { play(); });
     }
+
+    Node& card_;
 };
 
 /// The ladder behind a window that frames one rung. It repeats, as the bonuses do.
@@ -131,8 +133,9 @@ void bonusscreensmc_747::offerBonus(Layer& layer) {
         ui::popIn(card.addNamed<Text>("bc_txt", QString::number(bonuscoins), QRectF(40, 224, 380, 68),
                                       ui::title(52, ui::violet)));
     });
-    auto& addcmc = layer.addNamed<inmc_754>(
-        "addcmc", bonuscoins, [this, &layer, &get_panel] { animFinished(layer, get_panel, *layer.find("addcmc")); });
+    auto& addcmc = layer.addNamed<inmc_754>("addcmc", bonuscoins, get_panel.mnpanel, [this, &layer, &get_panel] {
+        animFinished(layer, get_panel, *layer.find("addcmc"));
+    });
     get_panel.accept = [&addcmc] { addcmc.playFrom(2); };
 }
 

@@ -16,7 +16,6 @@ match_glow_878::match_glow_878() {
             ring.setScale(0);
             layer.tween(ring, {.scale = 1, .alpha = 0, .ms = 1100, .delay = delay, .ease = ease::regularOut});
         }
-        ui::burst(layer, "sparkles", coin, 5, 56);
     });
     at(last, [this] {
         if (!key::spinautoslots())

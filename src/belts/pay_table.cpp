@@ -66,13 +66,16 @@ void ptmc_713::showRows(Layer& layer) {
         card.add<Text>("The pay table is not here just now.", card.rect(), ui::body(22));
         return;
     }
-    const QRectF ptmask(44, ui::Page::content.top(), rowSize.width(), ui::Page::content.height());
+    // The window runs to the stage's bottom edge, so that the next table runs on out of sight rather than stopping
+    // short in mid-air.
+    const QRectF ptmask(44, ui::Page::content.top(), rowSize.width(), stageRect.bottom() - ui::Page::content.top());
     auto& ptthumbs = layer.addNamed<ui::ScrollList>("ptthumbs", ptmask);
     for (int index = 0; index < key::totalpt(); ++index)
         ptthumbs.content.addNamed<ptbtnmc>(QString("ptbtnmc%1").arg(index),
                                            ui::gridCell(index, 1, {{}, rowSize}, spacer), key::ptImgArray[index]);
     ptthumbs.fitContent();
-    layer.addNamed<ui::ScrollBar>("scrollbar", QRectF(ptmask.right() + 8, ptmask.top(), 48, ptmask.height()), ptthumbs);
+    layer.addNamed<ui::ScrollBar>("scrollbar", QRectF(ptmask.right() + 8, ptmask.top(), 48, ui::Page::content.height()),
+                                  ptthumbs);
     jumpTo("cs");
 }
 

@@ -16,7 +16,7 @@ belts6overmc_41::belts6overmc_41() {
         }
         dialog.addMessage("What a champion! Give your brain a rest now.");
         dialog.addButton("close_btn", "OK").onTap([this] { jumpTo(1); });
-        ui::confetti(layer);
+        ui::confetti(ui::behind(dialog.card));
     });
     stopAt(27);
 }

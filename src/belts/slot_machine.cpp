@@ -73,10 +73,17 @@ void maingamemc_837::keepQuestionInView(bool smoothly) {
     constexpr QRectF area{8, 76, 784, 396};
     constexpr double gap = 16, smallest = 0.5;
     std::vector<QRectF> keepClear;
-    for (const ServiceKey<Node>& key : {key::question_words, key::chosen_option})
-        if (const Node* node = key.node(); node && node->isVisible() && parentItem())
+    const auto keep = [this, &keepClear](const Node* node) {
+        if (node && node->isVisible() && parentItem())
             keepClear.push_back(node->mapRectToItem(parentItem(), node->boundingRect() | node->childrenBoundingRect())
                                     .adjusted(-gap, -gap, gap, gap));
+    };
+    keep(key::question_words.node());
+    // The chosen option and the others beside it, whose words the machine would half cover.
+    if (const Node* chosen = key::chosen_option.node(); chosen && chosen->parentNode())
+        for (const Node* option : chosen->parentNode()->childNodes())
+            if (typeid(*option) == typeid(*chosen))
+                keep(option);
     const QRectF outline = SlotCabinet::outline;
     const std::optional<QRectF> place = slots::placeClearOf(outline.size(), area, keepClear, smallest);
     const double scale = place ? place->width() / outline.width() : 1;

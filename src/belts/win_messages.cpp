@@ -57,7 +57,7 @@ private:
                 layer.after(delay, [&layer, &row, x] { ui::burst(layer, row.thrown, {x, 220}, 7, 130); });
         }
         if (row.confetti > 0)
-            ui::confetti(layer, row.confetti);
+            ui::confetti(ui::behind(banner), row.confetti);
     }
 };
 

@@ -114,7 +114,7 @@ WcPopup::WcPopup(w_contest_mc_435& contest, Kind kind) {
         card.add<Picture>(pictures[kind], QRectF(190, 14, 80, 80));
         card.add<Text>(headings[kind], QRectF(20, 96, 420, 44), ui::title(30, ui::violet));
         ui::popIn(card);
-        ui::confetti(layer, 40);
+        ui::confetti(ui::behind(card), 40);
         auto& tmc = card.addNamed("tmc", QRectF(20, 190, 420, 70));
         auto& txt = tmc.addNamed<Text>("txt", "", tmc.rect(), ui::body(24));
         if (kind == RankBeaten) {

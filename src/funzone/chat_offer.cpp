@@ -31,7 +31,7 @@ void ChatOffer::build(Layer& layer) {
         auto& done = layer.add<ui::Dialog>("check-mark-button", "We got your request", 480);
         done.addMessage("An expert will start a chat with you soon.");
         done.addCloseButton("ecclose_btnmc1").onTap([this] { jumpTo(1); });
-        ui::confetti(done, 30);
+        ui::confetti(ui::behind(done.card), 30);
     });
 }
 

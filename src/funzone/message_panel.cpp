@@ -194,7 +194,7 @@ void MessagePanel::thank(Layer& layer) {
     auto& thanks = layer.add<ui::Dialog>("party-popper", words, 480);
     thanks.heading.setObjectName("msg_txt");
     thanks.addCloseButton("close_btnmc").onTap([this] { closeclicked(); });
-    ui::confetti(thanks, 40);
+    ui::confetti(ui::behind(thanks.card), 40);
 }
 
 void MessagePanel::addFields(ui::Dialog& dialog) {

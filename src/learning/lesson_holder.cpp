@@ -52,7 +52,7 @@ public:
                 jumpTo(1);
                 holder.beltsplay();
             });
-            ui::confetti(layer, 50);
+            ui::confetti(ui::behind(dialog.card), 50);
         });
     }
 };

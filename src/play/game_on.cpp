@@ -133,6 +133,7 @@ void gameon_mc_75::build(Layer& layer) {
     apmc = &layer.addNamed<selctcardarrow_mc_83>("apmc", [this] { play_game(); });
     apmc->setPos(arrowAtCards.topLeft());
     thislh = &layer.addNamed<levelhas_txt_80>("thislh");
+    cheer_ = &layer.addNamed<Node>("cheer", stageRect);
     cdmc = &layer.addNamed<countdownstart_clip>("cdmc", countdownstart_clip::WhenPlayed, [this] { playFrom("showq"); });
 }
 
@@ -186,18 +187,24 @@ void gameon_mc_75::pickCard(int index) {
     }
     playqaud();
     cards_[std::size_t(index)]->playFrom("play");
-    ui::burst(*this, "sparkles", cards_[std::size_t(index)]->mapToParent(cards_[std::size_t(index)]->rect().center()),
-              8, 110);
+    quetsion_card_89& picked = *cards_[std::size_t(index)];
+    ui::burst(ui::behind(picked), "sparkles", picked.mapToParent(picked.rect().center()), 8, 110);
 }
 
 /// Between the pick and the start, the badge and a word of cheer keep the screen moving.
 void gameon_mc_75::cheerOn() {
-    if (!btypesmc || !thislh)
+    if (!btypesmc || !thislh || !cheer_)
         return;
     ui::pulse(*btypesmc, 2);
     const QString words = showcards == "yes" ? QString("%1 questions. Let's go!").arg(key::cltotq()) : "Ready? Go!";
     thislh->jumpTo(1);
-    ui::popIn(thislh->add<ui::Ribbon>(words, ui::green, QRectF(140, 6, 340, 52)));
+    // A notice, flat and without a lip, where the pointing hand was: above the cards, and clear of the bottom of the
+    // stage, where the first question's options come a moment later.
+    if (apmc)
+        apmc->setVisible(false);
+    auto& notice = cheer_->add<ui::Pill>("megaphone", words, around({400, 124}, 360, 56), ui::shade);
+    notice.label.setStyle(ui::title(24, ui::white).left());
+    ui::popIn(notice);
 }
 
 void gameon_mc_75::playqaud() {

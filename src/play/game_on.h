@@ -46,6 +46,8 @@ private:
     Ref<chart_blinkanim_77> chartblink;
     Ref<selctcardarrow_mc_83> apmc;
     Ref<Clip> thislh;
+    /// The word of cheer before the first question.
+    Ref<Node> cheer_;
     Ref<Clip> cdmc;
     std::array<Ref<quetsion_card_89>, 3> cards_;
     DebugLog dclog;

@@ -13,7 +13,7 @@ namespace velmora {
 namespace {
 
 /// In the first row of the qualifier's figures in the bar.
-constexpr QRectF clockBox{438, 9, 96, 28};
+constexpr QRectF clockBox{438, 7, 96, 34};
 /// From here on the clock turns red.
 constexpr int hurryingHundredths = 20;
 
@@ -34,8 +34,8 @@ countdownmc_22::countdownmc_22(LevelLoop& loop) : Clip(stageRect) {
             painter.setPen(QPen(colour, 3, Qt::SolidLine, Qt::RoundCap));
             painter.drawLine(QPointF(14, box.bottom() - 2), QPointF(14 + (box.width() - 28) * left_, box.bottom() - 2));
         });
-        face.add<Picture>("stopwatch", around({16, 13}, 22, 22));
-        txt_time = &face.addNamed<Text>("txt_time", "100", QRectF(30, 0, 60, 26), ui::title(22, ui::white));
+        face.add<Picture>("stopwatch", around({18, 16}, 22, 22));
+        txt_time = &face.addNamed<Text>("txt_time", "100", QRectF(32, 2, 56, 30), ui::title(18, ui::white));
         ui::popIn(face);
     });
     during(2, 58, [](Layer& layer) {

@@ -114,7 +114,7 @@ levels3overontopic_831::levels3overontopic_831(LevelLoop& loop) : Clip(stageRect
         card.add<Text>("You have cleared all 27 levels and every belt up to Black.", QRectF(30, 196, 460, 70),
                        ui::body(20, ui::muted));
         ui::popIn(card);
-        ui::confetti(layer);
+        ui::confetti(ui::behind(card));
     });
     during(43, 82, [&loop](Layer& layer) {
         auto& next = layer.add<ui::Button>("next_btn", "Choose a topic", around({400, 430}, 260, 60));

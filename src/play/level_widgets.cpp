@@ -37,7 +37,7 @@ quetsion_card_89::quetsion_card_89(QRectF box, Action turned) : Clip(box) {
     cmc->at(1, [&back] { back.setColour(ui::violet); });
     cmc->stopAt(2, [&back] { back.setColour(ui::blue); });
     back.add<Picture>("glowing-star", around({rect().center().x(), 70}, 64, 64));
-    back.add<Text>("?", QRectF(0, 100, rect().width(), 90), ui::title(64, ui::white));
+    back.add<Text>("?", QRectF(0, 96, rect().width(), 62), ui::title(64, ui::white));
 
     auto& front = add<ui::Panel>(rect(), ui::paper, 18, 6);
     front_ = &front;

@@ -30,7 +30,11 @@ PlayHud::PlayHud()
       target_q(addFigure(addPlate(*this, qualifierPlate), "target_q", QRectF(8, 3, 126, 28), 16)),
       answered_q(addFigure(*target_q.parentNode(), "answered_q", QRectF(138, 3, 112, 28), 16)),
       ansbytot(addFigure(*target_q.parentNode(), "ansbytot", QRectF(8, 33, 190, 28), 16)),
-      accuracy(addFigure(*target_q.parentNode(), "accuracy", QRectF(204, 33, 144, 28), 16)) {}
+      accuracy(addFigure(*target_q.parentNode(), "accuracy", QRectF(204, 33, 144, 28), 16)) {
+    // The second row says the same and more ("Answered : 3 out of 5"): the first row's count would read twice, and
+    // its place is the clock's.
+    answered_q.setVisible(false);
+}
 
 void PlayHud::write(Text& figure, const QString& words) {
     figure.setText(words);

@@ -145,7 +145,7 @@ void certificate_mc_785::celebrate(Layer& layer) {
     ui::popIn(disc);
     ui::slideIn(layer.add<Text>("Here comes your certificate!", QRectF(100, 356, 600, 56), ui::title(36, ui::white)),
                 {0, 80});
-    ui::burst(layer, "star", centre, 12, 300);
+    ui::burst(ui::behind(disc), "star", centre, 12, 300);
 }
 
 void certificate_mc_785::present(Layer& layer) {
@@ -161,7 +161,7 @@ void certificate_mc_785::present(Layer& layer) {
     ui::popIn(layer.addNamed<ui::Ribbon>("csmsgmc", "Congratulations!", ui::violet, certificate_layout::ribbon));
     auto& winshare = layer.addNamed<Picture>("winshare", "trophy", certificate_layout::trophy);
     ui::popIn(winshare, 300);
-    ui::confetti(layer);
+    ui::confetti(ui::behind(*certmc));
 }
 
 void certificate_mc_785::prepare(Layer& layer) {

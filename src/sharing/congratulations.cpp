@@ -69,8 +69,8 @@ congscreenmc_299::congscreenmc_299() : Clip(stageRect) {
     during(5, 7, [this](Layer& layer) { build(layer); });
     stopAt(5, [] { key::tarvin->attrack("congratulate_belt_achievers_displayed"); });
     during(8, 8, [this](Layer& layer) {
-        layer.add<ui::Ribbon>("Your wishes are on their way!", ui::green, QRectF(150, 200, 500, 70));
-        ui::confetti(layer);
+        auto& sent = layer.add<ui::Ribbon>("Your wishes are on their way!", ui::green, QRectF(150, 200, 500, 70));
+        ui::confetti(ui::behind(sent));
         layer.after(1500, [this] { jumpTo(1); });
     });
     stopAt(8);

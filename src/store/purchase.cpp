@@ -139,7 +139,7 @@ buysuccessmsg_240::buysuccessmsg_240()
     stopAt(3);
     during(2, 3, [this](Layer& layer) {
         auto& dialog = layer.add<ui::Dialog>("party-popper", "Your gift is bought!");
-        ui::confetti(layer);
+        ui::confetti(ui::behind(dialog.card));
         const QRectF row = dialog.addRow(56);
         auto& balance =
             dialog.card.add<ui::Pill>("coin", key::totalcoins.text(), around(row.center(), 220, 52), ui::tint);

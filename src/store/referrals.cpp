@@ -69,7 +69,7 @@ activate_refcodemc_126::activate_refcodemc_126() : Clip(stageRect) {
                 card.add<ui::Button>(outcome.laterName, "Continue", QRectF(175, 316, 190, 64)).onTap([this] {
                     jumpTo(1);
                 });
-                return ui::confetti(layer, 50);
+                return ui::confetti(ui::behind(card), 50);
             }
             card.add<ui::Button>(outcome.laterName, "Later", QRectF(60, 316, 190, 64), ui::Quiet).onTap([this] {
                 jumpTo(1);

@@ -301,7 +301,7 @@ walletmc_132::walletmc_132() : Clip(stageRect) {
         else
             dialog.addButton("redeemnow_btnmc", "Redeem now").onTap([this] { playFrom(2); });
         dialog.addButton("redeemlater_btnmc", "Later", ui::Quiet).onTap([this] { jumpTo(1); });
-        ui::confetti(layer, 40);
+        ui::confetti(ui::behind(dialog.card), 40);
     });
 
     label("ep", 20);

@@ -79,9 +79,7 @@ void countUp(Text& text, int from, int to, int ms, const QString& prefix) {
     text.life().animate(ms, ease::regularOut, show);
 }
 
-namespace {
-
-Node& confettiIn(Node& parent, int pieces) {
+void confetti(Node& parent, int pieces) {
     struct Piece {
         double x, lag, sway, spin;
         QColor colour;
@@ -107,20 +105,6 @@ Node& confettiIn(Node& parent, int pieces) {
         shower.update();
     };
     shower.life().animate(3200, ease::linear, fall, [&shower] { shower.remove(); });
-    return shower;
-}
-
-} // namespace
-
-void confetti(Node& parent, int pieces) {
-    confettiIn(parent, pieces);
-}
-
-void confettiBehind(Node& card, int pieces) {
-    Node& shower = confettiIn(*card.parentNode(), pieces);
-    // Siblings lie in the order of their depth: the shower takes the card's, and goes just before it.
-    shower.setZValue(card.zValue());
-    shower.stackBefore(&card);
 }
 
 void burst(Node& parent, const QString& picture, QPointF from, int copies, double reach) {
@@ -136,6 +120,15 @@ void burst(Node& parent, const QString& picture, QPointF from, int copies, doubl
                                  .ms = flightMs,
                                  .done = [&copy] { copy.remove(); }});
     }
+}
+
+Node& behind(Node& card) {
+    Node& layer = card.parentNode()->add();
+    // Siblings lie in the order of their depth: the layer takes the card's, and goes just before it.
+    layer.setZValue(card.zValue());
+    layer.stackBefore(&card);
+    layer.life().after(4000, [&layer] { layer.remove(); });
+    return layer;
 }
 
 bool isFlourish(const Node& node) {

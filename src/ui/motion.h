@@ -22,10 +22,13 @@ void shake(Node& node);
 void countUp(Text& text, int from, int to, int ms = 800, const QString& prefix = {});
 /// Lets coloured paper fall over the whole stage.
 void confetti(Node& parent, int pieces = 70);
-/// Lets it fall behind a card and its words, over what lies beneath the card.
-void confettiBehind(Node& card, int pieces = 70);
+
 /// Throws copies of a picture outwards from a point, where they fade.
 void burst(Node& parent, const QString& picture, QPointF from, int copies = 10, double reach = 170);
+
+/// A fresh layer just behind a card, in the space of the card's parent, for confetti or a burst that should pass
+/// behind the card's words. It goes after the longest of them has ended.
+Node& behind(Node& card);
 
 /// Whether the node is confetti or a thrown copy: motion for the eye alone, which belongs behind words.
 bool isFlourish(const Node& node);

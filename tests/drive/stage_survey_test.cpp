@@ -260,7 +260,7 @@ TEST_F(StageSurvey, PointsOutConfettiOverWords) {
         auto& card = layer.addNamed<ui::Panel>("card", QRectF(200, 100, 400, 280));
         card.addNamed<Text>("title", "Topic complete!", QRectF(20, 20, 360, 48), ui::title(30));
         if (behindTheCard)
-            ui::confettiBehind(card);
+            ui::confetti(ui::behind(card));
         else
             ui::confetti(layer);
         const auto remarks = motionOverWords(screen);

@@ -23,6 +23,7 @@ void showDay(Layer& layer) {
 void showNight(Layer& layer) {
     layer.add<ui::Backdrop>(ui::Night);
     layer.add<ui::Rays>();
+    ui::confetti(layer);
     layer.add<ui::RoundButton>("back", ui::Glyph::Back);
     layer.add<ui::Pill>("coin", "12500", QRectF(80, 14, 140, 44));
     layer.add<ui::RoundButton>("menu", ui::Glyph::Menu, ui::RoundButton::topRight);
@@ -41,7 +42,6 @@ void showNight(Layer& layer) {
     setColourAdjustment(apple(3), {.hue = -180, .brightness = -26, .contrast = 30});
     layer.add<ui::Button>("even", "Even", QRectF(160, 376, 220, 76), ui::blue);
     layer.add<ui::Button>("odd", "Odd", QRectF(420, 376, 220, 76), ui::orange, "game-die");
-    ui::confetti(layer);
 }
 
 void showDialog(Layer& layer) {

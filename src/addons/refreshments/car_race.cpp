@@ -114,10 +114,11 @@ class CarRace : public Clip, public RefreshmentMovie {
 public:
     CarRace() : Clip(stageRect) {
         add<ui::Backdrop>(ui::Day);
-        auto& title = add<ui::Ribbon>("Race time!", ui::red, QRectF(180, 16, 320, 56));
-        title.label.setStyle(ui::title(28, ui::white));
         mc = &addNamed<RaceAnimation>("mc");
         addNamed<StartLine>("startline");
+        // Above the race, so that its confetti falls behind the title.
+        auto& title = add<ui::Ribbon>("Race time!", ui::red, QRectF(180, 16, 320, 56));
+        title.label.setStyle(ui::title(28, ui::white));
     }
 
     void setvars(RefreshmentHost& host) override {

@@ -13,8 +13,8 @@ class CrunchySnack : public Clip {
 public:
     CrunchySnack() : Clip(stageRect) {
         add<ui::Backdrop>(ui::Day);
-        auto& name = add<ui::Ribbon>("Crunchy Cookies", ui::orange);
-        name.label.setStyle(ui::title(28, ui::white));
+        name_ = &add<ui::Ribbon>("Crunchy Cookies", ui::orange);
+        name_->label.setStyle(ui::title(28, ui::white));
         cookie = &add<Picture>("cookie", around({400, 220}, 200, 200));
         ui::popIn(*cookie);
         ui::bob(*cookie, 4, 8);
@@ -33,7 +33,7 @@ public:
             auto& yum = add<ui::Ribbon>("Yum! All gone!", ui::green, around({400, 380}, 340, 62));
             yum.label.setStyle(ui::title(28, ui::white));
             ui::popIn(yum);
-            ui::confetti(*this, 40);
+            ui::confetti(ui::behind(*name_), 40);
         });
         stopAt(last, [] {
             if (RefreshmentHost* host = key::refreshbase())
@@ -51,6 +51,7 @@ private:
     }
 
     Picture* cookie;
+    ui::Ribbon* name_;
 };
 
 } // namespace

@@ -97,7 +97,7 @@ private:
             auto& words = layer.add<ui::Ribbon>("Ahh! Ready for more?", ui::green, around({400, 430}, 420, 62));
             words.label.setStyle(ui::title(28, ui::white));
             ui::popIn(words);
-            ui::confetti(layer, 60);
+            ui::confetti(ui::behind(words), 60);
         });
     }
 

@@ -108,7 +108,7 @@ void TaskScreen::build(Layer& layer) {
     ui::popIn(proceed, 1200);
     proceed.onTap([this] { look_.proceed(); });
     if (look_.celebrates)
-        ui::confetti(layer);
+        ui::confetti(ui::behind(ribbon));
 }
 
 taskoverviewmc_153::taskoverviewmc_153()

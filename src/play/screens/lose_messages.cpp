@@ -9,17 +9,20 @@
 namespace velmora {
 namespace {
 
-constexpr int loseFade = 80, loseHandOver = 104, wipeStart = 110, wipeFade = 180, wipeHandOver = 205;
+// Each card stays solid while it is read and fades quickly just before its hand-over.
+constexpr int loseFade = 96, loseHandOver = 104, wipeStart = 110, wipeFade = 197, wipeHandOver = 205;
+constexpr int fadeMs = 250;
 
-/// The card of one of the two sequences, which fades from `fadeAt`.
+/// The card of one of the two sequences, on a dim over the question, which fades from `fadeAt`.
 Node& addMessage(Clip& screen, Layer& layer, const QString& name, const QString& words, const QString& hint,
                  int fadeAt) {
     auto& message = layer.addNamed<Node>(name, stageRect);
+    ui::fadeIn(message.add<ui::Scrim>(), 200);
     auto& card = message.add<ui::Panel>(around({400, 250}, 440, 240), ui::paper, 28, 6);
     card.add<Text>(words, QRectF(20, 132, 400, 48), ui::title(32, ui::red));
     card.add<Text>(hint, QRectF(20, 180, 400, 40), ui::body(20, ui::muted));
     ui::slideIn(card, {0, -120}, 400);
-    screen.at(fadeAt, [&layer, &message] { layer.tween(message, {.alpha = 0, .ms = 1000}); });
+    screen.at(fadeAt, [&layer, &message] { layer.tween(message, {.alpha = 0, .ms = fadeMs}); });
     return message;
 }
 

@@ -74,7 +74,7 @@ void braindevmc_904::showResult(Layer& layer) {
     auto& well = layer.add<ui::Ribbon>("Well done!", ui::green, around({400, 240}, 360, 70));
     well.label.setStyle(ui::title(34, ui::white));
     ui::popIn(well);
-    ui::burst(layer, "star", {400, 240}, 10, 220);
+    ui::burst(ui::behind(well), "star", {400, 240}, 10, 220);
 }
 
 achievd_notachvd_mc_906::achievd_notachvd_mc_906() : Clip(stageRect) {
@@ -97,7 +97,7 @@ achievd_notachvd_mc_906::achievd_notachvd_mc_906() : Clip(stageRect) {
         auto& words = layer.add<ui::Ribbon>("Target reached!", ui::green, around({400, 350}, 400, 66));
         words.label.setStyle(ui::title(32, ui::white));
         ui::slideIn(words, {0, 200}, 600);
-        ui::confetti(layer, 90);
+        ui::confetti(ui::behind(words), 90);
     });
     stopAt(achievedEnd, [] { key::level_end->levelgained(); });
     during(failedStart, failedEnd, [](Layer& layer) {
@@ -167,7 +167,7 @@ Node& addSpeedDisplay(Layer& layer, bool withSpeed) {
     ui::bob(belt, 4, 8);
     panel.add<Picture>("star", around({250, 150}, 56, 56));
     panel.add<Picture>("star", around({550, 150}, 56, 56));
-    layer.after(800, [&layer] { ui::burst(layer, "star", {400, 160}, 10, 260); });
+    layer.after(800, [&ribbon] { ui::burst(ui::behind(ribbon), "star", {400, 160}, 10, 260); });
 
     auto& proceed = panel.add<ui::Button>(withSpeed ? "proceedbtn" : "proceedbtn1", "Proceed",
                                           around({400, 420}, 240, 60), ui::Primary, "right-arrow");

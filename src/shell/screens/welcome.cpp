@@ -47,16 +47,16 @@ welcomevertmc_85::welcomevertmc_85() {
 
 teachrsCntrnameQZ_mcv_102::teachrsCntrnameQZ_mcv_102(Action finished) {
     constexpr int end = 128;
-    during(2, end, [](Layer& layer) {
+    during(2, end, [this](Layer& layer) {
         layer.add<ui::Backdrop>(ui::Night);
         layer.add<ui::Rays>();
         ui::popIn(layer.add<ui::Badge>("school", around({400, 230}, 200, 200)));
-        ui::slideIn(layer.add<ui::Ribbon>("Learning together at", ui::gold), {0, -80});
+        auto& ribbon = layer.add<ui::Ribbon>("Learning together at", ui::gold);
+        ui::slideIn(ribbon, {0, -80});
+        // The paper falls behind the words, and so behind the name that comes with it.
+        at(33, [&ribbon] { ui::confetti(ui::behind(ribbon), 40); });
     });
-    during(33, end, [](Layer& layer) {
-        ui::popIn(layer.addNamed<insttteNameQZ_mc_97>("tn", key::tutionname()));
-        ui::confetti(layer, 40);
-    });
+    during(33, end, [](Layer& layer) { ui::popIn(layer.addNamed<insttteNameQZ_mc_97>("tn", key::tutionname())); });
     during(73, end, [this](Layer& layer) {
         auto& note = layer.addNamed<Text>("protxt", "", QRectF(540, 410, 240, 40), ui::body(16, ui::white));
         auto& proceed = layer.add<ui::Button>("probtnmc", "Proceed", around({400, 428}, 230, 62));
