@@ -60,8 +60,8 @@ class TopperTile : public Clip {
 public:
     TopperTile(const QString& caption, QRectF box) : Clip(box) {
         auto& plate = add<ui::Panel>(rect(), QColor(255, 255, 255, 40), 12);
-        add<Text>(caption, QRectF(0, 2, box.width(), 18), ui::title(16, ui::white));
-        target_txt = &addNamed<Text>("target_txt", "", QRectF(0, 20, box.width(), 28), ui::title(20, ui::white));
+        add<Text>(caption, QRectF(0, 5, box.width(), 18), ui::title(16, ui::white));
+        target_txt = &addNamed<Text>("target_txt", "", QRectF(0, 22, box.width(), 26), ui::title(20, ui::white));
         at(1, [&plate] { plate.setColour(QColor(255, 255, 255, 40)); });
         at(2, [&plate] { plate.setColour(ui::orange); });
     }
@@ -73,8 +73,8 @@ class BeatenMark : public Clip {
 public:
     explicit BeatenMark(QRectF box) : Clip(box) {
         during(2, 2, [this](Layer& layer) {
-            // On the corner, clear of the tile's caption.
-            layer.add<ui::Badge>("check-mark-button", QRectF(width() - 14, -10, 24, 24), ui::green);
+            // On the corner, above the tile's caption.
+            layer.add<ui::Badge>("check-mark-button", QRectF(width() - 12, -12, 18, 18), ui::green);
         });
     }
 
@@ -207,10 +207,12 @@ spscores_690::spscores_690()
     pwpctd.stopAt(2);
 
     during(2, onward, [this](Layer& layer) {
-        // The board keeps left of the game menu's buttons, which stay on the top row in score play.
+        // The board keeps left of the game menu's buttons, which stay on the top row in score play. The close, which
+        // ends the run, stands apart from them in the bottom right corner, where no question puts its options.
         auto& nyr = layer.add<ui::RoundButton>("nyr_btn", "trophy", QRectF(420, 10, 48, 56));
-        auto& close = layer.add<ui::RoundButton>("cbtnmc", ui::Glyph::Close, QRectF(476, 10, 48, 56));
+        auto& close = layer.add<ui::RoundButton>("cbtnmc", ui::Glyph::Close, QRectF(732, 412, 56, 58));
         ui::slideIn(nyr, {0, -90}, 400);
+        ui::slideIn(close, {0, 90}, 400);
         toppers_ = &nyr;
         close_ = &close;
         showCertificate(achieved_medalsmc.state() > 1);
@@ -412,8 +414,11 @@ constexpr Praise praises[] = {
 
 } // namespace
 
+// The praise stands in the middle on a dim, which holds the question for the two seconds it is shown, so that it
+// covers nothing that could be answered. The scoreboard and its close stay above the dim.
 popmsgmc_927::popmsgmc_927() {
-    auto& popmc = addNamed<Clip>("popmc", QRectF(10, 392, 340, 80));
+    auto& dim = addNamed<ui::Scrim>("dim");
+    auto& popmc = addNamed<Clip>("popmc", QRectF(230, 200, 340, 80));
     int state = 2;
     for (const Praise& praise : praises) {
         popmc.label(praise.label, state);
@@ -426,18 +431,24 @@ popmsgmc_927::popmsgmc_927() {
         popmc.stopAt(state);
         ++state;
     }
-    during(2, 60, [this, &popmc](Layer&) {
+    during(2, 60, [this, &popmc, &dim](Layer&) {
         ui::popIn(popmc);
-        at(55, [&popmc] { ui::fadeOut(popmc, 150); });
+        ui::fadeIn(dim, 150);
+        at(55, [&popmc, &dim] {
+            ui::fadeOut(popmc, 150);
+            ui::fadeOut(dim, 150);
+        });
     });
-    at(1, [&popmc] {
+    at(1, [&popmc, &dim] {
         popmc.jumpTo(1);
         popmc.hide();
+        dim.hide();
         // The back key is the run's again, unless a screen that opened meanwhile holds it.
         if (key::backkeypos == "scoreplay_pop")
             restoreBackPosition();
     });
-    at(3, [this, &popmc] {
+    at(3, [this, &popmc, &dim] {
+        dim.show();
         popmc.show();
         popmc.setOpacity(1);
         popmc.jumpTo(genmsg);
@@ -452,8 +463,8 @@ void popmsgmc_927::showMessage(const QString& message) {
     playFrom(2);
 }
 
-// The run goes on beneath it, so it keeps to the corner of the milestones, clear of the question and its options.
-popcongclip_930::popcongclip_930() : Panel(QRectF(10, 392, 390, 80), ui::paper, 20, 5) {
+// In the middle, on the dim that holds the question while it is shown.
+popcongclip_930::popcongclip_930() : Panel(QRectF(205, 200, 390, 80), ui::paper, 20, 5) {
     add<Picture>("sports-medal", QRectF(8, 6, 68, 68));
     add<Text>("Your rank", QRectF(82, 4, 110, 24), ui::body(16, ui::muted));
     const int rank = key::nexttargetrank();
@@ -466,8 +477,10 @@ popcongclip_930::popcongclip_930() : Panel(QRectF(10, 392, 390, 80), ui::paper, 
 
 popcong_mc_929::popcong_mc_929() {
     during(2, 90, [](Layer& layer) {
-        ui::popIn(layer.addNamed<popcongclip_930>("congmc"));
-        ui::confetti(layer, 40);
+        ui::fadeIn(layer.add<ui::Scrim>(), 150);
+        auto& card = layer.addNamed<popcongclip_930>("congmc");
+        ui::popIn(card);
+        ui::confetti(ui::behind(card), 40);
     });
     at(3, [] { enterBackPosition("rank_congrats"); });
     at(90, [this] { jumpTo(1); });

@@ -158,23 +158,30 @@ struct PlainWords {
 };
 
 /// Visits what is shown, from the bottom to the top, each node with the words beneath it that lie in plain sight: not
-/// dimmed by a cover of the whole stage since they were drawn.
-void visitOverWords(Stage& stage, const std::function<void(Node&, QRectF, const std::vector<PlainWords>&)>& visit) {
+/// dimmed by a cover of the whole stage since they were drawn. The remarks it makes stand unless such a cover comes
+/// later and hides the lot.
+std::vector<Remark> visitOverWords(
+    Stage& stage, const std::function<void(Node&, QRectF, const std::vector<PlainWords>&, std::vector<Remark>&)>& visit) {
     std::vector<PlainWords> plain;
+    std::vector<Remark> remarks;
     visitShown(stage.root(), stageRect, [&](Node& node, QRectF window) {
         if (coversTheStage(node)) {
             plain.clear();
+            remarks.clear();
             return;
         }
-        // Whatever paints the whole stage, such as a scene's own backdrop, hides the words beneath from sight.
+        // Whatever paints the whole stage, such as a scene's own backdrop, hides what is beneath from sight.
         if (!node.flags().testFlag(Node::ItemHasNoContents) && !ui::isFlourish(node) && node.readableText().isEmpty() &&
-            (boxOf(node) & window).adjusted(-slack, -slack, slack, slack).contains(stageRect))
+            (boxOf(node) & window).adjusted(-slack, -slack, slack, slack).contains(stageRect)) {
             plain.clear();
-        visit(node, window, plain);
+            remarks.clear();
+        }
+        visit(node, window, plain, remarks);
         if (!node.readableText().isEmpty())
             if (const QRectF area = wordsArea(node, window); !area.isEmpty())
                 plain.push_back({&node, area});
     });
+    return remarks;
 }
 
 /// The first of the words that the box lies over, of those that are not the node's own.
@@ -309,8 +316,8 @@ std::vector<Remark> undimmedDialogs(Stage& stage) {
 }
 
 std::vector<Remark> platesOverWords(Stage& stage) {
-    std::vector<Remark> remarks;
-    visitOverWords(stage, [&](Node& node, QRectF window, const std::vector<PlainWords>& plain) {
+    return visitOverWords(stage, [](Node& node, QRectF window, const std::vector<PlainWords>& plain,
+                                    std::vector<Remark>& remarks) {
         // A list's scroll mark is drawn over its rows on purpose, slim and see-through.
         const bool mark = dynamic_cast<const ui::ScrollList*>(node.parentNode());
         if (const Node* plate = plateOf(node); plate && !mark && !isDialog(node))
@@ -318,12 +325,11 @@ std::vector<Remark> platesOverWords(Stage& stage) {
                 remarks.push_back({"plate over the undimmed words " + under->node->path() + " at", node.path(),
                                    under->node->readableText().left(40)});
     });
-    return remarks;
 }
 
 std::vector<Remark> motionOverWords(Stage& stage) {
-    std::vector<Remark> remarks;
-    visitOverWords(stage, [&](Node& node, QRectF window, const std::vector<PlainWords>& plain) {
+    return visitOverWords(stage, [](Node& node, QRectF window, const std::vector<PlainWords>& plain,
+                                    std::vector<Remark>& remarks) {
         if (!ui::isFlourish(node))
             return;
         const PlainWords* under = wordsUnder(node, boxOf(node) & window, plain);
@@ -334,7 +340,6 @@ std::vector<Remark> motionOverWords(Stage& stage) {
             remarks.push_back({"motion over the words " + under->node->path() + " at", node.path(),
                                under->node->readableText().left(40)});
     });
-    return remarks;
 }
 
 std::vector<Remark> wordsAtEdges(const std::vector<Sighting>& texts) {

@@ -15,10 +15,11 @@ namespace velmora {
 namespace {
 
 constexpr int numOfColumns = 3;
-constexpr double spacer = 30;
+constexpr double spacer = 16;
 /// Above the strip of the class's new belts, as on the topic screen.
 constexpr QRectF listWindow{0, 74, 794, 330};
-constexpr QRectF firstTile{70, 10, 200, 176};
+/// Two whole rows fill the window at rest; a third lies just below it, out of sight until the list is dragged.
+constexpr QRectF firstTile{81, 8, 200, (listWindow.height() - 2 * 8 - spacer) / 2};
 
 QString classTitle() {
     const QStringList untitled{"classplaygroup", "classnursery", "classpp1", "classpp2"};
@@ -84,9 +85,16 @@ private:
 
     void finish() {
         finishListPage(page_, *title_, "chapter");
-        if (std::exchange(firsttimechapters, false))
-            page_.addNamed<HintBubble>("shmc", "Tap a chapter to see its topics!", QRectF(300, 292, 400, 72))
+        if (std::exchange(firsttimechapters, false)) {
+            // In the second row, where it leaves room for it, so that the hint covers no tile.
+            const int total = tileCount(key::totalchapters);
+            const QRectF free = ui::gridCell(std::clamp(total, numOfColumns, numOfColumns + 1), numOfColumns,
+                                             firstTile, spacer);
+            const double left = std::min(free.left() + listWindow.left(), stageRect.right() - 408);
+            page_.addNamed<HintBubble>("shmc", "Tap a chapter to see its topics!",
+                                        QRectF(left, listWindow.top() + free.center().y() - 36, 400, 72))
                 .playFrom(2);
+        }
         if (key::showchatwindow())
             mainScreen(Screen::chatpop).open();
         page_.onEnd([] { mainScreen(Screen::chatpop).close(); });

@@ -69,8 +69,8 @@ public:
     void showLevels(int done, QColor colour) {
         done_ = done;
         filling_ = 0;
-        // A white belt's segments would vanish against the card, so they fill a shade darker.
-        colour_ = colour.lightness() > 220 ? colour.darker(130) : colour;
+        // A white belt's segments would vanish against the card and the empty ones, so they fill well darker.
+        colour_ = colour.lightness() > 220 ? colour.darker(160) : colour;
         update();
     }
 
@@ -99,7 +99,18 @@ private:
             painter.setPen(QPen(ui::muted, 3));
             painter.setBrush(Qt::NoBrush);
             painter.drawRoundedRect(segment.adjusted(1.5, 1.5, -1.5, -1.5), 14, 14);
+            // A cleared level says so by a tick as well as by its colour.
+            if (part >= 1)
+                drawTick(painter, segment.center(), segment.height() * 0.5);
         }
+    }
+
+    void drawTick(QPainter& painter, QPointF centre, double size) const {
+        const QColor ink = colour_.lightness() > 140 ? ui::ink : ui::white;
+        painter.setPen(QPen(ink, 4, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+        const double unit = size / 2;
+        painter.drawPolyline(QPolygonF({centre + QPointF(-unit, 0), centre + QPointF(-unit / 3, unit * 0.7),
+                                        centre + QPointF(unit, -unit * 0.7)}));
     }
 
     int done_ = 0;
