@@ -11,6 +11,7 @@ class Panel : public Node {
 public:
     explicit Panel(QRectF box, QColor colour = paper, double radius = 20, double lip = 0);
     void setColour(QColor colour);
+    QColor colour() const { return colour_; }
     void setOutline(QColor colour, double width = 3);
     void paint(QPainter* painter, const QStyleOptionGraphicsItem*, QWidget*) override;
 

@@ -206,14 +206,16 @@ TEST_F(StageSurvey, TakesADialogForDimmedByItsOwnScrim) {
 }
 
 TEST_F(StageSurvey, PointsOutAPlateOverWordsThatShowThrough) {
-    enum Beneath { Beside, Under, UnderADim, UnderAPaintedScene };
+    enum Beneath { Beside, Under, UnderADim, UnderAPaintedScene, HiddenWhole, ShowingThrough };
     const struct {
         const char* name;
         Beneath beneath;
         bool covered;
     } cases[] = {
         {"the card beside the question", Beside, false},
-        {"the card over the question's line", Under, true},
+        {"the card's edge across the question's line", Under, true},
+        {"an opaque page over all of the question", HiddenWhole, false},
+        {"a see-through page over all of the question", ShowingThrough, true},
         {"the card on a dim", UnderADim, false},
         {"the question hidden under a scene's own backdrop", UnderAPaintedScene, false},
     };
@@ -224,8 +226,10 @@ TEST_F(StageSurvey, PointsOutAPlateOverWordsThatShowThrough) {
             root().add<ui::Scrim>();
         if (beneath == UnderAPaintedScene)
             root().add<ui::Panel>(stageRect, ui::paper, 0);
-        auto& card = root().addNamed<ui::Panel>("card", beneath == Beside ? QRectF(180, 200, 440, 200)
-                                                                          : QRectF(180, 100, 440, 200));
+        const QRectF box = beneath == Beside                                     ? QRectF(180, 200, 440, 200)
+                           : beneath == HiddenWhole || beneath == ShowingThrough ? QRectF(60, 40, 680, 300)
+                                                                                 : QRectF(180, 110, 440, 200);
+        auto& card = root().addNamed<ui::Panel>("card", box, beneath == ShowingThrough ? ui::shade : ui::paper);
         card.addNamed<Text>("oops", "Oops!", QRectF(20, 20, 400, 48), ui::title(32));
         EXPECT_THAT(pathsOf(platesOverWords(screen)), covered ? QStringList{"card"} : QStringList{}) << name;
     }
@@ -233,7 +237,7 @@ TEST_F(StageSurvey, PointsOutAPlateOverWordsThatShowThrough) {
     // A slab drawn over a button's label hides it too; a list's scroll mark over its rows does not count.
     root().clear();
     addButton("even", {100, 300, 200, 60});
-    addButton("pencil", {170, 290, 100, 60});
+    addButton("pencil", {200, 290, 100, 60});
     ui::ScrollList& list = root().addNamed<ui::ScrollList>("list", QRectF(400, 100, 300, 200));
     list.content.addNamed<Text>("row", "Maharashtra", QRectF(0, 0, 300, 40), ui::body(20));
     list.setContentLength(600);
@@ -338,6 +342,17 @@ TEST_F(StageSurvey, AllowsTheDebugButtonAlone) {
     bmc.addNamed("other_btn", QRectF(20, 476, 4, 4)).onTap([] {});
     const std::vector<Remark> remarks = smallThings(controlsOn(screen), textsOn(screen));
     ASSERT_THAT(pathsOf(remarks), ElementsAreArray({"shell/bmc/hit_btn", "shell/bmc/other_btn"}));
+    EXPECT_TRUE(isAllowed(remarks[0]));
+    EXPECT_FALSE(isAllowed(remarks[1]));
+}
+
+TEST_F(StageSurvey, AllowsTheDebugLogOverTheStage) {
+    addText("message", "Please update Velmora to go on playing.", {150, 240, 500, 40});
+    Node& bmc = root().addNamed("shell").addNamed("bmc");
+    bmc.add<ui::Panel>(QRectF(8, 240, 320, 228), ui::ink, 12);
+    root().addNamed<ui::Panel>("card", QRectF(8, 240, 320, 228), ui::ink, 12);
+    const std::vector<Remark> remarks = platesOverWords(screen);
+    ASSERT_THAT(pathsOf(remarks), ElementsAreArray({"shell/bmc", "card"}));
     EXPECT_TRUE(isAllowed(remarks[0]));
     EXPECT_FALSE(isAllowed(remarks[1]));
 }

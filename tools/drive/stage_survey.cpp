@@ -135,6 +135,9 @@ bool coversTheStage(const Node& node) {
             boxOf(node).adjusted(-slack, -slack, slack, slack).contains(stageRect));
 }
 
+/// Plates thinner than this are lines, such as a fraction's bar or a stroke that crosses a letter out.
+constexpr double thinnestPlate = 6;
+
 /// A plate that things stand on: a panel, or a slab's face.
 const Node* plateOf(const Node& node) {
     if (const auto* slab = dynamic_cast<const ui::Slab*>(&node))
@@ -160,8 +163,9 @@ struct PlainWords {
 /// Visits what is shown, from the bottom to the top, each node with the words beneath it that lie in plain sight: not
 /// dimmed by a cover of the whole stage since they were drawn. The remarks it makes stand unless such a cover comes
 /// later and hides the lot.
-std::vector<Remark> visitOverWords(
-    Stage& stage, const std::function<void(Node&, QRectF, const std::vector<PlainWords>&, std::vector<Remark>&)>& visit) {
+std::vector<Remark>
+visitOverWords(Stage& stage,
+               const std::function<void(Node&, QRectF, const std::vector<PlainWords>&, std::vector<Remark>&)>& visit) {
     std::vector<PlainWords> plain;
     std::vector<Remark> remarks;
     visitShown(stage.root(), stageRect, [&](Node& node, QRectF window) {
@@ -184,12 +188,20 @@ std::vector<Remark> visitOverWords(
     return remarks;
 }
 
-/// The first of the words that the box lies over, of those that are not the node's own.
-const PlainWords* wordsUnder(const Node& node, QRectF box, const std::vector<PlainWords>& plain) {
+/// The first of the words that the box lies over, of those that are not the node's own; with `cutOnly`, only words
+/// that the box cuts, leaving part of them in sight.
+const PlainWords* wordsUnder(const Node& node, QRectF box, const std::vector<PlainWords>& plain, bool cutOnly = false) {
     const auto under = std::ranges::find_if(plain, [&](const PlainWords& words) {
-        return !words.node->isAncestorOf(&node) && !node.isAncestorOf(words.node) && overlap(words.area, box);
+        return !words.node->isAncestorOf(&node) && !node.isAncestorOf(words.node) && overlap(words.area, box) &&
+               !(cutOnly && box.adjusted(-slack, -slack, slack, slack).contains(words.area));
     });
     return under == plain.end() ? nullptr : &*under;
+}
+
+/// Whether what lies beneath shows through the plate.
+bool isSeeThrough(const Node& plate) {
+    const auto* panel = dynamic_cast<const ui::Panel*>(&plate);
+    return plate.effectiveOpacity() < 1 || (panel && panel->colour().alpha() < 255);
 }
 
 } // namespace
@@ -316,30 +328,33 @@ std::vector<Remark> undimmedDialogs(Stage& stage) {
 }
 
 std::vector<Remark> platesOverWords(Stage& stage) {
-    return visitOverWords(stage, [](Node& node, QRectF window, const std::vector<PlainWords>& plain,
-                                    std::vector<Remark>& remarks) {
-        // A list's scroll mark is drawn over its rows on purpose, slim and see-through.
-        const bool mark = dynamic_cast<const ui::ScrollList*>(node.parentNode());
-        if (const Node* plate = plateOf(node); plate && !mark && !isDialog(node))
-            if (const PlainWords* under = wordsUnder(node, boxOf(*plate) & window, plain))
-                remarks.push_back({"plate over the undimmed words " + under->node->path() + " at", node.path(),
-                                   under->node->readableText().left(40)});
-    });
+    return visitOverWords(
+        stage, [](Node& node, QRectF window, const std::vector<PlainWords>& plain, std::vector<Remark>& remarks) {
+            // A list's scroll mark is drawn over its rows on purpose, slim and see-through.
+            const bool mark = dynamic_cast<const ui::ScrollList*>(node.parentNode());
+            const bool line = std::min(node.size().width(), node.size().height()) < thinnestPlate;
+            // An opaque plate that hides words whole is a page laid over them; one that cuts them, or lets them show
+            // through, is in their way.
+            if (const Node* plate = plateOf(node); plate && !mark && !line && !isDialog(node))
+                if (const PlainWords* under = wordsUnder(node, boxOf(*plate) & window, plain, !isSeeThrough(node)))
+                    remarks.push_back({"plate over the undimmed words " + under->node->path() + " at", node.path(),
+                                       under->node->readableText().left(40)});
+        });
 }
 
 std::vector<Remark> motionOverWords(Stage& stage) {
-    return visitOverWords(stage, [](Node& node, QRectF window, const std::vector<PlainWords>& plain,
-                                    std::vector<Remark>& remarks) {
-        if (!ui::isFlourish(node))
-            return;
-        const PlainWords* under = wordsUnder(node, boxOf(node) & window, plain);
-        // A burst throws many copies: one remark for all that fly over the same words.
-        if (under && std::ranges::none_of(remarks, [&](const Remark& remark) {
-                return remark.path == node.path() && remark.text == under->node->readableText().left(40);
-            }))
-            remarks.push_back({"motion over the words " + under->node->path() + " at", node.path(),
-                               under->node->readableText().left(40)});
-    });
+    return visitOverWords(
+        stage, [](Node& node, QRectF window, const std::vector<PlainWords>& plain, std::vector<Remark>& remarks) {
+            if (!ui::isFlourish(node))
+                return;
+            const PlainWords* under = wordsUnder(node, boxOf(node) & window, plain);
+            // A burst throws many copies: one remark for all that fly over the same words.
+            if (under && std::ranges::none_of(remarks, [&](const Remark& remark) {
+                    return remark.path == node.path() && remark.text == under->node->readableText().left(40);
+                }))
+                remarks.push_back({"motion over the words " + under->node->path() + " at", node.path(),
+                                   under->node->readableText().left(40)});
+        });
 }
 
 std::vector<Remark> wordsAtEdges(const std::vector<Sighting>& texts) {
@@ -423,7 +438,8 @@ std::vector<Remark> remarksOn(Stage& stage) {
 }
 
 bool isAllowed(const Remark& remark) {
-    return remark.path == "shell/bmc/hit_btn";
+    // The button, and the log that it opens over whatever is on the stage, which nothing closes.
+    return remark.path == "shell/bmc/hit_btn" || (remark.path == "shell/bmc" && remark.what.startsWith("plate over"));
 }
 
 bool pathMatches(const QString& path, const QString& wanted) {

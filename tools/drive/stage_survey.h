@@ -56,7 +56,7 @@ std::vector<Remark> cutRows(Stage& stage);
 /// All the remarks on what the stage shows now.
 std::vector<Remark> remarksOn(Stage& stage);
 /// Whether a remark is about the one node that may have it: the debug button, a tap area in a corner that is hidden
-/// by design.
+/// by design, or the debug log it opens over the stage.
 bool isAllowed(const Remark& remark);
 
 /// Whether `wanted` names the node at `path`: it may leave out any names but the last.

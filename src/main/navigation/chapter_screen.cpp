@@ -88,11 +88,12 @@ private:
         if (std::exchange(firsttimechapters, false)) {
             // In the second row, where it leaves room for it, so that the hint covers no tile.
             const int total = tileCount(key::totalchapters);
-            const QRectF free = ui::gridCell(std::clamp(total, numOfColumns, numOfColumns + 1), numOfColumns,
-                                             firstTile, spacer);
+            const QRectF free =
+                ui::gridCell(std::clamp(total, numOfColumns, numOfColumns + 1), numOfColumns, firstTile, spacer);
             const double left = std::min(free.left() + listWindow.left(), stageRect.right() - 408);
-            page_.addNamed<HintBubble>("shmc", "Tap a chapter to see its topics!",
-                                        QRectF(left, listWindow.top() + free.center().y() - 36, 400, 72))
+            page_
+                .addNamed<HintBubble>("shmc", "Tap a chapter to see its topics!",
+                                      QRectF(left, listWindow.top() + free.center().y() - 36, 400, 72))
                 .playFrom(2);
         }
         if (key::showchatwindow())

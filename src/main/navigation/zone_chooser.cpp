@@ -66,8 +66,9 @@ void bs1_stdZone_mc_183::build(Layer& layer) {
     for (int index = 0; const Choice& choice : choices) {
         const QRectF box = ui::gridCell(index, 3, {36, 84, 228, 200}, 22);
         auto& tile = layer.add<ui::Tile>(choice.name, choice.picture, choice.caption, box, choice.colour);
-        // The tiles land one after another, the last just as they begin to take taps.
-        ui::slideIn(tile, {0, -300}, 900, 400 + 450 * index++);
+        // The tiles pop up one after another where they stand, the last just as they begin to take taps; none passes
+        // over the title on its way.
+        ui::popIn(tile, 400 + 450 * index++);
         swellOnHover(tile);
         armAt(choicesReady, tile, choice.chosen);
     }
@@ -81,8 +82,9 @@ void bs1_stdZone_mc_183::build(Layer& layer) {
     armAt(funZoneReady, funZone, [] { moveMainRoot(root::funzone); });
     armAt(lessonsReady, lessons, [] { moveMainRoot(root::learnvids); });
 
-    auto& trainHint = layer.addNamed<HintBubble>("nsscreen1", "Practise and win belts!", QRectF(28, 296, 244, 72));
-    auto& battleHint = layer.addNamed<HintBubble>("nsscreen", "Take on a rival!", QRectF(278, 296, 244, 72), 13);
+    // Each under its own tile and as wide, so that the two keep the tiles' gap between them.
+    auto& trainHint = layer.addNamed<HintBubble>("nsscreen1", "Practise and win belts!", QRectF(36, 296, 228, 72));
+    auto& battleHint = layer.addNamed<HintBubble>("nsscreen", "Take on a rival!", QRectF(286, 296, 228, 72), 13);
     at(choicesReady, [&, page] {
         page.back.onTap([this] { backTsClicked(); });
         if (!signedUpNow())

@@ -50,7 +50,7 @@ TextOption::TextOption(const QString& entry, int position, OptionFace kind)
     addGloss();
     const TextStyle style = ui::body(key::oTextSize(), QColor::fromRgb(key::oTextColor())).emboldened();
     if (kind == OptionFace::Fraction)
-        face.add<StackedFraction>(entry, face.rect().adjusted(0, 2, 0, -2), style.sized(std::max(style.size, 26)));
+        face.add<StackedFraction>(entry, face.rect().adjusted(0, 4, 0, -4), style.sized(std::max(style.size, 26)));
     else if (kind == OptionFace::Rich)
         face.addNamed<Text>("btntitle", "", face.rect().adjusted(4, 0, -4, 0), style)
             .setRichText(raiseExponents(entry));

@@ -55,7 +55,7 @@ const std::array<Section, 4>& sections() {
 void addTile(Node& group, QChar letter, QPointF place) {
     const QColor colour = letter.isUpper() ? ui::muted : letter == 'a' ? ui::blue : ui::orange;
     auto& tile = group.add<ui::Panel>(QRectF(place, QSizeF(tilePitch - 2, tileHeight)), colour, 8, 3);
-    tile.add<Text>(QString(letter.toLower()), tile.rect().adjusted(0, -3, 0, -6), sentence());
+    tile.add<Text>(QString(letter.toLower()), tile.rect().adjusted(0, 0, 0, -3), sentence(20));
     if (letter.isUpper())
         tile.add<ui::Panel>(around(tile.rect().center(), 44, 3), ui::gold).setRotation(-55);
 }
