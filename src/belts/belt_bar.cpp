@@ -17,12 +17,12 @@ constexpr double cw = 25 * unit;
 /// Wider than the bar's own two units, so that a finger tells the segments apart.
 constexpr double spacer = 8;
 constexpr QRectF plate{24, 78, 752, 130};
-constexpr double barTop = 138;
+constexpr double barTop = 144;
 /// The current belt's title stands this far above the bar.
 constexpr double titleRise = 28;
 constexpr QSizeF titleSize{130, 36};
 /// The touch tag stands in the band of the plate above the bar, where it meets no more than the title.
-constexpr QSizeF tagSize{236, 56};
+constexpr QSizeF tagSize{236, 52};
 constexpr double gap = 6;
 
 QRectF titleBox(double middle, double top) {
@@ -36,7 +36,8 @@ QRectF tagBox(double middle, std::optional<QRectF> title) {
         box.moveLeft(std::clamp(box.left(), inside.left(), inside.right() - box.width()));
         return box;
     };
-    QRectF box = keepInside(around({middle, (plate.top() + barTop) / 2}, tagSize.width(), tagSize.height()));
+    // Near the plate's top, so that two lines of it keep clear of the bar.
+    QRectF box = keepInside(QRectF(middle - tagSize.width() / 2, plate.top() + 4, tagSize.width(), tagSize.height()));
     if (!title || !box.intersects(title->adjusted(-gap, 0, gap, 0)))
         return box;
     const QRectF right = box.translated(title->right() + gap - box.left(), 0);
@@ -157,9 +158,9 @@ void topic_belts_mc_643::bOver(Layer& layer, int belt, double x) {
                         : belt > progress_.beltcounter ? " Levels\nlocked"
                                                        : " Levels";
     belt_msg = layer.addNamed<ui::Panel>("belt_msg", tagBox(x, title_), ui::ink, 16);
-    belt_msg->addNamed<Text>("beltname", QString(beltAt(belt).name) + " Belt", QRectF(8, 4, 124, 48),
+    belt_msg->addNamed<Text>("beltname", QString(beltAt(belt).name) + " Belt", QRectF(8, 2, 124, 48),
                              ui::title(19, ui::gold));
-    belt_msg->addNamed<Text>("levels", QString::number(levelsOf(belt)) + words, QRectF(134, 2, 96, 52),
+    belt_msg->addNamed<Text>("levels", QString::number(levelsOf(belt)) + words, QRectF(134, 2, 96, 48),
                              ui::body(16, ui::white));
     ui::popIn(*belt_msg);
 }

@@ -75,7 +75,7 @@ void nowPlyngBelt_mc_265::build(Layer& layer) {
         pictures_.push_back(
             &playbelt->addNamed<nowPlyngBelt_B_274>(QString(beltAt(belt).code) + "belt", belt, [this] { jumpTo(1); }));
     // Over the belts, so that the stars fly beneath it.
-    ui::popIn(layer.add<ui::Ribbon>("Now playing for", ui::violet, QRectF(250, 10, 300, 56)));
+    ui::popIn(layer.add<ui::Ribbon>("Now playing for", ui::violet, QRectF(264, 10, 272, 56)));
 }
 
 void nowPlyngBelt_mc_265::playbelts() {

@@ -27,7 +27,7 @@ constexpr std::array<Stop, levelCount> stops{{
 
 /// Heights are squeezed a little, which keeps the marker clear of the title.
 constexpr double squeeze = 0.85;
-constexpr QPointF stageOffset(132, 62);
+constexpr QPointF stageOffset(132, 48);
 
 struct Sight {
     const char* picture;

@@ -213,10 +213,13 @@ countdownstart_clip::countdownstart_clip(Start start, Action done) : Clip(stageR
 
 // The solve-or-play buttons
 
-solvenplaybtnsmc_901::solvenplaybtnsmc_901() : Clip(QRectF(646, 186, 146, 136)) {
+// The choice comes before the question can be answered, so it stands side by side in the middle, on a dim over it.
+solvenplaybtnsmc_901::solvenplaybtnsmc_901() : Clip(stageRect) {
     during(2, 19, [this](Layer& layer) {
-        auto& solve = layer.add<ui::Button>("solve_btnmc", "Show me", QRectF(0, 0, 146, 58), ui::blue);
-        auto& play = layer.add<ui::Button>("play_btnmc", "Play", QRectF(0, 74, 146, 58));
+        auto& dim = layer.add<ui::Scrim>();
+        ui::fadeIn(dim, 200);
+        auto& solve = layer.add<ui::Button>("solve_btnmc", "Show me", around({300, 268}, 180, 68), ui::blue);
+        auto& play = layer.add<ui::Button>("play_btnmc", "Play", around({500, 268}, 180, 68));
         ui::popIn(solve);
         ui::popIn(play, 100);
         solve.onFirstTap([this] {
@@ -228,9 +231,10 @@ solvenplaybtnsmc_901::solvenplaybtnsmc_901() : Clip(QRectF(646, 186, 146, 136)) 
             key::asksolvemode = "no";
             playFrom("ex");
         });
-        at("ex", [&solve, &play] {
+        at("ex", [&solve, &play, &dim] {
             for (Node* button : {static_cast<Node*>(&solve), static_cast<Node*>(&play)})
                 button->life().tween(*button, {.y = button->y() + 120, .alpha = 0, .ms = 300});
+            ui::fadeOut(dim, 300);
         });
     });
     stopAt(10);

@@ -42,8 +42,12 @@ void markClosed(ui::Tile& tile, const QString& markName, const QString& reason) 
         return;
     tile.setColour(ui::muted);
     const QRectF strip = tile.makeRoomBelow(74);
-    tile.face.addNamed<ui::Pill>(markName, reason == "done" ? "check-mark-button" : "locked", markWords(reason),
-                                 strip.adjusted(10, 4, -10, -8), ui::ink);
+    auto& pill = tile.face.addNamed<ui::Pill>(markName, reason == "done" ? "check-mark-button" : "locked",
+                                              markWords(reason), strip.adjusted(10, 4, -10, -8), ui::ink);
+    // Narrow enough that a reason of two lines breaks in its middle, rather than leave its last word alone.
+    const double side = pill.size().height();
+    pill.label.setBox(QRectF(side + 2, 0, 136, side));
+    pill.label.setStyle(ui::title(18, ui::white).left());
 }
 
 } // namespace

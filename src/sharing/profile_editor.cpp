@@ -48,6 +48,12 @@ editpromc_114::editpromc_114() : Clip(stageRect) {
             field->setStyle(detailStyle(shown.told));
             field->setText(shown.words);
         }
+        // The face beside the gender is the student's own: a girl's, a boy's, or nobody's in particular.
+        const QString gender = key::cert_gender();
+        static_cast<Picture*>(find("gender_pic"))
+            ->setPicture(gender == "female" ? "girl"
+                         : gender == "male" ? "boy"
+                                            : "person");
     });
     stopAt(waiting);
     key::editpromc = this;
@@ -62,7 +68,8 @@ void editpromc_114::build(Layer& layer) {
     for (int index = 0; index < int(std::size(shownDetails)); ++index) {
         const ShownDetail& detail = shownDetails[index];
         const QRectF cell = ui::gridCell(index, 2, QRectF(16, 16, 316, 80), 16);
-        card.add<Picture>(detail.picture, QRectF(cell.x(), cell.y() + 12, 48, 48));
+        card.addNamed<Picture>(QString(detail.field).replace("_txt", "_pic"), detail.picture,
+                               QRectF(cell.x(), cell.y() + 12, 48, 48));
         card.add<Text>(detail.caption, QRectF(cell.x() + 58, cell.y(), cell.width() - 58, 30),
                        ui::title(17, ui::muted).left());
         card.addNamed<Text>(detail.field, "", QRectF(cell.x() + 58, cell.y() + 30, cell.width() - 58, 44),

@@ -73,14 +73,13 @@ option_mc_5::option_mc_5(const QString& entry, int position)
       r1strip_(face.addNamed<rows_strip_mc_6>("r1strip", QRectF(16, face.size().height() - 1, size().width() - 32, 5))),
       container_(face.addNamed("container", QRectF(6, 3, 0, 0))),
       pb_(face.addNamed<ansplayboxmc_9>("pb", sum_, gotItBoxOf(position))) {
-    // A plate under each group, since a grey picture looks much the same when it is recoloured.
+    // A plate of its own colour under each group tells the two apart; the pictures keep their colours, which are part
+    // of what they show.
     container_.add<ui::Panel>(QRectF(1, 1, pitch * sum_.num1 - 3, 48), QColor(0xFFEDB8), 14);
     container_.add<ui::Panel>(QRectF(pitch * sum_.num1 + 2, 1, pitch * sum_.num2 - 3, 48), QColor(0xD6ECFF), 14);
     for (int index = 0; index < sum_.tot(); ++index) {
         const QRectF box = around(placeOf(index), pictureSide, pictureSide);
         pictures_.push_back(&container_.add<Picture>(countablePicture(key::imagenum()), box));
-        if (index >= sum_.num1)
-            setColourAdjustment(*pictures_.back(), {.hue = -180, .brightness = -26, .contrast = 30});
     }
     zoomIn([](int) { return 1800; });
 }
