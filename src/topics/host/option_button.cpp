@@ -18,7 +18,8 @@ constexpr double sponsorSide = 48;
 QRectF sponsorBox() {
     const double height = key::oHeight();
     const double side = std::min(sponsorSide, height + 20);
-    return around({20 - height / 2, height / 2}, side, side);
+    // Beside the option, a gap away, rather than over its edge.
+    return around({-side / 2 - ui::controlGap, height / 2}, side, side);
 }
 
 } // namespace
