@@ -65,7 +65,7 @@ private:
                                     key::obuyerstudstateArr[counter]};
             const QStringList names{"name_txt", "school_txt", "state_txt"};
             for (int line = 0; line < 3; ++line)
-                tile.face.addNamed<Text>(names[line], lines[line], QRectF(8, 4 + line * 26, tileWidth - 16, 26),
+                tile.face.addNamed<Text>(names[line], lines[line], QRectF(10, 6 + line * 22, tileWidth - 20, 22),
                                          line == 0 ? ui::title(18) : ui::body(16, ui::muted));
             tile.onTap([student] { openProfileOf(student); });
             ui::popIn(tile, 80 * counter);

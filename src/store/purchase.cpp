@@ -91,7 +91,7 @@ confirmbuymsg_234::confirmbuymsg_234(Action confirmed) : Clip(stageRect) {
         });
 
         card.add<Text>("Who is it for?", QRectF(260, 62, 380, 36), ui::title(20).left());
-        auto& dd = card.addNamed<dd_listmc_237>("dd", QRectF(260, 100, 440, 346));
+        auto& dd = card.addNamed<dd_listmc_237>("dd", QRectF(260, 100, 448, 346));
         dd.stitle = "Myself";
         dd.playFrom(2);
         dd_ = dd;
