@@ -31,7 +31,7 @@ struct RetryRow {
 
 class Retries : public MainModule, public testing::WithParamInterface<RetryRow> {
 public:
-    /// The accounts that the server holds under the number.
+    /// The accounts that the server holds under the number, which this device is told of once its key opens it.
     int accountsOf(const QString& number) {
         const net::Form signIn("userlogin_multiple.php", {{"paytmphone", number}, {"device_id", "another device"}});
         return askServer(signIn).fields("-$^$-").whole(1);
@@ -48,7 +48,8 @@ public:
     /// A number that another device holds already asks this one for a code.
     static void toCodeForm(Retries& journey) {
         journey.launch();
-        journey.accountsOf(someNumber);
+        journey.askServerAsAnotherDevice(
+            net::Form("userlogin_multiple.php", {{"paytmphone", someNumber}, {"device_id", "another device"}}));
         typeNumber(journey);
         journey.waitFor("otpcheckmc/number_txt");
     }

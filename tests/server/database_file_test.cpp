@@ -12,20 +12,24 @@ namespace {
 
 constexpr auto signInForm = "paytmphone=9876543210&device_id=home";
 
-QString coinsIn(ServerProcess& server) {
-    return postForm(*server.client(), "userlogin_multiple.php", signInForm).split("-$^$-").value(8);
+/// The coins of the student, asked by the device that holds this key.
+QString coinsIn(ServerProcess& server, const std::string& key = {}) {
+    return postForm(*server.client(key), "userlogin_multiple.php", signInForm).split("-$^$-").value(8);
 }
 
 /// A folder whose database holds a student with 4,200 coins, written by a server that ended as `signal` ends it.
-void storeCoins(const QString& folder, int signal = SIGTERM) {
+/// Gives the device's key.
+std::string storeCoins(const QString& folder, int signal = SIGTERM) {
     ServerProcess server(folder);
+    std::string key;
     {
         const auto client = server.client();
-        postForm(*client, "userlogin_multiple.php", signInForm);
+        postForm(*client, "userlogin_multiple.php", signInForm, &key);
         postForm(*client, "update_velmora_coins.php", "stud_id=1&total_coins=4200");
     }
     kill(static_cast<pid_t>(server.process().processId()), signal);
     server.process().waitForFinished();
+    return key;
 }
 
 QByteArray bytesOf(const QString& path) {
@@ -36,7 +40,7 @@ QByteArray bytesOf(const QString& path) {
 TEST(DatabaseFile, HoldsEverythingAloneOnceTheServerIsTerminatedOrInterrupted) {
     for (const int signal : {SIGTERM, SIGINT}) {
         const QTemporaryDir data;
-        storeCoins(data.path(), signal);
+        const std::string key = storeCoins(data.path(), signal);
         EXPECT_FALSE(QFileInfo::exists(data.filePath("velmora.db-wal"))) << signal;
         EXPECT_FALSE(QFileInfo::exists(data.filePath("velmora.db-open"))) << signal;
 
@@ -44,7 +48,7 @@ TEST(DatabaseFile, HoldsEverythingAloneOnceTheServerIsTerminatedOrInterrupted) {
         const QTemporaryDir copy;
         ASSERT_TRUE(QFile::copy(data.filePath("velmora.db"), copy.filePath("velmora.db")));
         ServerProcess server(copy.path());
-        EXPECT_EQ(coinsIn(server), "4200") << signal;
+        EXPECT_EQ(coinsIn(server, key), "4200") << signal;
         EXPECT_EQ(QFileInfo(data.filePath("velmora.db")).permissions() & 0x0077, 0);
     }
 }
@@ -103,9 +107,9 @@ TEST(DatabaseFile, ADamagedOneIsLeftAsItWasAndSaidSoUntilItIsKeptAsideOnRequest)
 
 TEST(DatabaseFile, AServerKilledMidwayStartsAgainOnItsLog) {
     const QTemporaryDir data;
-    storeCoins(data.path(), SIGKILL);
+    const std::string key = storeCoins(data.path(), SIGKILL);
     ServerProcess server(data.path());
-    EXPECT_EQ(coinsIn(server), "4200");
+    EXPECT_EQ(coinsIn(server, key), "4200");
 }
 
 TEST(DatabaseFile, AFullDiskTurnsSavesAwayAsTroubleAndReadsStillWork) {
@@ -115,15 +119,16 @@ TEST(DatabaseFile, AFullDiskTurnsSavesAwayAsTroubleAndReadsStillWork) {
     ServerProcess server(data.path());
     qunsetenv("VELMORA_SERVER_FULL_DISK_WHILE");
     const auto client = server.client();
-    postForm(*client, "userlogin_multiple.php", signInForm);
+    std::string key;
+    postForm(*client, "userlogin_multiple.php", signInForm, &key);
     writeWhole(full, "");
     const auto saved = client->Post("/velmora/update_velmora_coins.php", "stud_id=1&total_coins=4200", "text/xml");
     ASSERT_TRUE(saved);
     EXPECT_EQ(saved->status, 500);
-    EXPECT_EQ(coinsIn(server), "0");
+    EXPECT_EQ(coinsIn(server, key), "0");
     QFile::remove(full);
     postForm(*client, "update_velmora_coins.php", "stud_id=1&total_coins=4200");
-    EXPECT_EQ(coinsIn(server), "4200");
+    EXPECT_EQ(coinsIn(server, key), "4200");
 }
 
 } // namespace
