@@ -73,7 +73,6 @@ void launchAndRest(bool launch, bool rest) {
     drive::RecordingDevice device;
     useClock(clock);
     useDevice(device);
-    openDataFolder(data.path());
     sound::useDevice(false);
 
     net::HttpsTransport https;

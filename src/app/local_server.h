@@ -6,13 +6,23 @@
 
 namespace velmora {
 
-/// `velmora-server` as a child process that ends with this object, or with the app however that ends.
+/// `velmora-server` as a child process that ends with this object, or with the app however that ends. A server that
+/// ends after start-up is started again on the same port.
 class LocalServer {
 public:
-    /// Gets the server's address, or the empty text and what went wrong.
-    using Started = std::function<void(const QString& address, const QString& problem)>;
+    enum class Trouble {
+        None,
+        /// The server left its database as it was, since it is damaged; starting with `setAside` begins afresh.
+        DamagedDatabase,
+        CannotStart,
+    };
 
-    LocalServer(QString folder, Started started);
+    /// Gets the server's address, or the empty text, the trouble and what the server said of it.
+    using Started = std::function<void(const QString& address, Trouble trouble, const QString& said)>;
+    /// After start-up: whether a server is there again on the same port after one ended, and if not, why.
+    using Restarted = std::function<void(bool isThere, const QString& said)>;
+
+    LocalServer(QString folder, Started started, Restarted restarted = {}, bool setAside = false);
     ~LocalServer();
 
     QString certificateFile() const { return folder_ + "/cert.pem"; }
@@ -20,11 +30,20 @@ public:
 private:
     void launch();
     void readAddress();
-    void failed();
+    void ended();
+    QString said();
 
     QString folder_;
     Started started_;
+    Restarted restarted_;
+    bool setAside_;
     QByteArray port_;
+    /// The process running now has said where it listens.
+    bool listening_ = false;
+    /// A server started by hand answers on the port.
+    bool pickedUp_ = false;
+    /// Starting again after start-up, how many times in a row it failed.
+    int failedRestarts_ = 0;
     QProcess process_;
 };
 

@@ -19,7 +19,6 @@ Options optionsFrom(int count, char** arguments) {
     Options options = readOptions(parser, QCoreApplication::arguments());
     if (options.data.isEmpty())
         options.data = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) + "/velmora";
-    openDataFolder(options.data);
     return options;
 }
 

@@ -33,11 +33,6 @@ Options readOptions(QCommandLineParser& parser, const QStringList& arguments) {
             parser.value("referrer")};
 }
 
-void openDataFolder(const QString& folder) {
-    if (!storage::useDataFolder(folder))
-        quitWith("The data folder " + folder + " cannot be written.");
-}
-
 void quitWith(const QString& problem) {
     std::cerr << "velmora: " << problem.toStdString() << std::endl;
     std::_Exit(1);

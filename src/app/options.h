@@ -17,9 +17,6 @@ struct Options {
 /// Reads the command line, with whatever options `parser` already has. Ends the program on `--help` or a mistake.
 Options readOptions(QCommandLineParser& parser, const QStringList& arguments);
 
-/// Puts the data folder in use, or ends the program if it cannot be written.
-void openDataFolder(const QString& folder);
-
 /// Ends the program with one line on the error output.
 [[noreturn]] void quitWith(const QString& problem);
 

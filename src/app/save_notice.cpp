@@ -20,12 +20,15 @@ QString SaveNotice::wordsFor(const net::KeptSaves& saves) {
 }
 
 void SaveNotice::tell(const net::KeptSaves& saves) {
+    say(wordsFor(saves), saves.news == net::KeptSaves::News::Saved);
+}
+
+void SaveNotice::say(const QString& words, bool isGood) {
     clear();
     life().restart();
-    const bool saved = saves.news == net::KeptSaves::News::Saved;
-    auto& plate = addNamed<ui::Panel>("save_notice", rect(), saved ? ui::green : ui::blue, 20, 4);
-    plate.add<Picture>(saved ? "check-mark-button" : "floppy-disk", QRectF(10, 9, 40, 40));
-    plate.addNamed<Text>("words", wordsFor(saves), QRectF(58, 4, place.width() - 68, place.height() - 8),
+    auto& plate = addNamed<ui::Panel>("save_notice", rect(), isGood ? ui::green : ui::blue, 20, 4);
+    plate.add<Picture>(isGood ? "check-mark-button" : "floppy-disk", QRectF(10, 9, 40, 40));
+    plate.addNamed<Text>("words", words, QRectF(58, 4, place.width() - 68, place.height() - 8),
                          ui::body(17, ui::white).left());
     setVisible(true);
     setOpacity(1);

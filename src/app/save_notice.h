@@ -14,6 +14,8 @@ public:
     SaveNotice();
 
     void tell(const net::KeptSaves& saves);
+    /// Shows other words about saving, as good news or as bad.
+    void say(const QString& words, bool isGood);
 
     /// What the child reads.
     static QString wordsFor(const net::KeptSaves& saves);

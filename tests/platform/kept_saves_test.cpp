@@ -125,6 +125,7 @@ TEST_F(KeptSaves, SavesOutliveTheAppInOrderAndGoBeforeAnythingElseWhenItStartsAg
     net::Dispatcher dispatcher(transport);
     std::vector<net::KeptSaves> told;
     dispatcher.watchKept([&](const net::KeptSaves& saves) { told.push_back(saves); });
+    dispatcher.takeUpKept();
     EXPECT_EQ(dispatcher.keptCount(), 3);
 
     Owner screen;

@@ -72,7 +72,6 @@ Driver::Driver(const Setup& setup) : clock_(setup.startTime), https_(makeTranspo
     useClock(clock_);
     useDevice(device_);
     device_.connected = !setup.offline;
-    openDataFolder(setup.options.data);
 
     app_ = std::make_unique<App>(setup.options, *https_, network_);
     stage().resize(stageRect.size().toSize());
@@ -82,14 +81,20 @@ Driver::Driver(const Setup& setup) : clock_(setup.startTime), https_(makeTranspo
     stage().setUpdatesEnabled(false);
     stage().activateWindow();
 
-    std::optional<QString> problem;
-    app_->connect([&problem](const QString& found) { problem = found; });
-    while (!problem)
+    // A window that says what keeps the app from starting waits for a tap, and its way on starts the app.
+    app_->connect([this, bare = setup.bare](const QString& found) {
+        problem_ = found;
+        if (found.isEmpty())
+            startApp(bare);
+    });
+    while (!problem_ && !app_->isInTrouble())
         QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
-    if (!problem->isEmpty())
-        throw Refusal(*problem);
+    if (problem_ && !problem_->isEmpty())
+        throw Refusal(*problem_);
+}
 
-    if (setup.bare)
+void Driver::startApp(bool bare) {
+    if (bare)
         stage().root().clear();
     else
         app_->start();
@@ -110,6 +115,9 @@ Driver::~Driver() {
 void Driver::settle() {
     if (device_.exited && !std::exchange(closed_, true))
         app_->close();
+    // The server takes real time to start, as it did before the first screen.
+    while (app_->isConnecting())
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
     QCoreApplication::processEvents();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     network_.flush();

@@ -68,12 +68,14 @@ public:
     void shot(const QString& file);
 
     Stage& stage() { return app_->stage(); }
+    App& app() { return *app_; }
     SteeredTransport& network() { return network_; }
     RecordingDevice& device() { return device_; }
     /// The app's own complaints, such as an unknown picture or label, since this was last asked.
     static QStringList takeFaults();
 
 private:
+    void startApp(bool bare);
     void settle();
     void sendMouse(QEvent::Type type, QPointF point);
 
@@ -82,6 +84,7 @@ private:
     std::unique_ptr<net::HttpsTransport> https_;
     SteeredTransport network_;
     std::unique_ptr<App> app_;
+    std::optional<QString> problem_;
     bool closed_ = false;
 };
 

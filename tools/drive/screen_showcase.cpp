@@ -1,6 +1,8 @@
 #include "drive/screen_showcase.h"
 
 #include "account/name_form.h"
+#include "app/save_notice.h"
+#include "app/trouble_window.h"
 #include "contests/score_screens.h"
 #include "platform/modules/modules.h"
 #include "play/level_widgets.h"
@@ -62,6 +64,31 @@ ScreenShowcase::ScreenShowcase() {
             row.playFrom(2);
         }
     });
+    // The windows of trouble, as a damaged database or a second app shows them, and the notices of saving.
+    const std::pair<const char*, Trouble> troubles[] = {{"trouble_folder", Trouble::UnwritableFolder},
+                                                        {"trouble_database", Trouble::DamagedDatabase},
+                                                        {"trouble_server", Trouble::ServerCannotStart},
+                                                        {"trouble_open", Trouble::AlreadyOpen}};
+    int state = 9;
+    for (const auto& [name, trouble] : troubles)
+        page(name, state++, [this, trouble](Layer& layer) {
+            const QString said =
+                trouble == Trouble::DamagedDatabase
+                    ? "velmora-server: The database /home/asha/.local/share/velmora/server/velmora.db is damaged: its "
+                      "log is garbled. It is left as it was; --set-aside keeps it aside and begins a new one."
+                    : "velmora-server: attempt to write a readonly database";
+            layer.add<TroubleWindow>(
+                trouble, "/home/asha/.local/share/velmora", said, [this] { jumpTo(1); }, [this] { jumpTo(1); });
+        });
+    const std::pair<const char*, net::KeptSaves> notices[] = {
+        {"saves_waiting", {net::KeptSaves::News::Waiting, 2, true}},
+        {"saves_not_on_disk", {net::KeptSaves::News::Waiting, 2, false}},
+        {"saves_saved", {net::KeptSaves::News::Saved, 0, true}}};
+    for (const auto& [name, saves] : notices)
+        page(name, state++, [saves](Layer& layer) {
+            layer.add<ui::Backdrop>(ui::Night);
+            layer.add<SaveNotice>().tell(saves);
+        });
     page("speed", 8, [](Layer& layer) { layer.add<speedacurcyscrn_mc_766>(); });
     page("friend", 7, [](Layer& layer) {
         layer.add<ui::Backdrop>(ui::Day);

@@ -31,7 +31,6 @@ Dispatcher& dispatcher() {
 
 Dispatcher::Dispatcher(Transport& transport) : transport_(transport) {
     current = this;
-    readKept();
 }
 
 Dispatcher::~Dispatcher() {
@@ -211,8 +210,11 @@ void Dispatcher::writeKept() {
         tell(KeptSaves::News::Waiting);
 }
 
-void Dispatcher::readKept() {
+void Dispatcher::takeUpKept() {
+    if (std::exchange(tookUpKept_, true))
+        return;
     const QJsonArray saves = QJsonDocument::fromJson(storage::read(Folder::App, keptFile).value_or("")).array();
+    std::vector<Waiting> kept;
     for (const QJsonValue& value : saves) {
         const QJsonObject save = value.toObject();
         Waiting waiting{{save["method"].toString().toLatin1(), save["url"].toString(),
@@ -223,10 +225,11 @@ void Dispatcher::readKept() {
                         true,
                         save["path"].toString()};
         if (waiting.request.url.isEmpty() == waiting.ownPath.startsWith('/'))
-            queue_.push_back(std::move(waiting));
+            kept.push_back(std::move(waiting));
     }
+    queue_.insert(queue_.begin(), std::make_move_iterator(kept.begin()), std::make_move_iterator(kept.end()));
     // The child heard that these waited; she hears too when they are saved.
-    carried_ = !queue_.empty();
+    carried_ = !kept.empty();
 }
 
 void Dispatcher::tell(KeptSaves::News news) {

@@ -47,8 +47,7 @@ struct KeptSaves {
     bool onDisk = true;
 };
 
-/// Puts the requests above in order. The app has one, from before its first screen until after its last. It reads
-/// the saves that an earlier run kept, and sends them before anything else.
+/// Puts the requests above in order. The app has one, from before its first screen until after its last.
 class Dispatcher {
 public:
     explicit Dispatcher(Transport& transport);
@@ -63,6 +62,8 @@ public:
     int keptCount() const;
     /// Sends the kept saves again now, as when the server has just started again.
     void retryNow();
+    /// Reads the saves that an earlier run kept in the data folder, once it is in use. They go before anything else.
+    void takeUpKept();
     Owner& life() { return life_; }
 
 private:
@@ -82,7 +83,6 @@ private:
     void answerScreenSavesAsNotTaken();
     void heardFromServer(const Reply& reply);
     void writeKept();
-    void readKept();
     void tell(KeptSaves::News news);
 
     Transport& transport_;
@@ -100,6 +100,7 @@ private:
     bool told_ = false;
     /// Saves of an earlier run wait.
     bool carried_ = false;
+    bool tookUpKept_ = false;
     std::function<void(const KeptSaves&)> watcher_;
     Owner life_;
 };

@@ -1,0 +1,214 @@
+// Each fault from a fresh data folder against the real local server. After a restart every coin and level that the
+// child was shown is there, or she was told that it was not; nothing is silently reset.
+#include "platform/storage/storage.h"
+#include "play/level_play.h"
+#include "registry/keys/shell.h"
+#include "support/signing_in.h"
+
+#include <QDir>
+#include <QDirIterator>
+#include <QProcess>
+
+#include <csignal>
+
+namespace velmora {
+namespace {
+
+/// The local server that this test's app started: a child of this process, on this data folder.
+pid_t serverOf(const QString& folder) {
+    for (const QString& entry : QDir("/proc").entryList(QDir::Dirs)) {
+        QFile stat("/proc/" + entry + "/stat");
+        QFile command("/proc/" + entry + "/cmdline");
+        if (!stat.open(QIODevice::ReadOnly) || !command.open(QIODevice::ReadOnly))
+            continue;
+        const QList<QByteArray> fields = stat.readAll().split(')').value(1).trimmed().split(' ');
+        if (fields.value(1).toInt() == getpid() && command.readAll().contains(folder.toUtf8()))
+            return entry.toInt();
+    }
+    return 0;
+}
+
+void copyFolder(const QString& from, const QString& to) {
+    QDir(to).removeRecursively();
+    QDirIterator each(from, QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
+    while (each.hasNext()) {
+        const QString file = each.next();
+        const QString target = to + file.mid(from.size());
+        QDir().mkpath(QFileInfo(target).path());
+        QFile::copy(file, target);
+    }
+}
+
+class FaultTable : public LevelPlay {
+protected:
+    /// Clears the first practice level, and gives the coins that the child was shown.
+    QString clearFirstLevel() {
+        openTopics();
+        chooseBelts();
+        playCurrentLevel();
+        pickCard();
+        for (int answered = 0; answered < key::cltotq(); ++answered)
+            answerRight();
+        waitForText("Level 1 Cleared!");
+        run(3000);
+        return key::totalcoins.text();
+    }
+
+    /// Starts again and checks that the server and the app have the coins and the cleared level.
+    void expectKept(const QString& coins) {
+        quit();
+        openTopicList();
+        EXPECT_EQ(key::totalcoins.text(), coins) << "the app starts with the coins she was shown";
+        EXPECT_EQ(storedCoins(), coins);
+        chooseBelts();
+        EXPECT_EQ(key::clevel(), 2) << "and the level she cleared";
+    }
+
+    /// Launches on a damaged database: the child is told, and starting afresh keeps the damaged file aside.
+    void expectToldOfDamage(const QString& shotName) {
+        launch();
+        waitForText("Your progress file is damaged");
+        run(1000);
+        shot(shotName);
+        EXPECT_FALSE(shows("Sign up")) << "nothing is reset until she chooses to";
+        tap("afresh_btn");
+        // The app signs in again with the number it knows, as a new student.
+        waitFor("board_form/save_btn");
+        EXPECT_EQ(QDir(dataPath("server")).entryList({"velmora-damaged-*.db"}).size(), 1);
+    }
+};
+
+TEST_F(FaultTable, TheDiskFillingDuringPlay) {
+    const QString full = dataPath("full");
+    qputenv("VELMORA_SERVER_FULL_DISK_WHILE", full.toUtf8());
+    openTopics();
+    chooseBelts();
+    playCurrentLevel();
+    storage::writeFile(full, "");
+    pickCard();
+    for (int answered = 0; answered < key::cltotq(); ++answered)
+        answerRight();
+    waitForText("Level 1 Cleared!");
+    EXPECT_TRUE(requests("update_velmora_coins.php").back().reply.status == 500);
+    run(3000);
+    const QString coins = key::totalcoins.text();
+    // What the full disk turned away, usage events too, is all that the server did not answer.
+    for (const QString& fault : drive::Driver::takeFaults())
+        EXPECT_TRUE(fault.startsWith("the local server does not answer")) << fault.toStdString();
+    quit();
+    QFile::remove(full);
+    qunsetenv("VELMORA_SERVER_FULL_DISK_WHILE");
+    expectKept(coins);
+}
+
+TEST_F(FaultTable, TheServerKilledDuringPlay) {
+    openTopics();
+    chooseBelts();
+    playCurrentLevel();
+    const pid_t server = serverOf(dataPath("server"));
+    ASSERT_NE(server, 0);
+    kill(server, SIGKILL);
+    pickCard();
+    for (int answered = 0; answered < key::cltotq(); ++answered)
+        answerRight();
+    waitForText("Level 1 Cleared!");
+    run(3000);
+    EXPECT_NE(serverOf(dataPath("server")), server);
+    EXPECT_EQ(storedCoins(), key::totalcoins.text()) << "a new server has started, and the saves went to it";
+    expectKept(key::totalcoins.text());
+}
+
+TEST_F(FaultTable, TheAppKilledDuringASave) {
+    openTopics();
+    chooseBelts();
+    playCurrentLevel();
+    // The app dies as it sends a save, which never reaches the server: its folder is as the kill leaves it.
+    const QString folder = dataPath("app");
+    const QString atTheKill = dataPath("app-at-the-kill");
+    for (int time = 0; time < 200; ++time)
+        failRequest("update_velmora_coins.php");
+    driver().network().watch([&](const net::Request& request) {
+        if (request.url.contains("update_velmora_coins.php"))
+            copyFolder(folder, atTheKill);
+    });
+    pickCard();
+    for (int answered = 0; answered < key::cltotq(); ++answered)
+        answerRight();
+    waitForText("Level 1 Cleared!");
+    run(3000);
+    const QString coins = key::totalcoins.text();
+    quit();
+    copyFolder(atTheKill, folder);
+    quit();
+    openTopicList();
+    EXPECT_EQ(storedCoins(), coins);
+}
+
+TEST_F(FaultTable, TheDatabaseEmptied) {
+    clearFirstLevel();
+    quit();
+    QFile(dataPath("server/velmora.db")).resize(0);
+    expectToldOfDamage("damaged-database");
+}
+
+TEST_F(FaultTable, TheDatabaseCutShort) {
+    clearFirstLevel();
+    quit();
+    QFile file(dataPath("server/velmora.db"));
+    file.resize(file.size() / 2);
+    expectToldOfDamage("database-cut-short");
+}
+
+TEST_F(FaultTable, TheDatabaseGarbled) {
+    clearFirstLevel();
+    quit();
+    QFile file(dataPath("server/velmora.db"));
+    ASSERT_TRUE(file.open(QIODevice::ReadWrite));
+    file.seek(file.size() / 3);
+    file.write(QByteArray(file.size() / 3, '\x5a'));
+    file.close();
+    expectToldOfDamage("database-garbled");
+}
+
+TEST_F(FaultTable, TheDatabaseLogDeletedAfterANormalClose) {
+    const QString coins = clearFirstLevel();
+    quit();
+    QFile::remove(dataPath("server/velmora.db-wal"));
+    expectKept(coins);
+}
+
+TEST_F(FaultTable, AFolderThatCannotBeWritten) {
+    const QString coins = clearFirstLevel();
+    quit();
+    // A file where the app keeps its own: the folder cannot be written, whoever runs the app.
+    ASSERT_TRUE(QDir().rename(dataPath("app"), dataPath("app-moved")));
+    storage::writeFile(dataPath("app"), "");
+    launch();
+    waitForText("Velmora cannot save here");
+    run(1000);
+    shot("folder-cannot-be-written");
+    QFile::remove(dataPath("app"));
+    QDir().rename(dataPath("app-moved"), dataPath("app"));
+    tap("retry_btn");
+    run(500);
+    expectKept(coins);
+}
+
+TEST_F(FaultTable, TwoAppsAtOnce) {
+    const QString coins = clearFirstLevel();
+    QProcess second;
+    second.start(DRIVE_PROGRAM, {"--data", dataPath("")});
+    second.write("run 500\ntexts\n");
+    second.closeWriteChannel();
+    // The first app answers the second's call while the second waits for it.
+    while (!second.waitForFinished(10))
+        run(10);
+    const QString said = QString::fromUtf8(second.readAllStandardOutput());
+    EXPECT_TRUE(said.contains("Velmora is open already")) << said.toStdString();
+    run(100);
+    EXPECT_GE(driver().app().timesAskedForward(), 1) << "the first app is asked to come to the front";
+    expectKept(coins);
+}
+
+} // namespace
+} // namespace velmora
