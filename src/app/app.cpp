@@ -137,6 +137,7 @@ void App::start() {
     notice_ = stage_.root().addNamed<SaveNotice>("save_notice");
     if (const auto saves = std::exchange(untold_, std::nullopt))
         notice_->tell(*saves);
+    device().invoked(options_.link);
 }
 
 void App::close() {
