@@ -113,8 +113,12 @@ TEST_F(FaultTable, TheServerKilledDuringPlay) {
         answerRight();
     waitForText("Level 1 Cleared!");
     run(3000);
+    // What was asked while no server listened went unanswered; nothing else may have gone wrong.
+    for (const QString& fault : drive::Driver::takeFaults())
+        EXPECT_TRUE(fault.startsWith("the local server does not answer")) << fault.toStdString();
     EXPECT_NE(serverOf(dataPath("server")), server);
-    EXPECT_EQ(storedCoins(), key::totalcoins.text()) << "a new server has started, and the saves went to it";
+    // A new server has started, and the saves go to it in this run.
+    waitUntil([this] { return storedCoins() == key::totalcoins.text(); }, "the coins on the new server", 70'000);
     expectKept(key::totalcoins.text());
 }
 
