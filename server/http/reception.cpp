@@ -215,6 +215,10 @@ void Reception::watch() {
     std::array<epoll_event, 256> events{};
     for (;;) {
         const int count = epoll_wait(poller_, events.data(), static_cast<int>(events.size()), watchMilliseconds);
+        // Emptied before the lists are taken, so that whatever a worker or the listener adds after this wakes the next
+        // wait at once rather than at the end of its watch.
+        std::uint64_t woken = 0;
+        [[maybe_unused]] const auto drained = ::read(waker_, &woken, sizeof woken);
         std::vector<int> arrived;
         std::vector<Connection*> returned;
         {
@@ -264,13 +268,9 @@ void Reception::watch() {
             readFrom(*connection);
         }
         for (int index = 0; index < count; ++index) {
-            if (auto* connection = static_cast<Connection*>(events.at(index).data.ptr)) {
+            if (auto* connection = static_cast<Connection*>(events.at(index).data.ptr))
                 if (connection->open && connection->stage != Connection::Stage::Busy)
                     readFrom(*connection);
-            } else {
-                std::uint64_t woken = 0;
-                [[maybe_unused]] const auto read = ::read(waker_, &woken, sizeof woken);
-            }
         }
         for (const auto& connection : connections_)
             if (connection->open && connection->stage != Connection::Stage::Busy && Clock::now() > connection->due)
