@@ -1,7 +1,10 @@
 // Launch time, frame times, taps, memory and resting CPU of the app, with no display (Qt's offscreen platform paints
 // for real).
 //
-//   build/bin/app_bench [launch|rest|frames|taps|topic|memory]...   (all of them when none is named)
+//   build/bin/app_bench [--stage WxH] [--runs N] [--log FILE] [PART...]   (all parts when none is named)
+//
+// The parts: launch, bare, rest, memory, questions, taps, topic, and the frame scenes welcome, slots, path, list and
+// belts (frames names all five).
 #include "contracts/slot_machine.h"
 #include "drive/commands.h"
 #include "drive/driver.h"
@@ -11,13 +14,17 @@
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QGraphicsView>
 #include <QJsonObject>
 #include <QMouseEvent>
+#include <QProcess>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 
 #include <sys/resource.h>
 #include <time.h>
 
+#include <fstream>
 #include <iostream>
 #include <sstream>
 
@@ -26,6 +33,14 @@ using namespace velmora;
 namespace {
 
 QElapsedTimer sinceLaunch;
+
+/// The window's size in pixels: `--stage WxH`. Launch and memory take the app's own window unless it is given.
+QSize stagePixels(1280, 768);
+bool stageGiven = false;
+/// Each frame scene, launch and the bare window are measured this many times, and the median is told.
+int runs = 3;
+/// Every frame painted by the frame scenes, their setup included, one line each.
+std::ofstream frameLog;
 
 double milliseconds(qint64 nanoseconds) {
     return static_cast<double>(nanoseconds) / 1e6;
@@ -65,6 +80,36 @@ protected:
     }
 };
 
+/// Resident memory of this process, in megabytes.
+double residentMegabytes() {
+    QFile status("/proc/self/status");
+    status.open(QIODevice::ReadOnly);
+    for (const QByteArray& line : status.readAll().split('\n'))
+        if (line.startsWith("VmRSS:"))
+            return line.mid(6).trimmed().split(' ').front().toDouble() / 1024;
+    return 0;
+}
+
+/// Lets real time pass with the event loop running.
+void idle(int ms) {
+    QEventLoop loop;
+    QTimer::singleShot(ms, &loop, &QEventLoop::quit);
+    loop.exec();
+}
+
+/// The window size of launch and memory: the app's own, unless `--stage` names one.
+QSize windowPixels() {
+    return stageGiven ? stagePixels : QSize(1200, 720);
+}
+
+/// Waits for a window's first paint, and tells how long after the process started it came, and the resident memory
+/// two seconds after it. One line, which `measureAlone` reads.
+void tellFirstPicture(const char* part, double firstFrame, std::optional<double> firstScreen) {
+    idle(2000);
+    std::cout << part << "-once: first " << firstFrame << " screen " << firstScreen.value_or(firstFrame) << " resident "
+              << residentMegabytes() << '\n';
+}
+
 /// The app as `velmora` starts it, on the real clock, from a fresh data folder: the first painted frame, and the
 /// first one with the sign-up screen on it. Then the CPU that the resting sign-up screen takes.
 void launchAndRest(bool launch, bool rest) {
@@ -88,7 +133,7 @@ void launchAndRest(bool launch, bool rest) {
         else if (started && !firstScreen && !app.stage().root().childNodes().empty())
             firstScreen = now;
     };
-    app.stage().resize(1200, 720);
+    app.stage().resize(windowPixels());
     app.stage().show();
     app.connect([&](const QString& problem) {
         if (!problem.isEmpty())
@@ -99,18 +144,11 @@ void launchAndRest(bool launch, bool rest) {
     });
     while (!firstScreen)
         QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
-    if (launch) {
-        std::cout << "launch: first painted frame " << *firstFrame << " ms, first screen painted " << *firstScreen
-                  << " ms after the process started\n";
-    }
+    if (launch)
+        tellFirstPicture("launch", *firstFrame, firstScreen);
     if (rest) {
         constexpr int settleMs = 3000;
         constexpr int restMs = 10000;
-        const auto idle = [](int ms) {
-            QEventLoop loop;
-            QTimer::singleShot(ms, &loop, &QEventLoop::quit);
-            loop.exec();
-        };
         idle(settleMs);
         const double cpuBefore = cpuSeconds();
         QElapsedTimer wait;
@@ -123,14 +161,63 @@ void launchAndRest(bool launch, bool rest) {
     app.close();
 }
 
-/// Resident memory of this process, in megabytes.
-double residentMegabytes() {
-    QFile status("/proc/self/status");
-    status.open(QIODevice::ReadOnly);
-    for (const QByteArray& line : status.readAll().split('\n'))
-        if (line.startsWith("VmRSS:"))
-            return line.mid(6).trimmed().split(' ').front().toDouble() / 1024;
-    return 0;
+/// The floor: a bare Graphics View window of the same size, in a process with the same libraries.
+void bareWindow() {
+    QGraphicsScene scene(0, 0, 800, 480);
+    QGraphicsView view(&scene);
+    view.setBackgroundBrush(QColor(0x23204A));
+    view.setFrameShape(QFrame::NoFrame);
+    PaintWatch watch(*view.viewport());
+    std::optional<double> firstFrame;
+    watch.painted = [&] {
+        if (!firstFrame)
+            firstFrame = milliseconds(sinceLaunch.nsecsElapsed());
+    };
+    view.resize(windowPixels());
+    view.show();
+    while (!firstFrame)
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+    tellFirstPicture("bare", *firstFrame, {});
+}
+
+double median(std::vector<double> values) {
+    return percentile(std::move(values), 0.5);
+}
+
+/// Starts this program again for each run of `part`, so that each sees a fresh process, and tells the medians.
+void measureAlone(const char* part, const char* program) {
+    std::vector<double> firsts;
+    std::vector<double> screens;
+    std::vector<double> residents;
+    for (int run = 0; run < runs; ++run) {
+        QProcess child;
+        const QString size = QString("%1x%2").arg(windowPixels().width()).arg(windowPixels().height());
+        child.start(program, {"--stage", size, QString(part) + "-once"});
+        child.waitForFinished(60'000);
+        const QString said = QString::fromUtf8(child.readAllStandardOutput());
+        const QRegularExpressionMatch line =
+            QRegularExpression(R"(first (\S+) screen (\S+) resident (\S+))").match(said);
+        if (child.exitCode() != 0 || !line.hasMatch()) {
+            std::cerr << part << ": a run failed: " << said.toStdString() << child.readAllStandardError().toStdString()
+                      << '\n';
+            std::exit(1);
+        }
+        firsts.push_back(line.captured(1).toDouble());
+        screens.push_back(line.captured(2).toDouble());
+        residents.push_back(line.captured(3).toDouble());
+    }
+    const auto each = [](const std::vector<double>& values) {
+        std::ostringstream text;
+        for (const double value : values)
+            text << (&value == values.data() ? "" : ", ") << std::round(value * 10) / 10;
+        return text.str();
+    };
+    std::cout << part << " at " << windowPixels().width() << " x " << windowPixels().height() << ", median of " << runs
+              << " runs: first painted frame " << median(firsts) << " ms";
+    if (std::string(part) == "launch")
+        std::cout << ", sign-up screen painted " << median(screens) << " ms";
+    std::cout << " after the process started; resident memory 2 s after the first picture " << median(residents)
+              << " MB\n    each run: first frame " << each(firsts) << " ms; resident " << each(residents) << " MB\n";
 }
 
 std::string spread(const std::vector<double>& times) {
@@ -140,32 +227,48 @@ std::string spread(const std::vector<double>& times) {
     return text.str();
 }
 
-/// The app under the driver, on the virtual clock, in a 1280 x 768 window that paints only when told to.
+/// One frame: its time on the wall, and the CPU time of the painting thread and of all the process's threads.
+struct Frame {
+    double wall;
+    double thread;
+    double process;
+};
+
+/// The app under the driver, on the virtual clock, in a window of the bench's stage size that paints only when told
+/// to. While a scene is set up it paints a frame each 16 ms as the app would, and logs each frame.
 class Session {
 public:
-    Session() : driver_({.options = {.data = data_.path()}}) {
-        stage().resize(1280, 768);
+    explicit Session(std::string scene = "-", int run = 0)
+        : driver_({.options = {.data = data_.path()}}), scene_(std::move(scene)), run_(run) {
+        stage().resize(stagePixels);
         QCoreApplication::processEvents();
     }
 
     Stage& stage() { return driver_.stage(); }
     drive::Driver& driver() { return driver_; }
 
-    /// Carries out lines of the driver's language, and stops the bench at the first refusal.
+    /// Carries out lines of the driver's language, and stops the bench at the first refusal. Time passes a frame at a
+    /// time, each painted.
     void operator()(std::initializer_list<QString> lines) {
-        for (const QString& line : lines)
+        for (const QString& line : lines) {
+            static const QRegularExpression running(R"(^run (\d+)$)");
+            if (const QRegularExpressionMatch match = running.match(line); match.hasMatch()) {
+                for (int left = match.captured(1).toInt(); left > 0; left -= frameMs)
+                    step(std::min(left, frameMs), "setup");
+                continue;
+            }
             if (const QJsonObject answer = drive::execute(driver_, line); !answer["ok"].toBool()) {
                 std::cerr << "the driver refused \"" << line.toStdString()
                           << "\": " << answer["error"].toString().toStdString() << '\n';
                 std::exit(1);
             }
+        }
         // The driver keeps every exchange with the server for a test to read; the bench reads none.
         driver_.network().takeExchanges();
     }
 
-    /// A full repaint of the window, in milliseconds. Also notes the CPU time that it took, in this thread and in
-    /// all of the process's threads, which a busy machine disturbs less than the time on the wall.
-    double paint() {
+    /// A full repaint of the window, in milliseconds on the wall; also notes the CPU that it took.
+    double paint(const char* phase = "measured") {
         const double ownBefore = cpuMilliseconds(CLOCK_THREAD_CPUTIME_ID);
         const double allBefore = cpuMilliseconds(CLOCK_PROCESS_CPUTIME_ID);
         QElapsedTimer timer;
@@ -173,33 +276,25 @@ public:
         stage().setUpdatesEnabled(true);
         stage().viewport()->repaint();
         stage().setUpdatesEnabled(false);
-        const double wall = milliseconds(timer.nsecsElapsed());
-        paintingCpu.push_back(cpuMilliseconds(CLOCK_THREAD_CPUTIME_ID) - ownBefore);
-        processCpu.push_back(cpuMilliseconds(CLOCK_PROCESS_CPUTIME_ID) - allBefore);
-        return wall;
+        const Frame frame{milliseconds(timer.nsecsElapsed()), cpuMilliseconds(CLOCK_THREAD_CPUTIME_ID) - ownBefore,
+                          cpuMilliseconds(CLOCK_PROCESS_CPUTIME_ID) - allBefore};
+        if (frameLog.is_open())
+            frameLog << scene_ << '\t' << run_ << '\t' << phase << '\t' << frameIndex_ << '\t' << frame.wall << '\t'
+                     << frame.thread << '\t' << frame.process << '\n';
+        ++frameIndex_;
+        if (std::string(phase) == "measured")
+            measured.push_back(frame);
+        return frame.wall;
     }
 
-    /// Tells the frame times, and what CPU they took, and starts the CPU counts again.
-    std::string report(const std::vector<double>& times) {
-        std::ostringstream text;
-        text << spread(times) << "\n    CPU of the painting thread: median " << percentile(paintingCpu, 0.5)
-             << " ms, 99th percentile " << percentile(paintingCpu, 0.99) << " ms; of all threads: median "
-             << percentile(processCpu, 0.5) << " ms, 99th percentile " << percentile(processCpu, 0.99) << " ms";
-        paintingCpu.clear();
-        processCpu.clear();
-        return text.str();
-    }
+    /// The frames measured so far.
+    std::vector<Frame> measured;
 
-    std::vector<double> paintingCpu;
-    std::vector<double> processCpu;
-
-    /// Moves the screen on by one sixtieth of a second at a time, and times the repaint after each step.
+    /// Moves the screen on by one frame at a time, and times the repaint after each step.
     std::vector<double> frames(int count) {
         std::vector<double> times;
-        for (int frame = 0; frame < count; ++frame) {
-            driver_.run(16);
-            times.push_back(paint());
-        }
+        for (int frame = 0; frame < count; ++frame)
+            times.push_back(step(frameMs, "measured"));
         return times;
     }
 
@@ -209,8 +304,7 @@ public:
         send(QEvent::MouseButtonPress, from);
         for (int step = 1; step <= steps; ++step) {
             send(QEvent::MouseMove, from + by * step / steps);
-            driver_.run(16);
-            times.push_back(paint());
+            times.push_back(this->step(frameMs, "measured"));
         }
         send(QEvent::MouseButtonRelease, from + by);
         return times;
@@ -224,7 +318,7 @@ public:
         send(QEvent::MouseButtonPress, spot);
         send(QEvent::MouseButtonRelease, spot);
         driver_.run(0);
-        paint();
+        paint("tap");
         return milliseconds(timer.nsecsElapsed());
     }
 
@@ -234,6 +328,13 @@ public:
     }
 
 private:
+    static constexpr int frameMs = 16;
+
+    double step(int ms, const char* phase) {
+        driver_.run(ms);
+        return paint(phase);
+    }
+
     void send(QEvent::Type type, QPointF point) {
         const QPointF place = stage().viewportTransform().map(point);
         QMouseEvent event(type, place, stage().viewport()->mapToGlobal(place),
@@ -244,51 +345,99 @@ private:
 
     QTemporaryDir data_;
     drive::Driver driver_;
+    std::string scene_;
+    int run_;
+    int frameIndex_ = 0;
 };
 
 const std::initializer_list<QString> signUp = {"run 600",  "type 9000000001",         "tap signup/savedetails_btnmc",
                                                "run 5000", "tap board_form/save_btn", "run 1500"};
 const std::initializer_list<QString> toTopics = {"tap c5", "run 1500", "tap chapterbtnmc3", "run 1500"};
 
-/// The 99th percentile frame on busy screens.
+/// A frame scene: its setup, painted as the app paints it, and then the frames that it measures.
+struct Scene {
+    const char* name;
+    const char* what;
+    std::function<void(Session&)> play;
+};
+
+const std::vector<Scene> scenes = {
+    {"welcome", "the welcome screen from the tap that signs up: turning rays, the mascot, belts popping in",
+     [](Session& session) {
+         session({"run 600", "type 9000000001"});
+         session.driver().tap("signup/savedetails_btnmc");
+         session.frames(170);
+     }},
+    {"slots", "the slot machine as a right answer brings it up, spinning a win to its end",
+     [](Session& session) {
+         session(signUp);
+         session({"run 1500"});
+         Clip& machine = session.driver().clip("mainmc");
+         machine.setVisible(true);
+         machine.setEnabled(true);
+         key::mainmc->spinR();
+         session.frames(600);
+     }},
+    {"belts", "the belt introduction, from the tap on a topic's \"Win the belts\" until the path shows",
+     [](Session& session) {
+         session(signUp);
+         session(toTopics);
+         session({"tap topicbtnmc0", "run 1500"});
+         session.driver().tap("achieve_belts_btnmc");
+         session.frames(6500 / 16);
+     }},
+    {"path",
+     "the level path once the belt introduction has passed: the marker's run to its level, and the screen at rest",
+     [](Session& session) {
+         session(signUp);
+         session(toTopics);
+         session({"tap topicbtnmc0", "run 1500", "tap achieve_belts_btnmc", "run 6500"});
+         session.frames(360);
+     }},
+    {"list", "the class list, dragged six times up and down and let go",
+     [](Session& session) {
+         session(signUp);
+         session({"run 1500"});
+         for (int stroke = 0; stroke < 6; ++stroke) {
+             const double direction = stroke % 2 == 0 ? -1 : 1;
+             session.drag({400, direction < 0 ? 400.0 : 150.0}, {0, 240 * direction}, 20);
+             session.frames(40);
+         }
+     }},
+};
+
+/// Each scene `runs` times, each run in a fresh session; the medians over the runs of the painting thread's figures.
 void frames(const std::function<bool(const char*)>& wanted) {
-    if (wanted("welcome")) {
-        Session session;
-        session({"run 600", "type 9000000001", "tap signup/savedetails_btnmc", "run 300"});
-        std::cout << "frames: welcome screen (turning rays, the mascot, belts popping in), "
-                  << session.report(session.frames(150)) << '\n';
-    }
-    if (wanted("slots")) {
-        Session session;
-        session(signUp);
-        session({"run 1500"});
-        // The machine as a right answer brings it up: shown over the screen, spinning a win to its end.
-        Clip& machine = session.driver().clip("mainmc");
-        machine.setVisible(true);
-        machine.setEnabled(true);
-        key::mainmc->spinR();
-        std::cout << "frames: slot machine spinning a win, " << session.report(session.frames(600)) << '\n';
-    }
-    if (wanted("path")) {
-        Session session;
-        session(signUp);
-        session(toTopics);
-        session({"tap topicbtnmc0", "run 1500", "tap achieve_belts_btnmc", "run 6500"});
-        std::cout << "frames: level path (the marker's run to its level), " << session.report(session.frames(360))
-                  << '\n';
-    }
-    if (wanted("list")) {
-        Session session;
-        session(signUp);
-        session({"run 1500"});
-        std::vector<double> times;
-        for (int stroke = 0; stroke < 6; ++stroke) {
-            const double direction = stroke % 2 == 0 ? -1 : 1;
-            std::ranges::copy(session.drag({400, direction < 0 ? 400.0 : 150.0}, {0, 240 * direction}, 20),
-                              std::back_inserter(times));
-            std::ranges::copy(session.frames(40), std::back_inserter(times));
+    for (const Scene& scene : scenes) {
+        if (!wanted(scene.name))
+            continue;
+        std::vector<double> medians;
+        std::vector<double> highs;
+        std::vector<double> slowest;
+        std::vector<double> wallHighs;
+        std::vector<double> wallSlowest;
+        std::size_t count = 0;
+        for (int run = 1; run <= runs; ++run) {
+            Session session(scene.name, run);
+            scene.play(session);
+            std::vector<double> thread;
+            std::vector<double> wall;
+            for (const Frame& frame : session.measured) {
+                thread.push_back(frame.thread);
+                wall.push_back(frame.wall);
+            }
+            count = thread.size();
+            medians.push_back(percentile(thread, 0.5));
+            highs.push_back(percentile(thread, 0.99));
+            slowest.push_back(percentile(thread, 1));
+            wallHighs.push_back(percentile(wall, 0.99));
+            wallSlowest.push_back(percentile(wall, 1));
         }
-        std::cout << "frames: class list dragged and let go, " << session.report(times) << '\n';
+        std::cout << scene.name << ": median " << median(medians) << " ms, p99 " << median(highs) << " ms, slowest "
+                  << median(slowest) << " ms\n    " << scene.what << "; " << count << " frames at "
+                  << stagePixels.width() << " x " << stagePixels.height() << ", median of " << runs
+                  << " runs of the painting thread's CPU time; on the wall: p99 " << median(wallHighs)
+                  << " ms, slowest " << median(wallSlowest) << " ms\n";
     }
 }
 
@@ -324,7 +473,7 @@ void topicTap() {
             session.driver().run(1);
             ++virtualMs;
         }
-        session.paint();
+        session.paint("tap");
         real.push_back(milliseconds(timer.nsecsElapsed()));
         animated.push_back(virtualMs);
         session({"run 1500", "key back", "run 1500"});
@@ -333,15 +482,18 @@ void topicTap() {
               << "; the app's own waits on its clock: median " << percentile(animated, 0.5) << " ms\n";
 }
 
-/// Resident memory at the topic list, and its growth over many questions and topic changes.
-void memory(int questions, int topicChanges) {
-    {
-        Session session;
-        session(signUp);
-        session(toTopics);
-        session.paint();
-        std::cout << "memory: at the topic list, painted at 1280 x 768: " << residentMegabytes() << " MB\n";
-    }
+/// Resident memory at the topic list.
+void memoryAtTopics() {
+    Session session;
+    session(signUp);
+    session(toTopics);
+    session.paint();
+    std::cout << "memory: at the topic list, painted at " << stagePixels.width() << " x " << stagePixels.height()
+              << ": " << residentMegabytes() << " MB\n";
+}
+
+/// The growth of resident memory over many questions and topic changes.
+void memoryOverQuestions(int questions, int topicChanges) {
     const QStringList topics{
         "class1/6_addition/c_1_ch_6_2_choose_correct_picture/c1_ch_6_2.so",
         "class2/2_even_and_odd/2_1_even_and_odd/c2_2_1.so",
@@ -356,14 +508,20 @@ void memory(int questions, int topicChanges) {
     Session session;
     session(signUp);
     const int questionsPerTopic = std::max(1, questions / topicChanges);
+    // The driver steps over the app's waits without painting each frame; the bench paints once a topic.
+    const auto ask = [&](std::initializer_list<QString> lines) {
+        for (const QString& line : lines)
+            drive::execute(session.driver(), line);
+        session.driver().network().takeExchanges();
+    };
     const auto changeTopic = [&](int change) {
-        session({"set showcase_topic " + topics[change % topics.size()], "play topic_showcase load", "run 500"});
+        ask({"set showcase_topic " + topics[change % topics.size()], "play topic_showcase load", "run 500"});
         for (int question = 0; question < questionsPerTopic; ++question) {
-            session({"play topic_showcase ask", "run 1500"});
+            ask({"play topic_showcase ask", "run 1500"});
             if (question % 10 == 9)
-                session({"play topic_showcase explain", "run 3000"});
+                ask({"play topic_showcase explain", "run 3000"});
         }
-        session.paint();
+        session.paint("topic");
         // Like the exchanges, the showcase's log of what the topic called belongs to the driver, not the app.
         if (auto* showcase = dynamic_cast<drive::TopicShowcase*>(&session.driver().clip("topic_showcase")))
             showcase->calls.clear();
@@ -388,18 +546,63 @@ void memory(int questions, int topicChanges) {
 
 int main(int count, char** arguments) {
     sinceLaunch.start();
-    const std::vector<std::string> named(arguments + 1, arguments + count);
-    const auto wanted = [&](const char* part) { return named.empty() || std::ranges::count(named, part) > 0; };
+    std::vector<std::string> named;
+    std::string logPath = "app_bench-frames.tsv";
+    for (int index = 1; index < count; ++index) {
+        const std::string argument = arguments[index];
+        const bool valued = argument == "--stage" || argument == "--runs" || argument == "--log";
+        if (valued && index + 1 >= count) {
+            std::cerr << argument << " needs a value\n";
+            return 2;
+        }
+        if (argument == "--stage") {
+            const QStringList sides = QString(arguments[++index]).split('x');
+            stagePixels = sides.size() == 2 ? QSize(sides[0].toInt(), sides[1].toInt()) : QSize();
+            stageGiven = true;
+            if (stagePixels.width() < 100 || stagePixels.height() < 100) {
+                std::cerr << "--stage takes a size such as 1920x1080\n";
+                return 2;
+            }
+        } else if (argument == "--runs") {
+            runs = std::max(1, std::atoi(arguments[++index]));
+        } else if (argument == "--log") {
+            logPath = arguments[++index];
+        } else {
+            named.push_back(argument);
+        }
+    }
+    const auto asked = [&](const char* part) { return std::ranges::count(named, part) > 0; };
+    const auto wanted = [&](const char* part) { return named.empty() || asked(part); };
     drive::useHeadlessApplication();
-    if (wanted("launch") || wanted("rest"))
-        launchAndRest(wanted("launch"), wanted("rest"));
+
+    // A run of launch or of the bare window in a fresh process, which the parent started.
+    if (asked("launch-once")) {
+        launchAndRest(true, false);
+        return 0;
+    }
+    if (asked("bare-once")) {
+        bareWindow();
+        return 0;
+    }
+
+    if (wanted("bare"))
+        measureAlone("bare", arguments[0]);
+    if (wanted("launch"))
+        measureAlone("launch", arguments[0]);
+    if (wanted("rest"))
+        launchAndRest(false, true);
     // Before the frames and taps, whose sessions leave pictures in the cache; alone, it sees a fresh process.
     if (wanted("memory"))
-        memory(1000, 100);
-    const std::array frameParts{"welcome", "slots", "path", "list"};
-    if (wanted("frames") ||
-        std::ranges::any_of(frameParts, [&](const char* part) { return std::ranges::count(named, part) > 0; }))
-        frames([&](const char* part) { return wanted("frames") || std::ranges::count(named, part) > 0; });
+        memoryAtTopics();
+    if (wanted("questions"))
+        memoryOverQuestions(5000, 100);
+    const bool anyScene = std::ranges::any_of(scenes, [&](const Scene& scene) { return asked(scene.name); });
+    if (wanted("frames") || anyScene) {
+        frameLog.open(logPath);
+        frameLog << "scene\trun\tphase\tframe\twall ms\tpainting thread ms\tall threads ms\n";
+        frames([&](const char* part) { return wanted("frames") || asked(part); });
+        std::cout << "every frame: " << logPath << '\n';
+    }
     if (wanted("taps"))
         taps();
     if (wanted("topic"))
