@@ -25,6 +25,7 @@
 #include <time.h>
 
 #include <fstream>
+#include <iomanip>
 #include <iostream>
 #include <sstream>
 
@@ -271,6 +272,7 @@ public:
     double paint(const char* phase = "measured") {
         const double ownBefore = cpuMilliseconds(CLOCK_THREAD_CPUTIME_ID);
         const double allBefore = cpuMilliseconds(CLOCK_PROCESS_CPUTIME_ID);
+        const double startedAt = cpuMilliseconds(CLOCK_MONOTONIC);
         QElapsedTimer timer;
         timer.start();
         stage().setUpdatesEnabled(true);
@@ -280,7 +282,8 @@ public:
                           cpuMilliseconds(CLOCK_PROCESS_CPUTIME_ID) - allBefore};
         if (frameLog.is_open())
             frameLog << scene_ << '\t' << run_ << '\t' << phase << '\t' << frameIndex_ << '\t' << frame.wall << '\t'
-                     << frame.thread << '\t' << frame.process << '\n';
+                     << frame.thread << '\t' << frame.process << '\t' << std::fixed << std::setprecision(3) << startedAt
+                     << std::defaultfloat << std::setprecision(6) << '\n';
         ++frameIndex_;
         if (std::string(phase) == "measured")
             measured.push_back(frame);
@@ -599,7 +602,7 @@ int main(int count, char** arguments) {
     const bool anyScene = std::ranges::any_of(scenes, [&](const Scene& scene) { return asked(scene.name); });
     if (wanted("frames") || anyScene) {
         frameLog.open(logPath);
-        frameLog << "scene\trun\tphase\tframe\twall ms\tpainting thread ms\tall threads ms\n";
+        frameLog << "scene\trun\tphase\tframe\twall ms\tpainting thread ms\tall threads ms\tstarted at ms\n";
         frames([&](const char* part) { return wanted("frames") || asked(part); });
         std::cout << "every frame: " << logPath << '\n';
     }

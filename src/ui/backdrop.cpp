@@ -102,12 +102,25 @@ struct BeamSide {
     }
 };
 
-/// `above` laid over `below`, both premultiplied.
-QRgb over(QRgb below, QRgb above) {
-    const int keep = 255 - qAlpha(above);
-    const auto channel = [keep](int under, int over) { return over + (under * keep + 127) / 255; };
-    return qRgba(channel(qRed(below), qRed(above)), channel(qGreen(below), qGreen(above)),
-                 channel(qBlue(below), qBlue(above)), channel(qAlpha(below), qAlpha(above)));
+/// Each channel of a premultiplied colour times `share` / 255, rounded, two channels at a time.
+inline QRgb timesShare(QRgb colour, uint share) {
+    uint redBlue = (colour & 0xff00ff) * share;
+    redBlue = ((redBlue + ((redBlue >> 8) & 0xff00ff) + 0x800080) >> 8) & 0xff00ff;
+    uint alphaGreen = ((colour >> 8) & 0xff00ff) * share;
+    alphaGreen = (alphaGreen + ((alphaGreen >> 8) & 0xff00ff) + 0x800080) & 0xff00ff00;
+    return alphaGreen | redBlue;
+}
+
+/// `above` laid over `below`, both premultiplied, rounded as the painter rounds it.
+inline QRgb over(QRgb below, QRgb above) {
+    return above + timesShare(below, 255 - qAlpha(above));
+}
+
+/// A run of pixels wholly in a beam, over the sky.
+void fullOver(QRgb* pixels, const QRgb* sky, int count, QRgb beam) {
+    const uint keep = 255 - qAlpha(beam);
+    for (int column = 0; column < count; ++column)
+        pixels[column] = beam + timesShare(sky[column], keep);
 }
 
 QRgb scaled(QRgb colour, double share) {
@@ -119,7 +132,12 @@ QRgb scaled(QRgb colour, double share) {
 /// along its edges. The painter's antialiased fill of shapes this large takes seven times as long, and shares itself
 /// out among worker threads that cost more to wake than the filling. Answers false where `toBitmap` would not keep
 /// the disc round; the painter fills it then.
-bool fillWedges(QImage& bitmap, const QTransform& toBitmap, QRectF disc, QColor colour) {
+///
+/// With a sky `under` them, whose pixel at `skyOrigin` lies on the bitmap's first, the beams are laid over the sky in
+/// the same pass, and the bitmap is opaque: one write a pixel, where a copy of the sky and a blend of the beams over
+/// it would take three.
+bool fillWedges(QImage& bitmap, const QTransform& toBitmap, QRectF disc, QColor colour, const QImage* under = nullptr,
+                QPoint skyOrigin = {}) {
     // Round stays round where the two axes keep their lengths and stay square to each other.
     const double scale = std::hypot(toBitmap.m11(), toBitmap.m12());
     const double tolerance = 1e-6 * scale * scale;
@@ -155,6 +173,17 @@ bool fillWedges(QImage& bitmap, const QTransform& toBitmap, QRectF disc, QColor 
     runs.reserve(beams.size());
     for (int row = 0; row < bitmap.height(); ++row) {
         auto* pixels = reinterpret_cast<QRgb*>(bitmap.scanLine(row));
+        const QRgb* sky =
+            under ? reinterpret_cast<const QRgb*>(under->constScanLine(row + skyOrigin.y())) + skyOrigin.x() : nullptr;
+        // What lies between the beams: nothing, or the sky.
+        const auto bare = [&](int from, int to) {
+            if (sky)
+                std::copy(sky + from, sky + to, pixels + from);
+            else
+                std::fill(pixels + from, pixels + to, QRgb(0));
+        };
+        // A pixel of a beam, over what lies beneath it.
+        const auto lay = [&](int column, QRgb beam) { pixels[column] = sky ? over(sky[column], beam) : beam; };
         // The disc's edge, shaded over a pixel's width.
         const double across = row + 0.5 - centre.y();
         const auto reach = [&](double distance) {
@@ -199,7 +228,7 @@ bool fillWedges(QImage& bitmap, const QTransform& toBitmap, QRectF disc, QColor 
                                return right.first <= left.last;
                            }) == runs.end();
         if (!apart) {
-            std::fill(pixels, pixels + width, QRgb(0));
+            bare(0, width);
             for (const Run& run : runs)
                 for (int column = run.first; column <= run.last; ++column)
                     pixels[column] =
@@ -209,19 +238,58 @@ bool fillWedges(QImage& bitmap, const QTransform& toBitmap, QRectF disc, QColor 
         }
         int column = 0;
         for (const Run& run : runs) {
-            std::fill(pixels + column, pixels + run.first, QRgb(0));
+            bare(column, run.first);
             for (column = run.first; column < std::min(run.firstWhole, run.last + 1); ++column)
-                pixels[column] = shaded(run, column);
+                lay(column, shaded(run, column));
             if (run.firstWhole <= run.lastWhole) {
-                std::fill(pixels + run.firstWhole, pixels + run.lastWhole + 1, full);
+                if (sky)
+                    fullOver(pixels + run.firstWhole, sky + run.firstWhole, run.lastWhole + 1 - run.firstWhole, full);
+                else
+                    std::fill(pixels + run.firstWhole, pixels + run.lastWhole + 1, full);
                 column = run.lastWhole + 1;
             }
             for (; column <= run.last; ++column)
-                pixels[column] = shaded(run, column);
+                lay(column, shaded(run, column));
         }
-        std::fill(pixels + column, pixels + width, QRgb(0));
+        bare(column, width);
     }
     return true;
+}
+
+/// Where a bitmap of `box`, drawn at its own size, lies on the device: at the whole pixel nearest its place.
+QRect placed(const QTransform& toDevice, QRectF box) {
+    const QRectF onScreen = toDevice.mapRect(box);
+    return {QPoint(qRound(onScreen.x()), qRound(onScreen.y())), onScreen.size().toSize().expandedTo({1, 1})};
+}
+
+/// Sets the painter to draw in the device's own pixels.
+void paintInPixels(QPainter& painter) {
+    painter.setWorldTransform(painter.deviceTransform().inverted() * painter.worldTransform());
+}
+
+/// The device's pixels that the painter may change: its whole surface, cut to the clip.
+QRect paintable(QPainter& painter) {
+    const QPaintDevice& device = *painter.device();
+    const double ratio = device.devicePixelRatio();
+    QRect area(0, 0, qCeil(device.width() * ratio), qCeil(device.height() * ratio));
+    if (painter.hasClipping()) {
+        // Asked in the device's pixels, the clip's bounds are those of its rectangles, not of them turned.
+        painter.save();
+        paintInPixels(painter);
+        area &= painter.clipBoundingRect().toAlignedRect();
+        painter.restore();
+    }
+    return area;
+}
+
+/// The pixels that a node's box covers on the device, as far as the painter may change them.
+QRect covered(QPainter& painter, const QTransform& toDevice, QRectF box) {
+    return toDevice.mapRect(box).toAlignedRect() & paintable(painter);
+}
+
+/// The transform from `node`'s space to the device of a painter that paints `painting`.
+QTransform toDeviceOf(const Node& node, const Node& painting, const QPainter& painter) {
+    return node.sceneTransform() * painting.sceneTransform().inverted() * painter.deviceTransform();
 }
 
 } // namespace
@@ -236,24 +304,58 @@ Backdrop::Backdrop(Sky sky) : Node(stageRect), sky_(sky) {
     setBlocking();
 }
 
-void Backdrop::paint(QPainter* painter, const QStyleOptionGraphicsItem*, QWidget*) {
+const QImage& Backdrop::bitmap(QSize pixels) const {
     // All backdrops of one sky share one bitmap, of the size they have on screen.
-    static std::array<QPixmap, 2> bitmaps;
-    const QSize pixels = painter->deviceTransform().mapRect(rect()).size().toSize().expandedTo({1, 1});
-    QPixmap& bitmap = bitmaps[sky_];
+    static std::array<QImage, 2> bitmaps;
+    QImage& bitmap = bitmaps[sky_];
     if (bitmap.size() != pixels) {
+        bitmap = {};
         QImage image(pixels, QImage::Format_RGB32);
         QPainter into(&image);
         into.setRenderHint(QPainter::Antialiasing);
         into.scale(pixels.width() / stageRect.width(), pixels.height() / stageRect.height());
         paintBackdrop(into, sky_);
         into.end();
-        bitmap = QPixmap::fromImage(std::move(image));
+        bitmap = std::move(image);
     }
+    return bitmap;
+}
+
+const Rays* Backdrop::raysOver() const {
+    const Node* parent = parentNode();
+
+    if (!parent || !isVisible() || effectiveOpacity() < 1)
+        return nullptr;
+    const std::vector<Node*> siblings = parent->childNodes();
+    const auto self = std::ranges::find(siblings, this);
+    if (self == siblings.end() || self + 1 == siblings.end())
+        return nullptr;
+    const auto* rays = dynamic_cast<const Rays*>(*(self + 1));
+    return rays && rays->isVisible() && rays->effectiveOpacity() >= 1 ? rays : nullptr;
+}
+
+void Backdrop::paint(QPainter* painter, const QStyleOptionGraphicsItem*, QWidget*) {
+    const QTransform toDevice = painter->deviceTransform();
+    // Rays laid straight over the sky paint it with them in one pass; where they cover all of it, it is left to them.
+    if (const Rays* rays = raysOver(); rays && toDevice.type() <= QTransform::TxScale) {
+        const QRect sky = placed(toDevice, rect()) & paintable(*painter);
+        // A pixel's margin for the rounding of the two ways there.
+        const QRect beams =
+            toDeviceOf(*rays, *this, *painter).mapRect(rays->rect()).toAlignedRect().adjusted(1, 1, -1, -1);
+        if (beams.contains(sky))
+            return;
+    }
+    const QImage& image = bitmap(toDevice.mapRect(rect()).size().toSize().expandedTo({1, 1}));
     painter->setRenderHint(QPainter::Antialiasing, false);
     painter->setRenderHint(QPainter::SmoothPixmapTransform, false);
-    if (!drawUnscaled(*painter, rect(), bitmap))
-        painter->drawPixmap(rect(), bitmap, bitmap.rect());
+    if (toDevice.type() > QTransform::TxScale || toDevice.m11() <= 0 || toDevice.m22() <= 0) {
+        painter->drawImage(rect(), image);
+        return;
+    }
+    painter->save();
+    paintInPixels(*painter);
+    painter->drawImage(placed(toDevice, rect()).topLeft(), image);
+    painter->restore();
 }
 
 Scrim::Scrim() : Node(stageRect) {
@@ -272,39 +374,71 @@ Rays::Rays(QPointF centre, QColor colour, double radius)
     life().tween(*this, {.rotation = 50, .ms = 5000, .ease = ease::regularOut});
 }
 
+const Backdrop* Rays::skyBeneath() const {
+    const Node* parent = parentNode();
+    if (!parent)
+        return nullptr;
+    const std::vector<Node*> siblings = parent->childNodes();
+    const auto self = std::ranges::find(siblings, this);
+    if (self == siblings.end() || self == siblings.begin())
+        return nullptr;
+    const auto* sky = dynamic_cast<const Backdrop*>(*(self - 1));
+    return sky && sky->raysOver() == this ? sky : nullptr;
+}
+
 void Rays::paint(QPainter* painter, const QStyleOptionGraphicsItem*, QWidget*) {
-    const QPaintDevice& device = *painter->device();
-    const double ratio = device.devicePixelRatio();
-    QRect area = painter->deviceTransform().mapRect(rect()).toAlignedRect() &
-                 QRect(0, 0, qCeil(device.width() * ratio), qCeil(device.height() * ratio));
-    if (painter->hasClipping())
-        area &= painter->deviceTransform().mapRect(painter->clipBoundingRect()).toAlignedRect();
+    const QTransform toDevice = painter->deviceTransform();
+    QRect area = covered(*painter, toDevice, rect());
+    // Straight over a sky that is drawn at its own size, the beams are laid over it in one pass.
+    const QImage* sky = nullptr;
+    QPoint skyOrigin;
+    if (const Backdrop* backdrop = skyBeneath()) {
+        const QTransform skyToDevice = toDeviceOf(*backdrop, *this, *painter);
+        if (skyToDevice.type() <= QTransform::TxScale && skyToDevice.m11() > 0 && skyToDevice.m22() > 0) {
+            const QRect placement = placed(skyToDevice, backdrop->rect());
+            sky = &backdrop->bitmap(placement.size());
+            area &= placement;
+            skyOrigin = area.topLeft() - placement.topLeft();
+        }
+    }
     if (area.isEmpty())
         return;
 
     // The beams cover much of the screen and turn at every frame, so they are laid down in a bitmap of their own,
-    // kept from frame to frame, and copied.
-    const QTransform toBitmap = painter->deviceTransform() * QTransform::fromTranslate(-area.x(), -area.y());
-    if (beams_.size() != area.size() || laidDownAt_ != toBitmap) {
-        if (beams_.size() != area.size())
-            beams_ = QImage(area.size(), QImage::Format_ARGB32_Premultiplied);
-        layDown(toBitmap);
+    // kept from frame to frame, and copied. The store only grows, so that a changing size takes no new one.
+    const QTransform toBitmap = toDevice * QTransform::fromTranslate(-area.x(), -area.y());
+    const QImage::Format format = sky ? QImage::Format_RGB32 : QImage::Format_ARGB32_Premultiplied;
+    const qint64 skyKey = sky ? sky->cacheKey() : 0;
+    if (beams_.size() != area.size() || beams_.format() != format || laidDownAt_ != toBitmap || laidOver_ != skyKey ||
+        laidFrom_ != skyOrigin) {
+        if (store_.width() < area.width() || store_.height() < area.height())
+            store_ = QImage(store_.size().expandedTo(area.size()), QImage::Format_ARGB32_Premultiplied);
+        beams_ = QImage(store_.bits(), area.width(), area.height(), store_.bytesPerLine(), format);
+        layDown(toBitmap, sky, skyOrigin);
         laidDownAt_ = toBitmap;
+        laidOver_ = skyKey;
+        laidFrom_ = skyOrigin;
     }
 
     painter->save();
-    painter->setWorldTransform(painter->deviceTransform().inverted() * painter->worldTransform());
+    paintInPixels(*painter);
     painter->setRenderHint(QPainter::SmoothPixmapTransform, false);
     painter->drawImage(area.topLeft(), beams_);
     painter->restore();
 }
 
-void Rays::layDown(const QTransform& toBitmap) {
-    if (fillWedges(beams_, toBitmap, rect(), colour_))
+void Rays::layDown(const QTransform& toBitmap, const QImage* sky, QPoint skyOrigin) {
+    if (fillWedges(beams_, toBitmap, rect(), colour_, sky, skyOrigin))
         return;
     // Stretched unevenly, the disc is no longer round: the painter fills the beams.
-    beams_.fill(Qt::transparent);
     QPainter into(&beams_);
+    if (sky) {
+        into.setCompositionMode(QPainter::CompositionMode_Source);
+        into.drawImage(QPoint(), *sky, QRect(skyOrigin, beams_.size()));
+        into.setCompositionMode(QPainter::CompositionMode_SourceOver);
+    } else {
+        beams_.fill(Qt::transparent);
+    }
     into.setRenderHint(QPainter::Antialiasing);
     into.setTransform(toBitmap);
     into.setPen(Qt::NoPen);

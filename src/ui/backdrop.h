@@ -9,11 +9,18 @@ enum Sky { Day, Night };
 
 void paintBackdrop(QPainter& painter, Sky sky);
 
+class Rays;
+
 /// A landscape over the whole stage. It blocks what lies beneath.
 class Backdrop : public Node {
 public:
     explicit Backdrop(Sky sky);
     void paint(QPainter* painter, const QStyleOptionGraphicsItem*, QWidget*) override;
+
+    /// The landscape at a size in pixels, made once for each size.
+    const QImage& bitmap(QSize pixels) const;
+    /// Rays that lie straight over the landscape, as the next sibling, both wholly opaque and shown.
+    const Rays* raysOver() const;
 
 private:
     Sky sky_;
@@ -33,12 +40,18 @@ public:
     void paint(QPainter* painter, const QStyleOptionGraphicsItem*, QWidget*) override;
 
 private:
-    void layDown(const QTransform& toBitmap);
+    /// The backdrop straight beneath, which the beams are laid over in one pass.
+    const Backdrop* skyBeneath() const;
+    void layDown(const QTransform& toBitmap, const QImage* sky, QPoint skyOrigin);
 
     QColor colour_;
-    /// The beams as last laid down, and where: at rest they are only copied.
+    /// The pixels that the beams are laid down in; it only grows.
+    QImage store_;
+    /// The beams as last laid down, and where and over what: at rest they are only copied.
     QImage beams_;
     QTransform laidDownAt_;
+    qint64 laidOver_ = 0;
+    QPoint laidFrom_;
 };
 
 } // namespace velmora::ui

@@ -40,6 +40,8 @@ Stage::Stage() : scene_(stageRect), root_(new Node(stageRect)), pointer_(*root_)
     root_->maskToBox();
     setScene(&scene_);
     setBackgroundBrush(QColor(0x23204A));
+    // The view fills its background itself at every frame; a fill of the window's own before it would be covered.
+    viewport()->setAttribute(Qt::WA_OpaquePaintEvent);
     setFrameShape(NoFrame);
     setRenderHints(smoothly);
     setViewportUpdateMode(BoundingRectViewportUpdate);

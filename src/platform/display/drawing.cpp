@@ -1,0 +1,36 @@
+#include "platform/display/drawing.h"
+
+#include "platform/display/picture.h"
+
+#include <QPixmapCache>
+
+namespace velmora {
+
+void Drawing::keepAsPixels() {
+    // Each kept drawing has bitmaps of its own, which go with it.
+    static quint64 drawings = 0;
+    identity_ = QString("drawing %1").arg(++drawings);
+    update();
+}
+
+void Drawing::paint(QPainter* painter, const QStyleOptionGraphicsItem*, QWidget*) {
+    painter->setPen(Qt::NoPen);
+    if (identity_.isEmpty())
+        return painter_(*painter, rect());
+    const QString key = paintDrawn(*painter, identity_, rect(), [this](QPainter& into) {
+        into.setPen(Qt::NoPen);
+        painter_(into, rect());
+    });
+    // Only the size now shown is kept.
+    if (key != shownKey_ && !shownKey_.isEmpty())
+        QPixmapCache::remove(shownKey_);
+    shownKey_ = key;
+}
+
+void Drawing::retire() {
+    if (!shownKey_.isEmpty())
+        QPixmapCache::remove(std::exchange(shownKey_, {}));
+    Node::retire();
+}
+
+} // namespace velmora
