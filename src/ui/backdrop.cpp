@@ -302,23 +302,41 @@ void paintBackdrop(QPainter& painter, Sky sky) {
 Backdrop::Backdrop(Sky sky) : Node(stageRect), sky_(sky) {
     setPaints();
     setBlocking();
+    setCover();
 }
 
+namespace {
+
+/// All backdrops of one sky share one bitmap, of the size they have on screen.
+std::array<QImage, 2> skies;
+
+QImage paintSky(Sky sky, QSize pixels) {
+    QImage image(pixels, QImage::Format_RGB32);
+    QPainter into(&image);
+    into.setRenderHint(QPainter::Antialiasing);
+    into.scale(pixels.width() / stageRect.width(), pixels.height() / stageRect.height());
+    paintBackdrop(into, sky);
+    into.end();
+    return image;
+}
+
+} // namespace
+
 const QImage& Backdrop::bitmap(QSize pixels) const {
-    // All backdrops of one sky share one bitmap, of the size they have on screen.
-    static std::array<QImage, 2> bitmaps;
-    QImage& bitmap = bitmaps[sky_];
+    QImage& bitmap = skies[sky_];
     if (bitmap.size() != pixels) {
         bitmap = {};
-        QImage image(pixels, QImage::Format_RGB32);
-        QPainter into(&image);
-        into.setRenderHint(QPainter::Antialiasing);
-        into.scale(pixels.width() / stageRect.width(), pixels.height() / stageRect.height());
-        paintBackdrop(into, sky_);
-        into.end();
-        bitmap = std::move(image);
+        bitmap = paintSky(sky_, pixels);
     }
     return bitmap;
+}
+
+void Backdrop::prepare(QSize pixels) const {
+    if (skies[sky_].size() != pixels)
+        preparing::add(
+            QString("sky %1 %2x%3").arg(sky_).arg(pixels.width()).arg(pixels.height()),
+            [sky = sky_, pixels] { return paintSky(sky, pixels); },
+            [sky = sky_](QImage&& image) { skies[sky] = std::move(image); });
 }
 
 const Rays* Backdrop::raysOver() const {
@@ -336,6 +354,11 @@ const Rays* Backdrop::raysOver() const {
 
 void Backdrop::paint(QPainter* painter, const QStyleOptionGraphicsItem*, QWidget*) {
     const QTransform toDevice = painter->deviceTransform();
+    // What a cover hides is still prepared, for when the cover goes.
+    if (preparing::gathers())
+        return prepare(toDevice.mapRect(rect()).size().toSize().expandedTo({1, 1}));
+    if (isHiddenByCover())
+        return;
     // Rays laid straight over the sky paint it with them in one pass; where they cover all of it, it is left to them.
     if (const Rays* rays = raysOver(); rays && toDevice.type() <= QTransform::TxScale) {
         const QRect sky = placed(toDevice, rect()) & paintable(*painter);
@@ -387,6 +410,8 @@ const Backdrop* Rays::skyBeneath() const {
 }
 
 void Rays::paint(QPainter* painter, const QStyleOptionGraphicsItem*, QWidget*) {
+    if (preparing::gathers() || isHiddenByCover())
+        return;
     const QTransform toDevice = painter->deviceTransform();
     QRect area = covered(*painter, toDevice, rect());
     // Straight over a sky that is drawn at its own size, the beams are laid over it in one pass.

@@ -19,6 +19,9 @@ public:
 
     /// The landscape at a size in pixels, made once for each size.
     const QImage& bitmap(QSize pixels) const;
+    /// Has the landscape made at that size before the frame, off the painting thread.
+    void prepare(QSize pixels) const;
+    QRectF opaqueBox() const override { return rect(); }
     /// Rays that lie straight over the landscape, as the next sibling, both wholly opaque and shown.
     const Rays* raysOver() const;
 

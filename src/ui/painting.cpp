@@ -82,7 +82,7 @@ void paintSlab(QPainter& painter, QRectF box, QColor colour, double radius, doub
                                  .arg(lip)
                                  .arg(QString::number(outline.rgba(), 16))
                                  .arg(width);
-    paintDrawn(painter, identity, box, [&](QPainter& into) { fill(into, box); });
+    paintDrawn(painter, identity, box, [fill, box](QPainter& into) { fill(into, box); });
     painter.setPen(Qt::NoPen);
     painter.setBrush(colour);
 }

@@ -81,7 +81,8 @@ void Belt::paint(QPainter* painter, const QStyleOptionGraphicsItem*, QWidget*) {
     // Otherwise a belt is drawn once for each size on screen, like a slab, and copied.
     const QString identity =
         QString("belt %1 %2x%3").arg(QString::number(colour_.rgba(), 16)).arg(rect().width()).arg(rect().height());
-    paintDrawn(*painter, identity, rect(), [this](QPainter& into) { paintBelt(into, rect(), colour_); });
+    paintDrawn(*painter, identity, rect(),
+               [box = rect(), colour = colour_](QPainter& into) { paintBelt(into, box, colour); });
 }
 
 } // namespace velmora::ui

@@ -17,6 +17,8 @@ void Drawing::paint(QPainter* painter, const QStyleOptionGraphicsItem*, QWidget*
     painter->setPen(Qt::NoPen);
     if (identity_.isEmpty())
         return painter_(*painter, rect());
+    if (!preparing::gathers() && isHiddenByCover())
+        return;
     const QString key = paintDrawn(*painter, identity_, rect(), [this](QPainter& into) {
         into.setPen(Qt::NoPen);
         painter_(into, rect());

@@ -36,9 +36,88 @@ Node::Node(QRectF box) {
     setBox(box);
 }
 
+namespace {
+
+std::vector<QPointer<Node>>& covers() {
+    static std::vector<QPointer<Node>> nodes;
+    return nodes;
+}
+
+/// The item and its ancestors, from the top of the tree down to it.
+std::vector<const QGraphicsItem*> lineOf(const QGraphicsItem& item) {
+    std::vector<const QGraphicsItem*> line;
+    for (const QGraphicsItem* each = &item; each; each = each->parentItem())
+        line.push_back(each);
+    std::ranges::reverse(line);
+    return line;
+}
+
+} // namespace
+
 Node::~Node() = default;
 
+void Node::setCover() {
+    std::erase_if(covers(), [](const QPointer<Node>& cover) { return cover.isNull(); });
+    if (std::ranges::none_of(covers(), [this](const QPointer<Node>& cover) { return cover == this; }))
+        covers().emplace_back(this);
+}
+
+QRectF Node::coveredArea() const {
+    if (!isAlive() || !scene() || !isVisible() || effectiveOpacity() < 1 ||
+        sceneTransform().type() > QTransform::TxScale)
+        return {};
+    QRectF area = sceneTransform().mapRect(opaqueBox());
+    // A mask on the way up cuts the cover down to its box; a rounded one leaves its corners open.
+    for (const QGraphicsItem* above = parentItem(); above; above = above->parentItem())
+        if (above->flags() & ItemClipsChildrenToShape) {
+            const auto* node = dynamic_cast<const Node*>(above);
+            if (!node || node->maskRadius_ > 0 || above->sceneTransform().type() > QTransform::TxScale)
+                return {};
+            area &= above->sceneTransform().mapRect(above->boundingRect());
+        }
+    return area;
+}
+
+bool Node::liesAbove(const QGraphicsItem& other) const {
+    const std::vector<const QGraphicsItem*> mine = lineOf(*this);
+    const std::vector<const QGraphicsItem*> theirs = lineOf(other);
+    if (mine.front() != theirs.front())
+        return false;
+    std::size_t split = 0;
+    while (split < mine.size() && split < theirs.size() && mine[split] == theirs[split])
+        ++split;
+    // A node lies over its ancestors and beneath its descendants.
+    if (split == mine.size() || split == theirs.size())
+        return split == theirs.size() && split < mine.size();
+    const QList<QGraphicsItem*> siblings = mine[split - 1]->childItems();
+    return siblings.indexOf(mine[split]) > siblings.indexOf(theirs[split]);
+}
+
+bool Node::isHiddenByCover(QRectF area) const {
+    const QRectF onStage = sceneTransform().mapRect(area.isEmpty() ? rect() : area) & stageRect;
+    if (onStage.isEmpty())
+        return false;
+    return std::ranges::any_of(covers(), [&](const QPointer<Node>& cover) {
+        return cover && cover != this && cover->coveredArea().contains(onStage) && cover->liesAbove(*this);
+    });
+}
+
+bool Node::stageAreaIsCovered(const QGraphicsScene* scene, QRectF area) {
+    return std::ranges::any_of(covers(), [&](const QPointer<Node>& cover) {
+        return cover && cover->scene() == scene && cover->coveredArea().contains(area);
+    });
+}
+
+namespace {
+quint64 attachedSoFar = 0;
+} // namespace
+
+quint64 Node::additions() {
+    return attachedSoFar;
+}
+
 void Node::attach(Node& child) {
+    ++attachedSoFar;
     child.setParentItem(this);
     child.raise();
     if (acceptsChildren())

@@ -136,6 +136,19 @@ public:
 
     /// Destroys the nodes that were removed. The event loop does this by itself.
     static void destroyRemoved();
+    /// How many nodes have been added to others so far: it changes when a screen gains something new to paint.
+    static quint64 additions();
+
+    // Covers: nodes that paint part of their box wholly opaque. What lies wholly beneath one that is shown need not
+    // be painted.
+
+    /// The part of the box that the node paints wholly opaque, in its own space; empty for most nodes.
+    virtual QRectF opaqueBox() const { return {}; }
+    /// Whether a shown cover above this node in the stacking order hides all of `area` (in the node's space; its box
+    /// when empty).
+    bool isHiddenByCover(QRectF area = {}) const;
+    /// Whether a shown cover in `scene` hides all of `area` of the stage.
+    static bool stageAreaIsCovered(const QGraphicsScene* scene, QRectF area);
 
 protected:
     /// Called once the node is fully made and has a parent.
@@ -148,6 +161,8 @@ protected:
     virtual void showPressed(bool /*pressed*/) {}
     /// A node paints nothing unless it says so.
     void setPaints() { setFlag(ItemHasNoContents, false); }
+    /// Lets the node's `opaqueBox` hide what lies beneath it.
+    void setCover();
 
 private:
     friend class PointerRouter;
@@ -163,6 +178,10 @@ private:
 
     void attach(Node& child);
     Input& input();
+    /// The part of the stage that this cover hides now; empty when it hides nothing.
+    QRectF coveredArea() const;
+    /// Whether this node is painted after `other`, over it.
+    bool liesAbove(const QGraphicsItem& other) const;
 
     QSizeF size_;
     double maskRadius_ = 0;

@@ -5,10 +5,15 @@
 #include "platform/storage/storage.h"
 
 #include <QCache>
+#include <QCoreApplication>
 #include <QFile>
 #include <QPainter>
 #include <QPixmapCache>
+#include <QSemaphore>
+#include <QSet>
 #include <QSvgRenderer>
+#include <QThread>
+#include <QThreadPool>
 
 namespace velmora {
 namespace {
@@ -26,6 +31,32 @@ QSvgRenderer& rendererOf(const QString& name) {
     return *renderers.object(name);
 }
 
+/// A vector picture rasterised at a size. Off the painting thread it reads its file with a renderer of its own,
+/// since the kept renderers belong to the painting thread.
+QImage rasteriseSvg(const QString& name, QSize size) {
+    QImage image(size, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    QPainter svgPainter(&image);
+    if (preparing::onPaintingThread()) {
+        rendererOf(name).render(&svgPainter);
+    } else {
+        QSvgRenderer own(fileOf(name));
+        own.render(&svgPainter);
+    }
+    return image;
+}
+
+struct Gathered {
+    QString key;
+    std::function<QImage()> make;
+    std::function<void(QImage&&)> keep;
+    QImage made;
+};
+
+bool gathering = false;
+std::vector<Gathered> gathered;
+QSet<QString> gatheredKeys;
+
 /// Pixels a unit for this painter, rounded up in steps so that a growing picture is not rasterised for every frame.
 double rasterScale(const QPainter& painter) {
     constexpr double step = 1.3;
@@ -40,6 +71,41 @@ QRectF fitted(QSizeF size, QRectF box, Qt::AspectRatioMode mode) {
 }
 
 } // namespace
+
+bool preparing::gathers() {
+    return gathering;
+}
+
+bool preparing::onPaintingThread() {
+    return QThread::currentThread() == QCoreApplication::instance()->thread();
+}
+
+void preparing::add(const QString& key, std::function<QImage()> make, std::function<void(QImage&&)> keep) {
+    if (gathering && !gatheredKeys.contains(key)) {
+        gatheredKeys.insert(key);
+        gathered.push_back({key, std::move(make), std::move(keep), {}});
+    }
+}
+
+void preparing::gatherAndMake(const std::function<void()>& paint) {
+    gathering = true;
+    paint();
+    gathering = false;
+    std::vector<Gathered> work = std::exchange(gathered, {});
+    gatheredKeys.clear();
+    if (work.empty())
+        return;
+    // Made on the pool's threads, side by side; the painting thread waits for the last.
+    QSemaphore made;
+    for (Gathered& each : work)
+        QThreadPool::globalInstance()->start([&each, &made] {
+            each.made = each.make();
+            made.release();
+        });
+    made.acquire(static_cast<int>(work.size()));
+    for (Gathered& each : work)
+        each.keep(std::move(each.made));
+}
 
 bool drawUnscaled(QPainter& painter, QRectF target, const QPixmap& pixmap) {
     const QTransform device = painter.deviceTransform();
@@ -60,8 +126,21 @@ QString paintRasterised(QPainter& painter, const QString& identity, QRectF targe
                         const std::function<QImage(QSize)>& rasterise) {
     const QSize pixels = (target.size() * rasterScale(painter)).toSize().expandedTo({1, 1});
     const QString key = identity + '@' + QString::number(pixels.width());
+    // Inside a bitmap being made for the painting thread, where the picture cache is out of reach.
+    if (!preparing::onPaintingThread()) {
+        painter.drawImage(target, rasterise(pixels));
+        return key;
+    }
     QPixmap pixmap;
-    if (!QPixmapCache::find(key, &pixmap)) {
+    const bool cached = QPixmapCache::find(key, &pixmap);
+    if (preparing::gathers()) {
+        if (!cached)
+            preparing::add(
+                key, [rasterise, pixels] { return rasterise(pixels); },
+                [key](QImage&& image) { QPixmapCache::insert(key, QPixmap::fromImage(std::move(image))); });
+        return key;
+    }
+    if (!cached) {
         pixmap = QPixmap::fromImage(rasterise(pixels));
         QPixmapCache::insert(key, pixmap);
     }
@@ -75,7 +154,7 @@ QString paintRasterised(QPainter& painter, const QString& identity, QRectF targe
 
 QString paintDrawn(QPainter& painter, const QString& identity, QRectF target,
                    const std::function<void(QPainter&)>& draw) {
-    return paintRasterised(painter, identity, target, [&](QSize pixels) {
+    return paintRasterised(painter, identity, target, [target, draw](QSize pixels) {
         QImage image(pixels, QImage::Format_ARGB32_Premultiplied);
         image.fill(Qt::transparent);
         QPainter into(&image);
@@ -94,6 +173,7 @@ Picture::Picture(const QString& name, QRectF box) : Node(box) {
 
 Picture::Picture(const QImage& image, QRectF box) : Node(box), image_(image) {
     setPaints();
+    setCover();
 }
 
 void Picture::setPicture(const QString& name) {
@@ -109,6 +189,7 @@ void Picture::setImage(const QImage& image) {
     name_.clear();
     forgetBitmap();
     image_ = image;
+    setCover();
     update();
 }
 
@@ -148,17 +229,26 @@ void Picture::retire() {
     Node::retire();
 }
 
+QRectF Picture::shownBox() const {
+    return fitted(image_.size(), rect(), covering_ ? Qt::KeepAspectRatioByExpanding : Qt::KeepAspectRatio) & rect();
+}
+
+QRectF Picture::opaqueBox() const {
+    return name_.isEmpty() && !image_.isNull() && !image_.hasAlphaChannel() ? shownBox() : QRectF();
+}
+
 void Picture::paint(QPainter* painter, const QStyleOptionGraphicsItem*, QWidget*) {
     if (!name_.isEmpty())
         return draw(*painter, name_, rect());
-    if (image_.isNull())
+    // What a cover hides is still prepared, for when the cover goes.
+    if (image_.isNull() || (!preparing::gathers() && isHiddenByCover(shownBox())))
         return;
     if (covering_)
         painter->setClipRect(rect(), Qt::IntersectClip);
     const QString key = paintRasterised(
         *painter, QString::number(image_.cacheKey()),
         fitted(image_.size(), rect(), covering_ ? Qt::KeepAspectRatioByExpanding : Qt::KeepAspectRatio),
-        [this](QSize size) { return image_.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation); });
+        [image = image_](QSize size) { return image.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation); });
     // Only the size now shown is kept.
     if (key != shownKey_ && !shownKey_.isEmpty())
         QPixmapCache::remove(shownKey_);
@@ -166,14 +256,10 @@ void Picture::paint(QPainter* painter, const QStyleOptionGraphicsItem*, QWidget*
 }
 
 void Picture::draw(QPainter& painter, const QString& name, QRectF box) {
-    QSvgRenderer& renderer = rendererOf(name);
-    paintRasterised(painter, name, fitted(renderer.viewBoxF().size(), box, Qt::KeepAspectRatio), [&](QSize size) {
-        QImage image(size, QImage::Format_ARGB32_Premultiplied);
-        image.fill(Qt::transparent);
-        QPainter svgPainter(&image);
-        renderer.render(&svgPainter);
-        return image;
-    });
+    const QSizeF viewBox = preparing::onPaintingThread() ? rendererOf(name).viewBoxF().size()
+                                                         : QSvgRenderer(fileOf(name)).viewBoxF().size();
+    paintRasterised(painter, name, fitted(viewBox, box, Qt::KeepAspectRatio),
+                    [name](QSize size) { return rasteriseSvg(name, size); });
 }
 
 bool Picture::exists(const QString& name) {

@@ -25,6 +25,8 @@ public:
     void load(const QString& address, std::function<void(bool loaded)> done = {});
 
     void paint(QPainter* painter, const QStyleOptionGraphicsItem*, QWidget*) override;
+    /// A bitmap without transparency, such as a photo, hides what lies beneath where it is shown.
+    QRectF opaqueBox() const override;
 
     /// Paints one of the package's pictures from within a drawing.
     static void draw(QPainter& painter, const QString& name, QRectF box);
@@ -35,6 +37,8 @@ public:
 private:
     void retire() override;
     void forgetBitmap();
+    /// Where the bitmap is shown, in the node's space.
+    QRectF shownBox() const;
     void forgetCopy();
 
     QString name_;
@@ -45,8 +49,22 @@ private:
     Owner loading_;
 };
 
+/// Before a frame that shows something new, the stage lets every node paint once while bitmaps are only gathered:
+/// what the frame would make on the painting thread, one after another, is then made on the thread pool at once.
+namespace preparing {
+/// Whether painting only gathers the bitmaps that it would make.
+bool gathers();
+/// Runs `paint` while gathering, then makes what it gathered on the thread pool and keeps it, before it returns.
+void gatherAndMake(const std::function<void()>& paint);
+/// Adds a bitmap to make once for `key`: `make` runs on any thread, `keep` on the painting thread with its result.
+void add(const QString& key, std::function<QImage()> make, std::function<void(QImage&&)> keep);
+/// Whether this is the painting thread, rather than one that makes a bitmap for it.
+bool onPaintingThread();
+} // namespace preparing
+
 /// Paints what `rasterise` makes at the size that `target` has on screen, making it only once for each size. The
-/// identity names what is drawn, apart from its size.
+/// identity names what is drawn, apart from its size. `rasterise` may run on another thread: it must hold what it
+/// needs by value, or read only what stays unchanged while the painting thread waits for it.
 /// It gives the bitmap's key in the pixmap cache.
 QString paintRasterised(QPainter& painter, const QString& identity, QRectF target,
                         const std::function<QImage(QSize)>& rasterise);

@@ -8,6 +8,7 @@
 #include <QMouseEvent>
 #include <QPinchGesture>
 #include <QPixmapCache>
+#include <QStyleOptionGraphicsItem>
 
 #include <malloc.h>
 
@@ -24,6 +25,29 @@ constexpr int leastCacheKilobytes = 16 * 1024;
 /// Left to itself the allocator raises this threshold after the first such block is freed, and bitmaps then leave
 /// holes in the heap that it cannot give back.
 constexpr int ownPagesFrom = 256 * 1024;
+
+/// Lets `item` and what lies on it paint into `painter` as the frame would, apart from what the window does not show.
+void paintShown(QGraphicsItem& item, QPainter& painter, const QTransform& toWindow, QRectF window) {
+    if (!item.isVisible() || item.opacity() <= 0)
+        return;
+    const QTransform toDevice = item.sceneTransform() * toWindow;
+    const bool clips = item.flags() & QGraphicsItem::ItemClipsChildrenToShape;
+    const QRectF onScreen = toDevice.mapRect(item.boundingRect());
+    if (clips && !onScreen.intersects(window))
+        return;
+    if (auto* node = dynamic_cast<Node*>(&item);
+        node && !(item.flags() & QGraphicsItem::ItemHasNoContents) && onScreen.intersects(window)) {
+        painter.save();
+        painter.setWorldTransform(toDevice);
+        painter.setOpacity(item.effectiveOpacity());
+        const QStyleOptionGraphicsItem option;
+        node->paint(&painter, &option, nullptr);
+        painter.restore();
+    }
+    const QRectF within = clips ? window & onScreen : window;
+    for (QGraphicsItem* child : item.childItems())
+        paintShown(*child, painter, toWindow, within);
+}
 
 void fitPictureCache(QSize pixels) {
     const qint64 window = qint64{pixels.width()} * pixels.height() * 4 / 1024;
@@ -122,6 +146,34 @@ bool Stage::event(QEvent* event) {
             return true;
     }
     return QGraphicsView::event(event);
+}
+
+void Stage::paintEvent(QPaintEvent* event) {
+    if (const quint64 added = Node::additions(); added != preparedAt_) {
+        preparedAt_ = added;
+        prepareFrame();
+    }
+    QGraphicsView::paintEvent(event);
+}
+
+void Stage::drawBackground(QPainter* painter, const QRectF& rect) {
+    if (!Node::stageAreaIsCovered(&scene_, stageRect))
+        return QGraphicsView::drawBackground(painter, rect);
+    // Under a cover of the whole stage only the margins around it show the background.
+    const QRegion margins = QRegion(rect.toAlignedRect()) - QRegion(stageRect.toRect());
+    for (const QRect& margin : margins)
+        painter->fillRect(margin, backgroundBrush());
+}
+
+void Stage::prepareFrame() {
+    // The nodes paint onto a pixel that nothing shows, with the window's transforms, so that each asks for the
+    // bitmaps it would draw at their sizes on screen.
+    QImage nowhere(1, 1, QImage::Format_ARGB32_Premultiplied);
+    QPainter painter(&nowhere);
+    painter.setRenderHints(renderHints());
+    painter.setClipRect(QRect(0, 0, 1, 1));
+    const QRectF window = viewport()->rect();
+    preparing::gatherAndMake([&] { paintShown(*root_, painter, viewportTransform(), window); });
 }
 
 bool Stage::viewportEvent(QEvent* event) {

@@ -28,13 +28,19 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
     bool event(QEvent* event) override;
     bool viewportEvent(QEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
+    void drawBackground(QPainter* painter, const QRectF& rect) override;
 
 private:
     QPointF toStage(QPointF viewPoint) const { return viewportTransform().inverted().map(viewPoint); }
+    /// Makes the bitmaps that the coming frame lacks, side by side on the thread pool.
+    void prepareFrame();
 
     QGraphicsScene scene_;
     Node* root_;
     PointerRouter pointer_;
+    /// The nodes added so far when the last frame was prepared.
+    quint64 preparedAt_ = 0;
 };
 
 } // namespace velmora

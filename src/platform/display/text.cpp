@@ -170,7 +170,8 @@ void Text::fitHeight() {
 }
 
 void Text::paint(QPainter* painter, const QStyleOptionGraphicsItem*, QWidget*) {
-    if (text_.isEmpty())
+    // Words are laid out and drawn on the painting thread only, where their document and fonts live.
+    if (text_.isEmpty() || preparing::gathers())
         return;
     const QTransform& device = painter->deviceTransform();
     if (fittedSize() * std::hypot(device.m11(), device.m12()) <= largestKeptLetters)
