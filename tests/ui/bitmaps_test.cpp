@@ -1,7 +1,11 @@
 // What is drawn once into a bitmap and copied must look as the painter would draw it, and change when it does.
+#include "platform/display/drawing.h"
+#include "platform/display/picture.h"
+#include "platform/display/stage.h"
 #include "platform/display/text.h"
 #include "platform/platform_fixture.h"
 #include "ui/backdrop.h"
+#include "ui/panels.h"
 
 #include <QGraphicsScene>
 #include <QPainter>
@@ -85,6 +89,122 @@ TEST_F(Bitmaps, TurningRaysLookAsThePaintersPiesWouldAtAnyTurnAndScale) {
         EXPECT_LT(difference.largest, 100);
         EXPECT_LT(difference.clearlyDifferent, at.pixels.width() * at.pixels.height() / 2000);
     }
+}
+
+TEST_F(Bitmaps, RaysOverABackdropLookAsTheirBeamsBlendedOverItsSky) {
+    struct Case {
+        double radius;
+        double rotation;
+        double opacity;
+    };
+    const Case cases[] = {
+        {560, 0, 1},    // they cover the whole sky, and lay it down with the beams
+        {560, 23.5, 1}, // turned
+        {200, 12, 1},   // the sky shows around them
+        {560, 30, 0.5}, // fading, they are blended as they are
+    };
+    const QSize pixels(1280, 768);
+    const QColor colour(255, 255, 255, 70);
+    for (const Case& at : cases) {
+        SCOPED_TRACE(testing::Message() << "radius " << at.radius << ", turned by " << at.rotation << ", opacity "
+                                        << at.opacity);
+        stage.add<ui::Backdrop>(ui::Night);
+        auto& rays = stage.add<ui::Rays>(QPointF(400, 130), colour, at.radius);
+        rays.setRotation(at.rotation);
+        rays.setOpacity(at.opacity);
+        const QImage together = paintStage(stage, pixels);
+        stage.clear();
+        Node::destroyRemoved();
+
+        // The sky alone, and the painter's pies over it.
+        stage.add<ui::Backdrop>(ui::Night);
+        QImage apart = paintStage(stage, pixels);
+        stage.clear();
+        Node::destroyRemoved();
+        QPainter painter(&apart);
+        painter.setRenderHint(QPainter::Antialiasing);
+        painter.setOpacity(at.opacity);
+        painter.scale(1.6, 1.6);
+        painter.translate(400, 130);
+        painter.rotate(at.rotation);
+        painter.translate(-400, -130);
+        painter.setPen(Qt::NoPen);
+        painter.setBrush(colour);
+        for (int beam = 0; beam < 12; ++beam)
+            painter.drawPie(around({400, 130}, 2 * at.radius, 2 * at.radius), beam * 480, 240);
+        painter.end();
+
+        const Difference difference = compare(together, apart);
+        EXPECT_LT(difference.largest, 40);
+        EXPECT_EQ(difference.clearlyDifferent, 0);
+    }
+}
+
+TEST_F(Bitmaps, WhatACoverHidesIsLeftOutOnlyWhereItIsWhollyHidden) {
+    // A red photo over the whole stage, and a night backdrop placed about it in turn.
+    QImage photo(80, 48, QImage::Format_RGB32);
+    photo.fill(Qt::red);
+    struct Case {
+        const char* what;
+        std::function<void(Node& stage)> place;
+        bool redShows;
+    };
+    const Case cases[] = {
+        {"over it", [](Node& over) { over.add<ui::Backdrop>(ui::Night); }, false},
+        {"over it, half faded", [](Node& over) { over.add<ui::Backdrop>(ui::Night).setOpacity(0.5); }, true},
+        {"over it, hidden", [](Node& over) { over.add<ui::Backdrop>(ui::Night).setVisible(false); }, true},
+        {"over it, moved aside", [](Node& over) { over.add<ui::Backdrop>(ui::Night).setPos(200, 0); }, true},
+        {"within a rounded mask",
+         [](Node& over) {
+             auto& frame = over.add<Node>(stageRect);
+             frame.maskToBox(40);
+             frame.add<ui::Backdrop>(ui::Night);
+         },
+         true},
+        {"beneath it", [](Node& over) { over.add<ui::Backdrop>(ui::Night).setZValue(-1); }, true},
+    };
+    for (const Case& at : cases) {
+        SCOPED_TRACE(at.what);
+        stage.add<Picture>(photo, stageRect);
+        at.place(stage);
+        const QImage painted = paintStage(stage, {800, 480});
+        stage.clear();
+        Node::destroyRemoved();
+        int red = 0;
+        for (int row = 0; row < painted.height(); row += 4)
+            for (int column = 0; column < painted.width(); column += 4)
+                red += qRed(painted.pixel(column, row)) > 120 && qGreen(painted.pixel(column, row)) < 60;
+        EXPECT_EQ(red > 0, at.redShows);
+    }
+}
+
+TEST_F(Bitmaps, AFrameWhoseBitmapsWereMadeBeforeItLooksAsTheStagesPicture) {
+    Stage window;
+    window.resize(1280, 768);
+    window.show();
+    QCoreApplication::processEvents();
+    Node& shown = window.root();
+    shown.add<ui::Backdrop>(ui::Day);
+    shown.add<ui::Rays>(QPointF(400, 130));
+    shown.add<ui::Panel>(QRectF(100, 80, 300, 200), ui::paper, 30, 6).setOutline(ui::gold, 4);
+    shown.add<ui::Belt>(QColor(0xFF9900), QRectF(450, 100, 200, 100));
+    shown.add<Picture>("tiger-face", QRectF(500, 250, 150, 150));
+    shown
+        .add<Drawing>(QRectF(100, 320, 300, 120),
+                      [](QPainter& painter, QRectF box) {
+                          painter.setBrush(ui::blue);
+                          painter.drawEllipse(box);
+                      })
+        .keepAsPixels();
+
+    // Painting the window makes its bitmaps on the thread pool first; the stage's picture draws them as it goes.
+    const QImage frame = window.viewport()->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    const QImage picture = window.picture(1.6);
+    ASSERT_EQ(frame.size(), picture.size());
+    const Difference difference = compare(frame, picture);
+    EXPECT_EQ(difference.clearlyDifferent, 0);
+    window.root().clear();
+    Node::destroyRemoved();
 }
 
 TEST_F(Bitmaps, LargeTypeIsDrawnForEachLookOfItsWords) {
