@@ -66,7 +66,7 @@ double percentile(std::vector<double> values, double share) {
     return values[index];
 }
 
-/// Tells when the stage's window has painted.
+/// Tells when the stage's window has painted: as soon as the paint has ended, before any other event is handled.
 class PaintWatch final : public QObject {
 public:
     explicit PaintWatch(QWidget& viewport) { viewport.installEventFilter(this); }
@@ -74,11 +74,19 @@ public:
     std::function<void()> painted;
 
 protected:
-    bool eventFilter(QObject*, QEvent* event) override {
-        if (event->type() == QEvent::Paint && painted)
-            QTimer::singleShot(0, painted); // once this paint has ended
-        return false;
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() != QEvent::Paint || !painted || inPaint_)
+            return false;
+        // The paint is handed on at once, and the time is taken when it returns.
+        inPaint_ = true;
+        QCoreApplication::sendEvent(watched, event);
+        inPaint_ = false;
+        painted();
+        return true;
     }
+
+private:
+    bool inPaint_ = false;
 };
 
 /// Resident memory of this process, in megabytes.
@@ -209,8 +217,8 @@ void measureAlone(const char* part, const char* program) {
     }
     const auto each = [](const std::vector<double>& values) {
         std::ostringstream text;
-        for (const double value : values)
-            text << (&value == values.data() ? "" : ", ") << std::round(value * 10) / 10;
+        for (std::size_t index = 0; index < values.size(); ++index)
+            text << (index == 0 ? "" : ", ") << std::round(values[index] * 10) / 10;
         return text.str();
     };
     std::cout << part << " at " << windowPixels().width() << " x " << windowPixels().height() << ", median of " << runs

@@ -1,5 +1,6 @@
 #include "platform/display/picture.h"
 
+#include "platform/clock/clock.h"
 #include "platform/display/images.h"
 #include "platform/net/net.h"
 #include "platform/storage/storage.h"
@@ -52,6 +53,51 @@ struct Gathered {
     std::function<void(QImage&&)> keep;
     QImage made;
 };
+
+/// Of each thing drawn, the sizes of it in the picture cache and when each was last drawn. A size other than the
+/// latest that has not been drawn for a second goes, such as the larger copies of a card that grew into place.
+constexpr qint64 unusedSizeMs = 1000;
+std::map<QString, std::map<int, qint64>> sizesDrawn;
+Clock* sweepsOn = nullptr;
+
+void sweepSizes() {
+    sweepsOn = nullptr;
+    const qint64 now = appClock().now();
+    std::optional<qint64> nextDue;
+    for (auto entry = sizesDrawn.begin(); entry != sizesDrawn.end();) {
+        auto& [identity, sizes] = *entry;
+        const auto latest = std::ranges::max_element(sizes, {}, [](const auto& size) { return size.second; });
+        const qint64 latestAt = latest->second;
+        for (auto size = sizes.begin(); size != sizes.end();) {
+            if (size->second != latestAt && now - size->second >= unusedSizeMs) {
+                QPixmapCache::remove(identity + '@' + QString::number(size->first));
+                size = sizes.erase(size);
+            } else {
+                if (size->second != latestAt)
+                    nextDue = std::min(nextDue.value_or(size->second + unusedSizeMs), size->second + unusedSizeMs);
+                ++size;
+            }
+        }
+        entry = sizes.size() > 1 ? std::next(entry) : sizesDrawn.erase(entry);
+    }
+    if (nextDue) {
+        sweepsOn = &appClock();
+        appClock().set(*nextDue, sweepSizes);
+    }
+}
+
+/// Notes that a size of something was drawn; once there are two, a sweep is due.
+void noteDrawn(const QString& identity, int width) {
+    auto& sizes = sizesDrawn[identity];
+    sizes[width] = appClock().now();
+    if (sizes.size() > 1 && sweepsOn != &appClock()) {
+        sweepsOn = &appClock();
+        appClock().set(appClock().now() + unusedSizeMs, sweepSizes);
+    } else if (sizesDrawn.size() > 4096) {
+        // What has one size needs no sweep: the cache itself lets it go when it is full.
+        std::erase_if(sizesDrawn, [](const auto& entry) { return entry.second.size() == 1; });
+    }
+}
 
 bool gathering = false;
 std::vector<Gathered> gathered;
@@ -144,6 +190,7 @@ QString paintRasterised(QPainter& painter, const QString& identity, QRectF targe
         pixmap = QPixmap::fromImage(rasterise(pixels));
         QPixmapCache::insert(key, pixmap);
     }
+    noteDrawn(identity, pixels.width());
     const bool antialiased = painter.testRenderHint(QPainter::Antialiasing);
     painter.setRenderHint(QPainter::Antialiasing, false);
     if (!drawUnscaled(painter, target, pixmap))
