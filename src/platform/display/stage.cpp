@@ -57,6 +57,9 @@ void fitPictureCache(QSize pixels) {
 
 Stage::Stage() : scene_(stageRect), root_(new Node(stageRect)), pointer_(*root_) {
     mallopt(M_MMAP_THRESHOLD, ownPagesFrom);
+    // The threads that make bitmaps before a frame allocate little, and briefly: in heaps of their own, what they
+    // free would stay with each of them, so they share the main one.
+    mallopt(M_ARENA_MAX, 1);
     fitPictureCache(size());
     scene_.setItemIndexMethod(QGraphicsScene::NoIndex);
     scene_.setStickyFocus(true);
