@@ -61,6 +61,10 @@ Clock& appClock() {
     return *current;
 }
 
+bool clockInUse() {
+    return current != nullptr;
+}
+
 void useClock(Clock& clock) {
     current = &clock;
 }

@@ -67,6 +67,8 @@ private:
 };
 
 Clock& appClock();
+/// Whether a clock is in use: tools that only draw pictures have none.
+bool clockInUse();
 
 /// Makes `clock` the app's clock. It must outlive everything that is started on it.
 void useClock(Clock& clock);

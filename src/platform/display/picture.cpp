@@ -88,6 +88,9 @@ void sweepSizes() {
 
 /// Notes that a size of something was drawn; once there are two, a sweep is due.
 void noteDrawn(const QString& identity, int width) {
+    // With no clock, as in a tool that draws pictures once, nothing needs to go.
+    if (!clockInUse())
+        return;
     auto& sizes = sizesDrawn[identity];
     sizes[width] = appClock().now();
     if (sizes.size() > 1 && sweepsOn != &appClock()) {
