@@ -192,7 +192,7 @@ spscores_690::spscores_690()
         Node& holder = *find(look.name);
         holder.add<ui::Button>("btn", look.words, holder.rect(), look.colour, look.picture);
     }
-    close_btnmc.add<ui::RoundButton>("btn", ui::Glyph::Close, QRectF(QPointF(), ui::RoundButton::topRight.size()));
+    close_btnmc.add<ui::CloseButton>("btn", QRectF(QPointF(), ui::RoundButton::topRight.size()));
     find("sendyourlovedones_btnmc/btn")->onTap([] {
         key::tarvin->attrack("share_cert");
         key::tarvin->onClick_ShareMedal(key::sbd());
@@ -210,7 +210,7 @@ spscores_690::spscores_690()
         // The board keeps left of the game menu's buttons, which stay on the top row in score play. The close, which
         // ends the run, stands apart from them in the bottom right corner, where no question puts its options.
         auto& nyr = layer.add<ui::RoundButton>("nyr_btn", "trophy", QRectF(420, 10, 48, 56));
-        auto& close = layer.add<ui::RoundButton>("cbtnmc", ui::Glyph::Close, QRectF(732, 412, 56, 58));
+        auto& close = layer.add<ui::CloseButton>("cbtnmc", QRectF(732, 412, 56, 58));
         ui::slideIn(nyr, {0, -90}, 400);
         ui::slideIn(close, {0, 90}, 400);
         toppers_ = &nyr;

@@ -20,6 +20,7 @@ namespace {
 constexpr QSizeF tileSize{356, 150};
 constexpr double tileGap = 15;
 constexpr int listFields = 8;
+constexpr QRectF listWindow{36, 84, 740, 312};
 
 const std::array lessonLists{&key::lltv_CatArr, &key::lltv_CatIdArr, &key::lltv_CatViewCountArr, &key::lltv_CatThumbArr,
                              &key::lltv_CatFileArr};
@@ -58,7 +59,7 @@ public:
 /// The grid of lessons, two to a row.
 class lltv_categories_dynamic_mc_529 final : public ui::ScrollList {
 public:
-    explicit lltv_categories_dynamic_mc_529(learnvids_mc_528& screen) : ScrollList({36, 84, 740, 312}) {
+    explicit lltv_categories_dynamic_mc_529(learnvids_mc_528& screen) : ScrollList(listWindow) {
         const int total =
             shownEntries(key::total_lltv_Cats(),
                          {key::lltv_CatArr.size(), key::lltv_CatIdArr.size(), key::lltv_CatViewCountArr.size(),
@@ -125,6 +126,12 @@ learnvids_mc_528::learnvids_mc_528() : LessonHolderClip(key::stud_first_name, lt
         if (key::total_lltv_Cats() == 0)
             grid.content.addNamed<Text>("empty_txt", "No lessons yet. Come back soon!", QRectF(0, 120, 740, 60),
                                         ui::body(24));
+        // A lone lesson stands where the full grid puts it, with a word in the place of the second.
+        if (grid.content.childNodes().size() == 1)
+            ui::popIn(layer.add<ui::NoteCard>(
+                          "light-bulb", "Want a lesson on something else? Ask for it below!",
+                          QRectF(listWindow.topLeft() + QPointF(tileSize.width() + tileGap, 0), tileSize)),
+                      300);
     });
 
     label("lt", lt);

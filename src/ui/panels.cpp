@@ -1,5 +1,7 @@
 #include "ui/panels.h"
 
+#include <algorithm>
+
 #include "platform/display/picture.h"
 #include "ui/painting.h"
 
@@ -53,9 +55,33 @@ Pill::Pill(const QString& picture, const QString& value, QRectF box, QColor colo
 }
 
 NoteCard::NoteCard(const QString& picture, const QString& words, QPointF centre)
-    : Panel(around(centre, cardSize.width(), cardSize.height()), paper, 24, 5),
-      message(addNamed<Text>("message", words, QRectF(20, 110, cardSize.width() - 40, 80), body(21))) {
-    add<Picture>(picture, around({cardSize.width() / 2, 62}, 84, 84));
+    : NoteCard(picture, words, around(centre, cardSize.width(), cardSize.height())) {}
+
+namespace {
+
+bool isLow(QRectF box) {
+    return box.height() < NoteCard::cardSize.height();
+}
+
+/// The picture's side: as on the usual card, or what a low card's height leaves.
+double notePicture(QRectF box) {
+    return isLow(box) ? std::min(84.0, box.height() - 40) : 84;
+}
+
+QRectF noteWords(QRectF box) {
+    if (isLow(box))
+        return QRectF(20 + notePicture(box) + 16, 14, box.width() - notePicture(box) - 56, box.height() - 28);
+    return QRectF(20, 110, box.width() - 40, box.height() - 124);
+}
+
+} // namespace
+
+NoteCard::NoteCard(const QString& picture, const QString& words, QRectF box)
+    : Panel(box, paper, 24, 5),
+      message(addNamed<Text>("message", words, noteWords(box), isLow(box) ? body(20).left() : body(21))) {
+    const double side = notePicture(box);
+    add<Picture>(picture, isLow(box) ? around({20 + side / 2, box.height() / 2}, side, side)
+                                     : around({box.width() / 2, 62}, side, side));
 }
 
 Notice::Notice(const QString& name, const QString& words, QRectF box)

@@ -50,6 +50,9 @@ public:
     static constexpr QSizeF cardSize{420, 204};
 
     NoteCard(const QString& picture, const QString& words, QPointF centre);
+    /// A card of its own size, such as a tile's place in a grid; one lower than the usual card has its picture beside
+    /// the words.
+    NoteCard(const QString& picture, const QString& words, QRectF box);
     Text& message;
 };
 

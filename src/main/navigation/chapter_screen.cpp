@@ -59,6 +59,13 @@ public:
             flyIn(tile, index, 450);
         }
         list.setContentLength(ui::gridCell(total - 1, numOfColumns, firstTile, spacer).bottom() + 12);
+        // A lone chapter stands where the full grid puts it, with a word in the rest of its row.
+        if (total == 1) {
+            const QRectF rest = ui::gridCell(1, numOfColumns, firstTile, spacer)
+                                    .united(ui::gridCell(numOfColumns - 1, numOfColumns, firstTile, spacer))
+                                    .translated(listWindow.topLeft());
+            add<ui::NoteCard>("open-book", "This class has one chapter for now. Tap it to see its topics!", rest);
+        }
     }
 };
 
