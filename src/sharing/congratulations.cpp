@@ -187,19 +187,20 @@ congscreen_371::congscreen_371() : ui::Panel(QRectF(QPointF(), congratulatemc_37
     addNamed<Text>("msg2", key::congratulatemsg(), QRectF(40, 374, 620, 38), ui::body(26));
     if (key::showlist != "true")
         return;
-    addNamed<Text>("mcf", "Also congratulated by", QRectF(40, 412, 620, 30), ui::body(24, ui::muted));
+    addNamed<Text>("mcf", "Also congratulated by", QRectF(40, 410, 620, 30), ui::body(24, ui::muted));
     const Fields photos = Fields::split(key::congratulatedimglist(), "^-^");
     const Fields names = Fields::split(key::congratulatednamelist(), "^-^");
-    auto& row = addNamed("listcontainer", QRectF(0, 444, 0, 96));
+    // The names keep clear of the card's bottom edge.
+    auto& row = addNamed("listcontainer", QRectF(0, 440, 0, 88));
     const int count = std::min(photos.size(), mostCongratulators);
     for (int index = 0; index < count; ++index) {
-        auto& tile = row.addNamed("congimgmc" + QString::number(index), QRectF(index * 84, 0, 80, 96));
+        auto& tile = row.addNamed("congimgmc" + QString::number(index), QRectF(index * 84, 0, 80, 88));
         // Congratulators' photos do not hold up the card.
-        tile.add<CardPhoto>(QRectF(10, 0, 60, 60), photos[index], key::loggedin());
-        tile.addNamed<Text>("name_txt", names[index], QRectF(0, 60, 80, 34), ui::body(24));
+        tile.add<CardPhoto>(QRectF(12, 0, 56, 56), photos[index], key::loggedin());
+        tile.addNamed<Text>("name_txt", names[index], QRectF(0, 56, 80, 32), ui::body(24));
     }
     const double rowWidth = count * 84 - 4;
-    row.setBox(QRectF(350 - rowWidth / 2, 444, rowWidth, 96));
+    row.setBox(QRectF(350 - rowWidth / 2, 440, rowWidth, 88));
 }
 
 void congratulatemc_370::sendWhenReady(Layer& layer) {
