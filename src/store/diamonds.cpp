@@ -16,14 +16,17 @@ namespace {
 constexpr int exitState = 100;
 constexpr int endState = 131;
 constexpr double redeemOfferAbove = 100;
-// Right of the screen title, so as not to cover it.
-constexpr QPointF badgeCentre{700, 44};
-constexpr QPointF bannerCentre{400, 250};
+/// The banner stands above the options of play, and holds the balance at its foot, so that nothing of play's top
+/// row (the menu, the tiger, the gift) is covered.
+constexpr QRectF bannerBox{170, 132, 460, 240};
+/// Where each diamond sets off: right of the award, so that its flight down to the balance crosses no words.
+constexpr QPointF flightStart{572, 278};
+constexpr QPointF badgeCentre{400, 337};
 
 /// One diamond flying from the banner into the balance.
 class dimonds_dmnd_129 : public Picture {
 public:
-    explicit dimonds_dmnd_129(Action landed) : Picture("gem-stone", around(bannerCentre - QPointF(0, 85), 70, 70)) {
+    explicit dimonds_dmnd_129(Action landed) : Picture("gem-stone", around(flightStart, 70, 70)) {
         ui::popIn(*this);
         const QPointF travel = badgeCentre - pos() - QPointF(35, 35);
         life().tween(*this, {.x = x() + travel.x(),
@@ -43,21 +46,19 @@ dimonds_earn_mc_127::dimonds_earn_mc_127() : Clip(stageRect) {
         enterBackPosition("earndiamonds");
         // The screen beneath rests, dimmed, while the diamonds are counted in.
         ui::fadeIn(layer.add<ui::Scrim>(), 300);
-        auto& badge = layer.addNamed<ui::Pill>("urdimonds_badg", "gem-stone", key::totaldiamonds.text(),
-                                               around(badgeCentre, 184, 60), ui::violet);
-        badge.label.setObjectName("urdimonds");
-        badge.label.setStyle(ui::title(28, ui::white));
-        balance_ = badge.label;
         oldDiamonds = std::isnan(key::totaldiamonds.number()) ? 0 : key::totaldiamonds.number();
-        ui::slideIn(badge, {720, 0}, 600);
     });
-    during(48, endState, [](Layer& layer) {
-        auto& banner = layer.addNamed<ui::Panel>("uwin", around(bannerCentre, 460, 190), ui::paper, 26, 6);
+    // The balance comes first alone, then at the foot of the banner, which it rides in with.
+    during(2, 47, [this](Layer& layer) { ui::slideIn(addBalance(layer), {720, 0}, 600); });
+    during(48, endState, [this](Layer& layer) {
+        auto& banner = layer.addNamed<ui::Panel>("uwin", bannerBox, ui::paper, 26, 6);
         banner.add<ui::Badge>("gem-stone", around({230, 10}, 90, 90), ui::tint);
         banner.add<Text>("You won diamonds!", QRectF(20, 60, 420, 50), ui::title(30));
-        banner.addNamed<Text>("erndimonds", "+" + key::curdiamonds.text(), QRectF(20, 110, 420, 60),
+        banner.addNamed<Text>("erndimonds", "+" + key::curdiamonds.text(), QRectF(20, 108, 420, 60),
                               ui::title(40, ui::violet));
+        auto& balance = addBalance(layer);
         ui::slideIn(banner, {0, -466}, 500);
+        ui::slideIn(balance, {0, -466}, 500);
     });
     at(48, [] { key::diamondcounter = 0; });
     stopAt(73);
@@ -80,6 +81,15 @@ dimonds_earn_mc_127::dimonds_earn_mc_127() : Clip(stageRect) {
         }
     });
     at(endState + 1, [this] { jumpTo(1); });
+}
+
+ui::Pill& dimonds_earn_mc_127::addBalance(Layer& layer) {
+    auto& badge = layer.addNamed<ui::Pill>("urdimonds_badg", "gem-stone", key::totaldiamonds.text(),
+                                           around(badgeCentre, 184, 56), ui::violet);
+    badge.label.setObjectName("urdimonds");
+    badge.label.setStyle(ui::title(28, ui::white));
+    balance_ = badge.label;
+    return badge;
 }
 
 void dimonds_earn_mc_127::fly(Layer& layer) {

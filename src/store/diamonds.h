@@ -6,6 +6,9 @@
 namespace velmora {
 
 class Text;
+namespace ui {
+class Pill;
+}
 
 /// Counts one award of diamonds into the shown balance, one flight a diamond, then saves it and hands play back.
 class dimonds_earn_mc_127 : public Clip {
@@ -19,6 +22,8 @@ public:
 
 private:
     void fly(Layer& layer);
+    /// The balance as it was at the opening, which the flights count up.
+    ui::Pill& addBalance(Layer& layer);
 
     Ref<Text> balance_;
 };
