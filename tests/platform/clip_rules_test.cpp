@@ -186,8 +186,7 @@ TEST_F(ClipRules, ASaveOutlivesItsScreenAndSavesArriveInTheOrderMade) {
     ASSERT_EQ(transport.held.size(), 2u);
     EXPECT_TRUE(transport.held[1].first.url.endsWith("second.php"));
     transport.answer(1, "two");
-    ASSERT_EQ(transport.held.size(), 3u);
-    transport.answer(2, "read");
+    EXPECT_EQ(transport.held.size(), 2u) << "a read whose screen closed while it waited is not sent";
 
     EXPECT_EQ(kept, QStringList({"one", "two"}));
     EXPECT_TRUE(shown.isEmpty()) << "what moves a screen is dropped once the screen has closed";

@@ -46,6 +46,25 @@ protected:
     QString keptFile() const { return storage::path(Folder::App, "kept_saves.json"); }
 };
 
+TEST_F(KeptSaves, AReadWhoseScreenEndedWhileItWaitedBehindASaveIsNeverSent) {
+    HeldTransport transport;
+    net::Dispatcher dispatcher(transport);
+    net::save(net::Form("coins.php", {{"total_coins", 100}}));
+    bool answered = false;
+    auto left = std::make_unique<Owner>();
+    Owner stays;
+    net::ask(*left, net::get("details.php"), [&](const net::Reply&) { answered = true; });
+    net::ask(stays, net::get("record.php"), [](const net::Reply&) {});
+    EXPECT_EQ(transport.sent(), QStringList({"coins.php"})) << "reads wait for the saves before them";
+
+    // The child leaves the screen, or the account, that asked; the save is then taken in.
+    left.reset();
+    transport.answer(accepted);
+    run(0);
+    EXPECT_EQ(transport.sent(), QStringList({"coins.php", "record.php"}));
+    EXPECT_FALSE(answered);
+}
+
 TEST_F(KeptSaves, ASaveNotTakenInWaitsWithThoseAfterItAndGoesFirstWhenTheServerAnswers) {
     HeldTransport transport;
     net::Dispatcher dispatcher(transport);

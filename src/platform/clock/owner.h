@@ -78,6 +78,9 @@ public:
     /// Runs once, when the owner ends.
     void onEnd(Action action);
 
+    /// Expires when the owner ends, even if it has begun again since.
+    std::weak_ptr<const bool> lifetime() const { return life_; }
+
     bool isLive() const { return life_ != nullptr; }
     void end();
     /// Ends all that was started so far, and begins anew.

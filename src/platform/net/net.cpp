@@ -48,13 +48,26 @@ void Dispatcher::send(const Request& request, Handler handler) {
 }
 
 void Dispatcher::enqueue(const Request& request, Handler handler, bool isSave, bool isKept) {
-    queue_.push_back({request, std::move(handler), isSave, isKept, {}});
+    queue_.push_back({request, std::move(handler), isSave, isKept, {}, {}});
     if (isKept)
         writeKept();
     // A screen waits for this one: ask the server at once whether it takes the saves before it.
     if (isSave && !isKept && waitingForServer_)
         retryNow();
     sendWaiting();
+}
+
+void Dispatcher::enqueueRead(const Request& request, Handler handler, std::weak_ptr<const bool> asker) {
+    queue_.push_back({request, std::move(handler), false, false, {}, std::move(asker)});
+    sendWaiting();
+}
+
+void Dispatcher::sendRead(Waiting read) {
+    // A screen that was left while its read waited behind a save would only drop the reply; and the read may name an
+    // account that the app has left since.
+    if (read.asker && read.asker->expired())
+        return;
+    send(read.request, std::move(read.handler));
 }
 
 int Dispatcher::keptCount() const {
@@ -71,7 +84,7 @@ void Dispatcher::sendWaiting() {
                 return;
             Waiting next = std::move(*read);
             queue_.erase(read);
-            send(next.request, std::move(next.handler));
+            sendRead(std::move(next));
             continue;
         }
         if (inFlight_)
@@ -80,7 +93,7 @@ void Dispatcher::sendWaiting() {
             return sendFront();
         Waiting next = std::move(queue_.front());
         queue_.pop_front();
-        send(next.request, std::move(next.handler));
+        sendRead(std::move(next));
     }
 }
 
@@ -238,7 +251,7 @@ void Dispatcher::tell(KeptSaves::News news) {
 }
 
 void ask(Owner& owner, const Request& request, Handler handler) {
-    dispatcher().enqueue(request, owner.guard(std::move(handler)), false);
+    dispatcher().enqueueRead(request, owner.guard(std::move(handler)), owner.lifetime());
 }
 
 void save(const Request& request, Handler kept) {

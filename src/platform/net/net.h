@@ -55,6 +55,8 @@ public:
 
     void send(const Request& request, Handler handler);
     void enqueue(const Request& request, Handler handler, bool isSave, bool isKept = false);
+    /// A read for `asker`, which is not sent at all once the asker has ended while it waited.
+    void enqueueRead(const Request& request, Handler handler, std::weak_ptr<const bool> asker);
     /// Saves that are being sent or could be sent now; kept saves waiting for the server do not count.
     bool hasSavesUnderWay() const { return inFlight_ || (!waitingForServer_ && !queue_.empty()); }
     /// Tells of each change between saving and waiting, and of saves that the data folder would not hold.
@@ -74,7 +76,12 @@ private:
         bool isKept = false;
         /// For a save read back from the data folder: its address after the server's, whose port may have changed.
         QString ownPath;
+        /// For a read: whoever asked. A read whose asker has ended is dropped unsent.
+        std::optional<std::weak_ptr<const bool>> asker;
     };
+
+    /// Sends a read, unless nobody waits for its reply any more.
+    void sendRead(Waiting read);
 
     void sendWaiting();
     void sendFront();
