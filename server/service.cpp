@@ -1,6 +1,7 @@
 #include "service.h"
 
 #include "model/devices.h"
+#include "model/resent_saves.h"
 #include "routes/routes.h"
 #include "storage/files.h"
 
@@ -46,9 +47,17 @@ Reply Service::run(const Handler& handler, const Request& request, bool speaksJs
         Form form(request);
         const std::scoped_lock lock(turn_);
         auto transaction = database_.begin();
+        const qint64 key = keyOf(database_, request.deviceKey);
+        const QDateTime now = clock_();
+        // A save sent again, as when its reply was lost on the way, is answered as the first time and changes nothing.
+        const std::optional<QString> save = saveIdOf(key, request.saveId);
+        if (const auto answered = save ? replyToSave(database_, key, *save) : std::nullopt)
+            return *answered;
         const qint64 changesBefore = database_.changes();
-        const Reply reply = handler({form, database_, outbox_, uploads_, options_, request.origin, clock_(),
-                                     keyOf(database_, request.deviceKey)});
+        const Reply reply = handler({form, database_, outbox_, uploads_, options_, request.origin, now, key});
+        // A key given with a reply is never stored, so such a reply is not kept to be given again.
+        if (save && reply.deviceKey.isEmpty())
+            keepReplyToSave(database_, key, *save, reply, now);
         if (database_.changes() != changesBefore && isDiskFull())
             throw std::runtime_error("database or disk is full");
         transaction.commit();

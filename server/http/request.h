@@ -14,6 +14,8 @@ struct Request {
     QByteArray body;
     /// The key that the device showed, if any.
     QByteArray deviceKey;
+    /// The id of a save that the device may send again, if it gave one.
+    QByteArray saveId;
 };
 
 enum class HttpStatus {

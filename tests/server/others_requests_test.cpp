@@ -2,8 +2,6 @@
 #include "routes/routes.h"
 #include "server/server_fixture.h"
 
-#include <QDirIterator>
-
 // Every route that acts for an account, asked by a device that may not reach it.
 namespace velmora::server {
 namespace {
@@ -211,25 +209,6 @@ protected:
         const QString path = "/velmora/" + QString(asking.route);
         return asking.withPicture ? Request{"https://127.0.0.1:1", path, encoded.join('&'), "image/png", jpeg, key}
                                   : Request{"https://127.0.0.1:1", path, "", "text/xml", encoded.join('&'), key};
-    }
-
-    /// All that the server keeps: every table, and the files of the outbox and the uploads.
-    QString everything() const {
-        QString kept;
-        SQLite::Database file(data.filePath("velmora.db").toStdString());
-        for (const Row& table : stored("SELECT name FROM sqlite_schema WHERE type = 'table' ORDER BY name")) {
-            SQLite::Statement rows(file, "SELECT * FROM " + table.text("name").toStdString());
-            kept += table.text("name") + ':';
-            while (rows.executeStep())
-                for (int column = 0; column < rows.getColumnCount(); ++column)
-                    kept += QString::fromStdString(rows.getColumn(column).getString()) + '|';
-            kept += '\n';
-        }
-        QDirIterator files(data.path(), QDir::Files, QDirIterator::Subdirectories);
-        while (files.hasNext())
-            if (const QString path = files.next(); !path.contains("velmora.db"))
-                kept += path + '\n';
-        return kept;
     }
 
     std::map<QString, QString> ids;

@@ -1,6 +1,7 @@
 #include "server/server_fixture.h"
 
 #include <QDir>
+#include <QDirIterator>
 #include <QJsonDocument>
 
 namespace velmora::server {
@@ -30,6 +31,7 @@ Reply ServerTest::answer(Request request, const Pairs& pairs) {
     const auto named = std::ranges::find(pairs, QString("device_id"), &std::pair<QString, QVariant>::first);
     const QString from = named == pairs.end() ? device : named->second.toString();
     request.deviceKey = keys[from];
+    request.saveId = saveId;
     Reply reply = service->answer(request);
     if (!reply.deviceKey.isEmpty())
         keys[from] = reply.deviceKey;
@@ -89,6 +91,24 @@ std::vector<QJsonObject> ServerTest::outbox(const QString& kind) const {
 
 Rows ServerTest::stored(const std::string& sql) const {
     return Database(data.filePath("velmora.db")).rows(sql);
+}
+
+QString ServerTest::everything() const {
+    QString kept;
+    SQLite::Database file(data.filePath("velmora.db").toStdString());
+    for (const Row& table : stored("SELECT name FROM sqlite_schema WHERE type = 'table' ORDER BY name")) {
+        SQLite::Statement rows(file, "SELECT * FROM " + table.text("name").toStdString());
+        kept += table.text("name") + ':';
+        while (rows.executeStep())
+            for (int column = 0; column < rows.getColumnCount(); ++column)
+                kept += QString::fromStdString(rows.getColumn(column).getString()) + '|';
+        kept += '\n';
+    }
+    QDirIterator files(data.path(), QDir::Files, QDirIterator::Subdirectories);
+    while (files.hasNext())
+        if (const QString path = files.next(); !path.contains("velmora.db"))
+            kept += path + '\n';
+    return kept;
 }
 
 QStringList at(const QStringList& fields, std::initializer_list<int> positions) {

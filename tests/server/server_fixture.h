@@ -22,7 +22,8 @@ protected:
 
     void restart(Options options = {}, const QString& installation = BUILD_FOLDER);
     Reply send(const QString& path, const Pairs& query = {}, const QByteArray& picture = {});
-    /// Asks as the device that the pairs' `device_id` names, or else as `device`, showing the key it was given.
+    /// Asks as the device that the pairs' `device_id` names, or else as `device`, showing the key it was given and
+    /// `saveId`.
     Reply answer(Request request, const Pairs& pairs);
     QString post(const QString& endpoint, const Pairs& pairs);
     QStringList ask(const QString& endpoint, const Pairs& pairs, const QString& separator = "-$-");
@@ -40,11 +41,15 @@ protected:
     /// The messages of one kind, oldest first.
     std::vector<QJsonObject> outbox(const QString& kind) const;
     Rows stored(const std::string& sql) const;
+    /// All that the server keeps: every table, and the files of the outbox and the uploads.
+    QString everything() const;
 
     QTemporaryDir data;
     QDateTime now{QDate(2026, 3, 4), QTime(10, 0)};
     std::optional<Service> service;
     QString device = "home";
+    /// The id that each request shows as a save's, as the app's kept saves do; none while it is empty.
+    QByteArray saveId;
     /// The key that the server gave each device.
     std::map<QString, QByteArray> keys;
 
