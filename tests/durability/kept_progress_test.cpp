@@ -1,12 +1,35 @@
 #include "play/level_play.h"
 #include "registry/keys/shell.h"
 
+#include <SQLiteCpp/SQLiteCpp.h>
+
 namespace velmora {
 namespace {
 
 using KeptProgress = LevelPlay;
 
 constexpr const char* waitingWords = "Your progress is waiting to be saved";
+constexpr const char* failureCount = "save_levelfailcount.php";
+
+/// How many failed qualifiers the server has counted.
+qint64 countedFailures(const Journey& journey) {
+    SQLite::Database file(journey.dataPath("server/velmora.db").toStdString(), SQLite::OPEN_READONLY);
+    return file.execAndGet("SELECT count(*) FROM events WHERE kind = 'qualifier failed'").getInt64();
+}
+
+/// Fails a Yellow qualifier, whose count the server takes in but whose reply is held back.
+void failQualifierWithItsReplyHeld(LevelPlay& play) {
+    play.openTopics(5);
+    play.storeWhiteScore(6);
+    play.chooseBelts();
+    play.playCurrentLevel();
+    play.tap("play_btn");
+    play.hold(failureCount);
+    play.answerQualifier({true, true, false, true, true});
+    play.waitUntil([&play] { return !play.requests(failureCount).empty(); }, "the count's save", 120'000);
+    ASSERT_EQ(play.requests(failureCount).size(), 1U);
+    ASSERT_EQ(countedFailures(play), 1);
+}
 
 TEST_F(KeptProgress, ALevelAndCoinsThatTheServerDidNotTakeAreSavedWhenTheAppStartsAgain) {
     openTopics();
@@ -36,6 +59,26 @@ TEST_F(KeptProgress, ALevelAndCoinsThatTheServerDidNotTakeAreSavedWhenTheAppStar
     EXPECT_EQ(key::totalcoins.text(), coins) << "the app starts with them";
     chooseBelts();
     EXPECT_EQ(key::clevel(), 2) << "and with the level cleared";
+}
+
+TEST_F(KeptProgress, ACountWhoseReplyCameTooLateIsSentAgainAndCountsOnce) {
+    failQualifierWithItsReplyHeld(*this);
+    waitFor("tryagainbtn");
+    run(16'000);
+    ASSERT_EQ(requests(failureCount).size(), 2U) << "ten seconds without a reply, and the save goes again";
+    release(failureCount);
+    run(1000);
+    EXPECT_EQ(countedFailures(*this), 1);
+}
+
+TEST_F(KeptProgress, ACountThatTheAppWasKilledWhileSendingIsSentAtTheNextStartAndCountsOnce) {
+    failQualifierWithItsReplyHeld(*this);
+    quit();
+    launch();
+    waitUntil([this] { return !requests(failureCount).empty(); }, "the kept save");
+    run(1000);
+    EXPECT_EQ(countedFailures(*this), 1);
+    EXPECT_FALSE(QFile::exists(dataPath("app/kept_saves.json"))) << "it was taken in";
 }
 
 TEST_F(KeptProgress, SavesWaitInOrderForAServerThatIsBackAndPlayGoesOnMeanwhile) {

@@ -6,6 +6,7 @@
 #include "platform_fixture.h"
 
 #include <QFileInfo>
+#include <QRegularExpression>
 
 namespace velmora {
 namespace {
@@ -161,6 +162,62 @@ TEST_F(KeptSaves, SavesOutliveTheAppInOrderAndGoBeforeAnythingElseWhenItStartsAg
                                              "checkversion.php"}));
     ASSERT_EQ(told.size(), 1u);
     EXPECT_EQ(told[0].news, net::KeptSaves::News::Saved) << "she hears that what waited last time is saved";
+}
+
+TEST_F(KeptSaves, EachSaveShowsAnIdOfItsOwnOnEveryTryAndAfterARestart) {
+    const QRegularExpression randomHex(R"(\A[0-9a-f]{32}\z)");
+    QByteArray first;
+    {
+        HeldTransport transport;
+        net::Dispatcher dispatcher(transport);
+        net::save(net::Form("update_diamonds.php", {{"diamonds", 150}}));
+        net::save(net::Form("update_diamonds.php", {{"diamonds", 150}}));
+        transport.answer(unreachable);
+        run(5'000);
+        ASSERT_EQ(transport.sent().size(), 2);
+        first = transport.held[0].first.saveId;
+        EXPECT_TRUE(randomHex.match(QString::fromLatin1(first)).hasMatch()) << first.toStdString();
+        EXPECT_EQ(transport.held[1].first.saveId, first) << "the same save, tried again";
+        transport.answer(accepted);
+        ASSERT_EQ(transport.sent().size(), 3);
+        EXPECT_NE(transport.held[2].first.saveId, first) << "another save, even of the same pairs";
+        EXPECT_TRUE(randomHex.match(QString::fromLatin1(transport.held[2].first.saveId)).hasMatch());
+        first = transport.held[2].first.saveId;
+    }
+    // The app ends with the second under way; the next run sends it with its id.
+    HeldTransport transport;
+    net::Dispatcher dispatcher(transport);
+    dispatcher.takeUpKept();
+    Owner screen;
+    net::ask(screen, net::get("checkversion.php"), [](const net::Reply&) {});
+    ASSERT_EQ(transport.sent().size(), 1);
+    EXPECT_EQ(transport.held[0].first.saveId, first);
+    transport.answer(accepted);
+    ASSERT_EQ(transport.sent(), QStringList({"update_diamonds.php", "checkversion.php"}));
+    EXPECT_TRUE(transport.held[1].first.saveId.isEmpty()) << "a read is no save";
+}
+
+TEST_F(KeptSaves, ASaveKeptWithoutAnIdIsGivenOneThatItKeeps) {
+    // As an older app left it.
+    storage::write(Folder::App, "kept_saves.json",
+                   R"([{"body": "ZGlhbW9uZHM9MTUw", "method": "POST", "path": "/velmora/update_diamonds.php",)"
+                   R"( "type": "text/xml"}])");
+    QByteArray given;
+    for (int start = 0; start < 2; ++start) {
+        HeldTransport transport;
+        net::Dispatcher dispatcher(transport);
+        dispatcher.takeUpKept();
+        Owner screen;
+        net::ask(screen, net::get("checkversion.php"), [](const net::Reply&) {});
+        ASSERT_EQ(transport.sent(), QStringList({"update_diamonds.php"}));
+        const net::Request& sent = transport.held[0].first;
+        EXPECT_EQ(sent.body, "diamonds=150");
+        EXPECT_EQ(sent.saveId.size(), 32);
+        if (start == 1) {
+            EXPECT_EQ(sent.saveId, given) << "the id it was given is the one it keeps";
+        }
+        given = sent.saveId;
+    }
 }
 
 TEST_F(KeptSaves, AnUnansweredSaveIsKeptAfterTenSecondsAndItsLateReplyIsNotTakenForTheNextTry) {

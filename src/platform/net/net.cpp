@@ -9,6 +9,8 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QRandomGenerator>
+#include <QRegularExpression>
 
 namespace velmora::net {
 namespace {
@@ -20,6 +22,18 @@ constexpr int lastRetryMs = 60'000;
 const QString keptFile = "kept_saves.json";
 
 Dispatcher* current = nullptr;
+
+/// 128 random bits in hexadecimal: a kept save's id, which no other save ever has.
+QByteArray newSaveId() {
+    std::array<quint32, 4> words{};
+    QRandomGenerator::system()->fillRange(words.data(), words.size());
+    return QByteArray(reinterpret_cast<const char*>(words.data()), sizeof words).toHex();
+}
+
+bool isSaveId(const QString& id) {
+    static const QRegularExpression form(R"(\A[0-9a-f]{32}\z)");
+    return form.match(id).hasMatch();
+}
 
 Dispatcher& dispatcher() {
     if (!current)
@@ -49,8 +63,10 @@ void Dispatcher::send(const Request& request, Handler handler) {
 
 void Dispatcher::enqueue(const Request& request, Handler handler, bool isSave, bool isKept) {
     queue_.push_back({request, std::move(handler), isSave, isKept, {}, {}});
-    if (isKept)
+    if (isKept) {
+        queue_.back().request.saveId = newSaveId();
         writeKept();
+    }
     // A screen waits for this one: ask the server at once whether it takes the saves before it.
     if (isSave && !isKept && waitingForServer_)
         retryNow();
@@ -203,7 +219,8 @@ void Dispatcher::writeKept() {
             continue;
         QJsonObject save{{"method", QString::fromLatin1(waiting.request.method)},
                          {"type", QString::fromLatin1(waiting.request.contentType)},
-                         {"body", QString::fromLatin1(waiting.request.body.toBase64())}};
+                         {"body", QString::fromLatin1(waiting.request.body.toBase64())},
+                         {"id", QString::fromLatin1(waiting.request.saveId)}};
         if (!waiting.ownPath.isEmpty())
             save["path"] = waiting.ownPath;
         else if (!settings().host.isEmpty() && waiting.request.url.startsWith(server))
@@ -228,19 +245,25 @@ void Dispatcher::takeUpKept() {
         return;
     const QJsonArray saves = QJsonDocument::fromJson(storage::read(Folder::App, keptFile).value_or("")).array();
     std::vector<Waiting> kept;
+    bool givenIds = false;
     for (const QJsonValue& value : saves) {
         const QJsonObject save = value.toObject();
+        const QString id = save["id"].toString();
         Waiting waiting{{save["method"].toString().toLatin1(), save["url"].toString(),
-                         save["type"].toString().toLatin1(),
-                         QByteArray::fromBase64(save["body"].toString().toLatin1())},
+                         save["type"].toString().toLatin1(), QByteArray::fromBase64(save["body"].toString().toLatin1()),
+                         isSaveId(id) ? id.toLatin1() : newSaveId()},
                         {},
                         true,
                         true,
                         save["path"].toString()};
+        givenIds = givenIds || !isSaveId(id);
         if (waiting.request.url.isEmpty() == waiting.ownPath.startsWith('/'))
             kept.push_back(std::move(waiting));
     }
     queue_.insert(queue_.begin(), std::make_move_iterator(kept.begin()), std::make_move_iterator(kept.end()));
+    // A save kept by an app that gave saves no id gets one now, and keeps it on every later try.
+    if (givenIds)
+        writeKept();
     // The child heard that these waited; she hears too when they are saved.
     carried_ = !kept.empty();
 }

@@ -30,6 +30,8 @@ struct Request {
     QString url;
     QByteArray contentType;
     QByteArray body;
+    /// A kept save's own id, the same on every try, by which the server knows a save that it has taken in already.
+    QByteArray saveId;
 };
 
 /// A form request. Its values are taken when it is made.

@@ -14,6 +14,7 @@ namespace {
 constexpr qint64 largestReply = 256 * 1024 * 1024;
 constexpr auto deviceKeyFile = "device_key.txt";
 constexpr auto deviceKeyHeader = "X-Velmora-Device-Key";
+constexpr auto saveIdHeader = "X-Velmora-Save-Id";
 constexpr qsizetype longestKey = 256;
 
 /// A key is text of letters and digits that fits in a header.
@@ -78,6 +79,8 @@ void HttpsTransport::send(const Request& request, Handler handler) {
     message.setAttribute(QNetworkRequest::Http2AllowedAttribute, false);
     if (!request.contentType.isEmpty())
         message.setHeader(QNetworkRequest::ContentTypeHeader, request.contentType);
+    if (!request.saveId.isEmpty())
+        message.setRawHeader(saveIdHeader, request.saveId);
     const bool isOwnServer = !trustedServer_.isEmpty() && serverOf(url) == trustedServer_;
     if (isOwnServer) {
         message.setSslConfiguration(*trustedSecurity_);
