@@ -96,6 +96,16 @@ TEST_F(ResentSaves, ASaveThatIsForbiddenOrRefusedKeepsNoReply) {
     EXPECT_EQ(storedDiamonds(), 150);
 }
 
+TEST_F(ResentSaves, ADeviceGivenANewKeyLeavesTheRepliesOfItsOldOneBehind) {
+    newSave();
+    diamonds();
+    saveId.clear();
+    keys.erase("home");
+    signIn("9876543210");
+    ASSERT_TRUE(accepts("verifyOTP.php", {{"device_id", "home"}, {"OTP", outbox("code").back()["code"].toString()}}));
+    EXPECT_EQ(keptReplies(), 0);
+}
+
 TEST_F(ResentSaves, OnlyEachDevicesNewestRepliesAreKept) {
     newSave();
     const QByteArray oldest = saveId;
