@@ -1,6 +1,7 @@
 #include "platform/display/images.h"
 #include "platform/display/stage.h"
 #include "platform/media/camera.h"
+#include "platform/media/devices.h"
 #include "platform/media/sound.h"
 #include "platform/media/speech.h"
 #include "platform/media/video.h"
@@ -133,6 +134,28 @@ TEST_F(Media, SpeechLastsAsLongAsItsWordsInBothLanguages) {
         clock.advance(3000);
         EXPECT_FALSE(speech::isSpeaking());
     }
+}
+
+/// Whether a library whose file name holds `name` is mapped into this process.
+bool isLoaded(const QString& name) {
+    QFile maps("/proc/self/maps");
+    return maps.open(QIODevice::ReadOnly) && maps.readAll().contains(name.toUtf8());
+}
+
+TEST_F(Media, TheSoundStackIsOpenedAtTheFirstVoiceAndNotBefore) {
+    // Sounds without a device, the cameras and a video's pictures need none of it.
+    sound::play("q3");
+    EXPECT_EQ(cameras().count(), 0);
+    stage.root().add<Video>().cue(film);
+    clock.advance(100);
+    for (const char* library : {"libvelmora_media", "libQt6Multimedia", "libespeak-ng"})
+        EXPECT_FALSE(isLoaded(library)) << library;
+    EXPECT_FALSE(media::devicesOpened());
+
+    EXPECT_GT(speech::synthesise("Seven").milliseconds(), 200);
+    EXPECT_TRUE(media::devicesOpened());
+    for (const char* library : {"libvelmora_media", "libQt6Multimedia", "libespeak-ng"})
+        EXPECT_TRUE(isLoaded(library)) << library;
 }
 
 TEST_F(Media, AVideoShowsItsPicturesAndEndsAfterItsPlayingTime) {

@@ -32,6 +32,12 @@ server::Request asReceived(const net::Request& sent) {
 
 using Requests = PlatformTest;
 
+/// Whether Qt's TLS has been started in this process.
+bool tlsIsLoaded() {
+    QFile maps("/proc/self/maps");
+    return maps.open(QIODevice::ReadOnly) && maps.readAll().contains("libqopensslbackend");
+}
+
 TEST_F(Requests, EveryFormVariantArrivesWhole) {
     net::Pairs pairs;
     for (const auto& [name, value] : awkwardValues)
@@ -64,15 +70,16 @@ TEST_F(Requests, OnlyTheTrustedServerIsAnswered) {
         return *reply;
     };
 
+    net::HttpsTransport trusting;
+    ASSERT_TRUE(trusting.trust(address, data.path() + "/server/cert.pem"));
+    EXPECT_FALSE(tlsIsLoaded()) << "TLS waits for the first request";
+    const net::Reply answered = fetch(trusting);
+    EXPECT_TRUE(answered.ok);
+
     net::HttpsTransport stranger;
     const net::Reply refused = fetch(stranger);
     EXPECT_FALSE(refused.ok);
     EXPECT_TRUE(refused.bytes.isEmpty());
-
-    net::HttpsTransport trusting;
-    ASSERT_TRUE(trusting.trust(address, data.path() + "/server/cert.pem"));
-    const net::Reply answered = fetch(trusting);
-    EXPECT_TRUE(answered.ok);
 
     net::HttpsTransport elsewhere;
     ASSERT_TRUE(elsewhere.trust("https://127.0.0.2:1", data.path() + "/server/cert.pem"));

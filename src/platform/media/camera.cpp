@@ -1,52 +1,20 @@
 #include "platform/media/camera.h"
 
+#include "platform/media/devices.h"
 #include "platform/media/sound.h"
-
-#include <QCamera>
-#include <QCameraDevice>
-#include <QMediaCaptureSession>
-#include <QMediaDevices>
-#include <QVideoFrame>
-#include <QVideoSink>
 
 namespace velmora {
 namespace {
 
-QList<QCameraDevice> devicesFromBackToFront() {
-    if (!sound::usesDevice())
-        return {};
-    auto devices = QMediaDevices::videoInputs();
-    std::ranges::stable_sort(devices, {},
-                             [](const auto& device) { return device.position() == QCameraDevice::FrontFace; });
-    return devices;
-}
-
+/// The device's cameras, through the media library, which is not opened while the sound device is not in use.
 class DeviceCameras final : public Cameras {
 public:
-    int count() const override { return static_cast<int>(devicesFromBackToFront().size()); }
+    int count() const override { return sound::usesDevice() ? media::devices().cameraCount() : 0; }
 
     void watch(Owner& owner, int camera, int framesPerSecond, FrameHandler handler) override {
-        const QCameraDevice device = devicesFromBackToFront().value(camera);
-        if (device.isNull() || !owner.isLive())
-            return;
-        auto capture = std::make_shared<Capture>();
-        capture->camera.setCameraDevice(device);
-        capture->session.setCamera(&capture->camera);
-        capture->session.setVideoSink(&capture->sink);
-        capture->camera.start();
-        owner.onEnd([capture] { capture->camera.stop(); });
-        owner.onBeat(framesPerSecond, [capture, handler = std::move(handler)] {
-            if (const QVideoFrame frame = capture->sink.videoFrame(); frame.isValid())
-                handler(frame.toImage().copy());
-        });
+        if (sound::usesDevice())
+            media::devices().watchCamera(owner, camera, framesPerSecond, std::move(handler));
     }
-
-private:
-    struct Capture {
-        QCamera camera;
-        QVideoSink sink;
-        QMediaCaptureSession session;
-    };
 };
 
 std::unique_ptr<Cameras> current;

@@ -4,25 +4,20 @@
 
 #include <memory>
 
-class QAudioSink;
-class QIODevice;
-
 namespace velmora {
 
 /// One sound on its way to the sound device. Destroying it ends the sound.
 class Loudspeaker {
 public:
-    /// Starts Qt Multimedia at the first call.
+    /// Opens the media library and starts Qt Multimedia at the first call.
     static bool isPresent();
 
-    Loudspeaker(const Wave& wave, double volume, bool loops);
-    ~Loudspeaker();
+    /// Null when there is no sound device.
+    static std::unique_ptr<Loudspeaker> open(const Wave& wave, double volume, bool loops);
 
-    void setVolume(double volume);
+    virtual ~Loudspeaker() = default;
 
-private:
-    std::unique_ptr<QIODevice> stream_;
-    std::unique_ptr<QAudioSink> sink_;
+    virtual void setVolume(double volume) = 0;
 };
 
 } // namespace velmora

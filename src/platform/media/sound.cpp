@@ -55,7 +55,7 @@ Channel start(const Wave& wave, const QString& name, double volume, bool loops) 
     if (state.usesDevice && Loudspeaker::isPresent()) {
         // The device has to be let go of while Qt is still there.
         [[maybe_unused]] static const auto atExit = (qAddPostRoutine(stopAll), true);
-        started.loudspeaker = std::make_unique<Loudspeaker>(wave, volume * state.volume, loops);
+        started.loudspeaker = Loudspeaker::open(wave, volume * state.volume, loops);
         if (!loops)
             QTimer::singleShot(wave.milliseconds() + deviceDelay, [channel] { channel.stop(); });
     }

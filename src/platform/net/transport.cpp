@@ -44,8 +44,8 @@ HttpsTransport::~HttpsTransport() = default;
 bool HttpsTransport::trust(const QString& server, const QString& certificateFile) {
     trustedServer_ = serverOf(server);
     trustedCertificates_ = storage::readFile(certificateFile).value_or(QByteArray());
-    trustedSecurity_ = std::make_unique<QSslConfiguration>(QSslConfiguration::defaultConfiguration());
-    trustedSecurity_->setCaCertificates(QSslCertificate::fromData(trustedCertificates_));
+    // Made at the first request to that server: until then, no part of TLS needs to be loaded.
+    trustedSecurity_.reset();
     if (QHostAddress(QUrl(server).host()).isLoopback())
         manager_->setProxy(QNetworkProxy::NoProxy);
 
@@ -83,6 +83,10 @@ void HttpsTransport::send(const Request& request, Handler handler) {
         message.setRawHeader(saveIdHeader, request.saveId);
     const bool isOwnServer = !trustedServer_.isEmpty() && serverOf(url) == trustedServer_;
     if (isOwnServer) {
+        if (!trustedSecurity_) {
+            trustedSecurity_ = std::make_unique<QSslConfiguration>(QSslConfiguration::defaultConfiguration());
+            trustedSecurity_->setCaCertificates(QSslCertificate::fromData(trustedCertificates_));
+        }
         message.setSslConfiguration(*trustedSecurity_);
         if (!deviceKey_.isEmpty())
             message.setRawHeader(deviceKeyHeader, deviceKey_);

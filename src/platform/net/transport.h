@@ -40,7 +40,8 @@ private:
     std::unique_ptr<QNetworkAccessManager> manager_;
     QString trustedServer_;
     QByteArray trustedCertificates_;
-    /// Trusts those alone. It is made once, since reading the certificates is a good part of a request's cost.
+    /// Trusts those alone. It is made once, at the first request, since reading the certificates is a good part of a
+    /// request's cost.
     std::unique_ptr<QSslConfiguration> trustedSecurity_;
     /// What the key was given for: the trusted certificates' digest. A key of any other server is not shown.
     QByteArray keyedFor_;
