@@ -1,5 +1,7 @@
 #include "account/profile_record.h"
 
+#include "contracts/belts.h"
+#include "contracts/kept_progress.h"
 #include "contracts/store.h"
 #include "registry/keys/account.h"
 
@@ -12,6 +14,24 @@ namespace {
 constexpr int firstGiftField = 7;
 
 const TextKey textFields[] = {key::pimage, key::pname, key::pcoins, key::plevel, key::prank};
+
+/// The student's coins, levels and belts whose saves wait for the server are counted already.
+void addKeptProgress(const QString& student) {
+    if (const auto coins = kept::coins(student))
+        key::pcoins = *coins;
+    if (isWholeNumber(key::plevel()))
+        key::plevel = QString::number(key::plevel().toInt() + kept::levelsAdded(student));
+    const std::vector<int> belts = kept::belts(student);
+    if (belts.empty())
+        return;
+    QStringList counts = key::abeltsArr().texts();
+    while (counts.size() < beltCount)
+        counts << "0";
+    for (const int belt : belts)
+        counts[belt] = QString::number(toWhole(toNumber(counts[belt])) + 1);
+    key::abeltsArr = Fields(counts);
+    key::tot_achieved_belts += double(belts.size());
+}
 
 } // namespace
 
@@ -73,6 +93,7 @@ bool storeProfileRecord(const QString& reply) {
     key::pstate = record[25];
     key::tot_purchased_gifts = record[26];
     key::tot_achieved_belts = record[27];
+    addKeptProgress(key::profilestud_id());
     return true;
 }
 

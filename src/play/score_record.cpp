@@ -1,6 +1,7 @@
 #include "play/score_record.h"
 
 #include "contracts/belts.h"
+#include "contracts/kept_progress.h"
 #include "contracts/main_root.h"
 #include "platform/net/net.h"
 #include "platform/random.h"
@@ -17,6 +18,8 @@ namespace {
 
 using namespace key;
 
+/// The topic's content id, which the level saves name it by.
+constexpr int contentField = 4;
 /// The finished levels, which become `clevel` apart.
 constexpr int levelsDoneField = 6;
 
@@ -24,7 +27,7 @@ constexpr FieldRow recordFields[] = {
     {1, personal_top_score},
     {2, national_top_score},
     {3, ngain},
-    {4, content_id},
+    {contentField, content_id},
     {7, nlevel},
     {8, cert_name},
     {9, father_name},
@@ -86,7 +89,8 @@ void ScoreRecord::getScoresFromPhp(Owner& topicStart) {
 
 void ScoreRecord::updateScoreVariables(const Fields& fields) {
     storeFields(fields, recordFields);
-    clevel = fields.whole(levelsDoneField) + 1;
+    // Levels whose saves wait for the server are finished all the same.
+    clevel = std::max(fields.whole(levelsDoneField), kept::levels(stud_id(), fields[contentField])) + 1;
     timesec = topictime.text();
     tarvin->vxtrack("getscores_loaded");
     tarvin->attrack("getscores_data_returned");

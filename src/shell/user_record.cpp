@@ -1,5 +1,6 @@
 #include "shell/user_record.h"
 
+#include "contracts/kept_progress.h"
 #include "registry/keys/play.h"
 #include "shell/shell_keys.h"
 
@@ -8,6 +9,9 @@ namespace {
 
 constexpr int recordLength = 58;
 constexpr int countField = 1;
+constexpr int idField = 2;
+constexpr int coinsField = 8;
+constexpr int diamondsField = 23;
 constexpr int roleField = 28;
 constexpr int teacherField = 29;
 constexpr const char* listSeparator = "-$-";
@@ -16,7 +20,7 @@ constexpr FieldRow phoneFields[] = {
     {3, key::ip_address},     {4, key::fromvelmora},        {9, key::clives},
     {11, key::advisor},       {12, key::ipcountry},         {13, key::newsignup},
     {16, key::fbpermition},   {18, key::displayparentinfo}, {19, key::rateitwithlater},
-    {20, key::maintenance},   {22, key::scoreplayopenbelt}, {23, key::totaldiamonds},
+    {20, key::maintenance},   {22, key::scoreplayopenbelt}, {diamondsField, key::totaldiamonds},
     {24, key::paytmphone},    {25, key::myrefcode},         {31, key::papercheck},
     {35, key::sendotp},       {39, key::teacher_lock},      {45, key::bm_target},
     {46, key::sm_target},     {47, key::gm_target},         {48, key::bm_complexity},
@@ -32,11 +36,11 @@ struct AccountField {
 };
 
 constexpr AccountField accountFields[] = {
-    {2, key::stud_id, key::stud_idArr},
+    {idField, key::stud_id, key::stud_idArr},
     {5, key::signup, key::signupArr},
     {6, key::stud_name, key::stud_nameArr},
     {7, key::class_id, key::class_idArr},
-    {8, key::totalcoins, key::totalcoinsArr, true},
+    {coinsField, key::totalcoins, key::totalcoinsArr, true},
     {14, key::feedback_given, key::feedback_givenArr, true},
     {15, key::beltsperday, key::beltsperdayArr, true},
     {17, key::ratethisapp, key::ratethisappArr, true},
@@ -62,6 +66,23 @@ Fields listAt(const Fields& record, int position) {
     return Fields::split(record[position], listSeparator);
 }
 
+/// The record as the server will hold it once it has taken in the saves that wait: a balance that the child won
+/// meanwhile is not read back older, nor are new balances built on an older one.
+Fields seenThroughKeptSaves(const Fields& record) {
+    QStringList fields = record.texts();
+    if (fields.size() <= diamondsField)
+        return record;
+    const QStringList students = listAt(record, idField).texts();
+    QStringList coins = listAt(record, coinsField).texts();
+    for (qsizetype account = 0; account < students.size() && account < coins.size(); ++account)
+        if (const auto kept = kept::coins(students[account]))
+            coins[account] = *kept;
+    fields[coinsField] = coins.join(listSeparator);
+    if (isWholeNumber(fields[diamondsField]))
+        fields[diamondsField] = QString::number(record.whole(diamondsField) + kept::diamonds(students));
+    return fields;
+}
+
 } // namespace
 
 bool isSoundUserRecord(const Fields& record) {
@@ -72,7 +93,8 @@ bool isSoundUserRecord(const Fields& record) {
     });
 }
 
-void storeUserRecord(const Fields& record) {
+void storeUserRecord(const Fields& reply) {
+    const Fields record = seenThroughKeptSaves(reply);
     key::numofusers = record[countField];
     storeFields(record, phoneFields);
     for (const AccountField& field : accountFields)
@@ -82,9 +104,10 @@ void storeUserRecord(const Fields& record) {
             field.single.set(record[field.position]);
 }
 
-bool storePractisedRecord(const Fields& record) {
-    if (!record.success() || record.size() < recordLength)
+bool storePractisedRecord(const Fields& reply) {
+    if (!reply.success() || reply.size() < recordLength)
         return false;
+    const Fields record = seenThroughKeptSaves(reply);
     storeFields(record, phoneFields);
     for (const AccountField& field : accountFields)
         if (field.position != roleField && field.position != teacherField)

@@ -10,10 +10,12 @@ inline constexpr const char* wideSeparator = "-$^$-";
 /// Whether it is a "success" with all its fields, a whole count, and lists as long as that count.
 bool isSoundUserRecord(const Fields& record);
 
-/// With one account it fills the single keys; with several, the phone's keys and the account lists.
+/// With one account it fills the single keys; with several, the phone's keys and the account lists. Coins and
+/// diamonds are taken as the server will hold them once the saves that wait for it are in.
 void storeUserRecord(const Fields& record);
 
-/// Puts a practised account in force; the signed-in user keeps their role and teacher id.
+/// Puts a practised account in force, its coins and diamonds as for the user record; the signed-in user keeps their
+/// role and teacher id.
 /// False, with nothing stored, for a refusal or a record cut short.
 bool storePractisedRecord(const Fields& record);
 

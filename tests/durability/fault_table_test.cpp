@@ -1,5 +1,7 @@
 // Each fault from a fresh data folder against the real local server. After a restart every coin and level that the
 // child was shown is there, or she was told that it was not; nothing is silently reset.
+#include "main/keys.h"
+#include "platform/net/request.h"
 #include "platform/storage/storage.h"
 #include "play/level_play.h"
 #include "registry/keys/shell.h"
@@ -39,6 +41,8 @@ void copyFolder(const QString& from, const QString& to) {
     }
 }
 
+constexpr const char* waitingWords = "Your progress is waiting to be saved";
+
 class FaultTable : public LevelPlay {
 protected:
     /// Clears the first practice level, and gives the coins that the child was shown.
@@ -52,6 +56,28 @@ protected:
         waitForText("Level 1 Cleared!");
         run(3000);
         return key::totalcoins.text();
+    }
+
+    /// Plays the level after those finished, the server's disk filling as it starts; gives the file that keeps it
+    /// full while it exists.
+    QString clearALevelAsTheDiskFills(int finishedLevels) {
+        const QString full = dataPath("full");
+        qputenv("VELMORA_SERVER_FULL_DISK_WHILE", full.toUtf8());
+        openTopics(finishedLevels);
+        chooseBelts();
+        playCurrentLevel();
+        storage::writeFile(full, "");
+        pickCard();
+        for (int answered = 0; answered < key::cltotq(); ++answered)
+            answerRight();
+        waitForText(QString("Level %1 Cleared!").arg(finishedLevels + 1));
+        return full;
+    }
+
+    /// What the full disk turned away, usage events too, is all that the server did not answer.
+    static void expectOnlyUnanswered() {
+        for (const QString& fault : drive::Driver::takeFaults())
+            EXPECT_TRUE(fault.startsWith("the local server does not answer")) << fault.toStdString();
     }
 
     /// Starts again and checks that the server and the app have the coins and the cleared level.
@@ -79,26 +105,73 @@ protected:
 };
 
 TEST_F(FaultTable, TheDiskFillingDuringPlay) {
-    const QString full = dataPath("full");
-    qputenv("VELMORA_SERVER_FULL_DISK_WHILE", full.toUtf8());
-    openTopics();
-    chooseBelts();
-    playCurrentLevel();
-    storage::writeFile(full, "");
-    pickCard();
-    for (int answered = 0; answered < key::cltotq(); ++answered)
-        answerRight();
-    waitForText("Level 1 Cleared!");
+    const QString full = clearALevelAsTheDiskFills(0);
     EXPECT_TRUE(requests("update_velmora_coins.php").back().reply.status == 500);
     run(3000);
     const QString coins = key::totalcoins.text();
-    // What the full disk turned away, usage events too, is all that the server did not answer.
-    for (const QString& fault : drive::Driver::takeFaults())
-        EXPECT_TRUE(fault.startsWith("the local server does not answer")) << fault.toStdString();
+    expectOnlyUnanswered();
     quit();
     QFile::remove(full);
     qunsetenv("VELMORA_SERVER_FULL_DISK_WHILE");
     expectKept(coins);
+}
+
+TEST_F(FaultTable, TheDiskFullDuringPlayAndThroughARestart) {
+    // Once the disk is full she clears the White belt's second level, passes its qualifier and wins the belt.
+    const QString full = clearALevelAsTheDiskFills(1);
+    nextFromLevelMessage();
+    playCurrentLevel();
+    tap("play_btn");
+    answerQualifier({true, true, true});
+    runOutTheClock();
+    proceedFromPassedQualifier();
+    run(3000);
+    const QString coins = key::totalcoins.text();
+    ASSERT_EQ(key::clevel(), 4);
+    ASSERT_NE(storedCoins(), coins) << "the server has taken in none of it";
+    expectOnlyUnanswered();
+    quit();
+
+    // The disk is still full when she comes back: she sees all she won, and hears that it waits.
+    returnAsStudent(*this, "5", "Asha");
+    waitForText(waitingWords);
+    EXPECT_EQ(textAt("student_panel/coins/value"), coins);
+    EXPECT_EQ(textAt("student_panel/belts/value"), "1 belt");
+    run(500);
+    shot("waiting-through-a-restart");
+    openTopicList();
+    EXPECT_EQ(key::totalcoins.text(), coins);
+    EXPECT_EQ(key::topicstudlevelArr[0], "3") << "the topic shows her White belt";
+    chooseBelts();
+    EXPECT_EQ(key::clevel(), 4);
+    EXPECT_EQ(key::curbelt.text(), "Yellow");
+    waitFor("stgplay_msg");
+    run(1500);
+    shot("yellow-belt-through-a-restart");
+    expectOnlyUnanswered();
+
+    // She wins more on the Yellow belt's first level.
+    tap("stgplay_msg");
+    pickCard();
+    for (int answered = 0; answered < key::cltotq(); ++answered)
+        answerRight();
+    waitForText("Level 1 Cleared!");
+    run(3000);
+    const QString more = key::totalcoins.text();
+    EXPECT_GT(more.toLongLong(), coins.toLongLong());
+    expectOnlyUnanswered();
+    quit();
+
+    // The disk frees: the next start sends everything, and the last total stands on the server.
+    QFile::remove(full);
+    qunsetenv("VELMORA_SERVER_FULL_DISK_WHILE");
+    openTopicList();
+    EXPECT_FALSE(storage::exists(Folder::App, "kept_saves.json"));
+    EXPECT_EQ(storedCoins(), more);
+    EXPECT_EQ(key::totalcoins.text(), more);
+    EXPECT_EQ(key::topicstudlevelArr[0], "4") << "as the server holds it";
+    const Fields profile = askServer(net::Form("getstudentprofile_new.php", {{"stud_id", key::stud_id()}})).fields();
+    EXPECT_EQ(profile[27], "1") << "the White belt";
 }
 
 TEST_F(FaultTable, TheServerKilledDuringPlay) {

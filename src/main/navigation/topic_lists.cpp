@@ -1,6 +1,7 @@
 #include "main/navigation/topic_lists.h"
 
 #include "contracts/back_key.h"
+#include "contracts/kept_progress.h"
 #include "contracts/main_root.h"
 #include "main/keys.h"
 #include "main/navigation/list_fields.h"
@@ -41,11 +42,21 @@ void showOrPickTopic() {
     key::dc_play() ? settopicprop() : moveMainRoot(root::showtopics);
 }
 
+/// A topic's tile shows the levels that her saves waiting for the server finish too.
+void addKeptLevels() {
+    const Fields topics = key::topicIdArray();
+    const Fields levels = key::topicstudlevelArr();
+    for (int index = 0; index < topics.size() && index < levels.size(); ++index)
+        if (const int kept = kept::levels(key::stud_id(), topics[index]); kept > levels.whole(index))
+            key::topicstudlevelArr.setAt(index, QString::number(kept));
+}
+
 void chaptertopersUpdated(const net::Reply& reply) {
     const Fields fields = reply.fields();
     storeLists(fields, levelsReply);
     if (!fields.success())
         return;
+    addKeptLevels();
     key::chaptertoppersloaded = "yes";
     showOrPickTopic();
 }

@@ -1,5 +1,6 @@
 #include "native/screens/student_panel.h"
 
+#include "contracts/kept_progress.h"
 #include "native/screens/form.h"
 #include "native/screens/study_pages.h"
 
@@ -109,7 +110,13 @@ void StudentPanel::refresh() {
             return;
         const QString centre = account.body["centre"].toString();
         hasTeacher_ = !centre.isEmpty() && centre != "none";
-        showCard(account.body);
+        QJsonObject shown = account.body;
+        // Coins and belts whose saves wait for the server are hers all the same.
+        if (const auto coins = kept::coins(student_.id); coins && shown.contains("coins"))
+            shown["coins"] = coins->toLongLong();
+        if (shown.contains("belts"))
+            shown["belts"] = shown["belts"].toInt() + int(kept::belts(student_.id).size());
+        showCard(shown);
     });
 }
 

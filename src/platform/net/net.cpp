@@ -90,6 +90,18 @@ int Dispatcher::keptCount() const {
     return static_cast<int>(std::ranges::count_if(queue_, &Waiting::isKept));
 }
 
+std::vector<Request> Dispatcher::keptRequests() const {
+    std::vector<Request> kept;
+    for (const Waiting& waiting : queue_) {
+        if (!waiting.isKept)
+            continue;
+        kept.push_back(waiting.request);
+        if (!waiting.ownPath.isEmpty())
+            kept.back().url = settings().host + waiting.ownPath;
+    }
+    return kept;
+}
+
 void Dispatcher::sendWaiting() {
     while (!queue_.empty()) {
         if (waitingForServer_) {
@@ -292,6 +304,10 @@ void save(Owner& owner, const Request& request, Handler shown, Handler kept) {
 
 void send(const Request& request, Handler kept) {
     dispatcher().send(request, std::move(kept));
+}
+
+std::vector<Request> keptSaves() {
+    return current ? current->keptRequests() : std::vector<Request>{};
 }
 
 void download(Owner& owner, const QString& address, Handler handler) {

@@ -4,6 +4,7 @@
 #include "platform/net/request.h"
 
 #include <deque>
+#include <vector>
 
 namespace velmora::net {
 
@@ -26,6 +27,10 @@ void save(Owner& owner, const Request& request, Handler shown, Handler kept = {}
 
 /// Sends a usage event or an upload at once, outside the order of saves. `kept` is as for a save.
 void send(const Request& request, Handler kept = {});
+
+/// The saves kept for the server that it has not yet taken in, oldest first, each with its whole address. Once taken
+/// in they change what a read shows, so the code that reads an account applies those that concern it meanwhile.
+std::vector<Request> keptSaves();
 
 /// Fetches the bytes at an https address, or those of a file of the package.
 void download(Owner& owner, const QString& address, Handler handler);
@@ -62,6 +67,7 @@ public:
     /// Tells of each change between saving and waiting, and of saves that the data folder would not hold.
     void watchKept(std::function<void(const KeptSaves&)> watcher) { watcher_ = std::move(watcher); }
     int keptCount() const;
+    std::vector<Request> keptRequests() const;
     /// Sends the kept saves again now, as when the server has just started again.
     void retryNow();
     /// Reads the saves that an earlier run kept in the data folder, once it is in use. They go before anything else.

@@ -3,6 +3,7 @@
 #include "platform/settings.h"
 
 #include <QUrl>
+#include <QUrlQuery>
 
 namespace velmora::net {
 namespace {
@@ -19,6 +20,20 @@ QByteArray encode(const Pairs& pairs) {
     for (const Pair& pair : pairs)
         encoded.append(QUrl::toPercentEncoding(pair.name) + '=' + QUrl::toPercentEncoding(pair.value));
     return encoded.join('&');
+}
+
+QString fileOf(const Request& request) {
+    return QUrl(request.url).fileName();
+}
+
+QString valueIn(const Request& request, const QString& name) {
+    const QUrlQuery query(QUrl(request.url).query(QUrl::FullyEncoded));
+    if (query.hasQueryItem(name))
+        return query.queryItemValue(name, QUrl::FullyDecoded);
+    // Only a form carries pairs in its body; an upload's bytes are a picture.
+    if (request.contentType.startsWith("image/"))
+        return {};
+    return QUrlQuery(QString::fromLatin1(request.body)).queryItemValue(name, QUrl::FullyDecoded);
 }
 
 Form::Form(const QString& endpoint, Pairs body) : url_(endpoint), body_(std::move(body)) {}

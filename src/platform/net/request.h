@@ -34,6 +34,12 @@ struct Request {
     QByteArray saveId;
 };
 
+/// The file that a request asks for, without its folder or query, as "update_streaks.php".
+QString fileOf(const Request& request);
+
+/// The value of a pair that a request carries in its query or its form body; empty when it carries none.
+QString valueIn(const Request& request, const QString& name);
+
 /// A form request. Its values are taken when it is made.
 class Form {
 public:

@@ -1,0 +1,70 @@
+#include "contracts/kept_progress.h"
+
+#include "contracts/belts.h"
+#include "platform/net/net.h"
+
+#include <set>
+
+namespace velmora::kept {
+namespace {
+
+/// The waiting saves of a student to an endpoint, oldest first.
+std::vector<net::Request> savesOf(const QString& student, const QString& endpoint) {
+    std::vector<net::Request> saves = net::keptSaves();
+    std::erase_if(saves, [&](const net::Request& save) {
+        return net::fileOf(save) != endpoint || net::valueIn(save, "stud_id") != student;
+    });
+    return saves;
+}
+
+int wholeIn(const net::Request& save, const QString& name) {
+    return toWhole(toNumber(net::valueIn(save, name)));
+}
+
+/// Each topic and level that a waiting save finishes, once.
+std::set<std::pair<QString, int>> finishedLevels(const QString& student) {
+    std::set<std::pair<QString, int>> finished;
+    for (const net::Request& save : savesOf(student, "update_streaks.php"))
+        if (const int level = wholeIn(save, "clevel"); level > 0)
+            finished.emplace(net::valueIn(save, "content_id"), level);
+    return finished;
+}
+
+} // namespace
+
+std::optional<QString> coins(const QString& student) {
+    const auto saves = savesOf(student, "update_velmora_coins.php");
+    if (saves.empty())
+        return std::nullopt;
+    return net::valueIn(saves.back(), "total_coins");
+}
+
+int levels(const QString& student, const QString& topic) {
+    int levels = 0;
+    for (const net::Request& save : savesOf(student, "update_streaks.php"))
+        if (net::valueIn(save, "content_id") == topic)
+            levels = std::max(levels, wholeIn(save, "clevel"));
+    return levels;
+}
+
+int levelsAdded(const QString& student) {
+    return static_cast<int>(finishedLevels(student).size());
+}
+
+std::vector<int> belts(const QString& student) {
+    std::vector<int> belts;
+    for (const auto& [topic, level] : finishedLevels(student))
+        if (level % levelsPerBelt == 0)
+            belts.push_back(beltOfLevel(level));
+    return belts;
+}
+
+int diamonds(const QStringList& students) {
+    int added = 0;
+    for (const QString& student : students)
+        for (const net::Request& save : savesOf(student, "update_diamonds.php"))
+            added += wholeIn(save, "diamonds");
+    return added;
+}
+
+} // namespace velmora::kept
