@@ -48,8 +48,8 @@ function(velmora_program name)
     set_target_properties(${name} PROPERTIES POSITION_INDEPENDENT_CODE OFF)
     target_compile_options(${name} PRIVATE -fPIC)
     velmora_sources(${name} ${ARGN})
-    # The platform opens the media library at the first sound; it has to be there beside it.
-    add_dependencies(${name} media)
+    # The platform opens these at the first sound and the first module; they have to be there beside it.
+    add_dependencies(${name} media signing_library)
 endfunction()
 
 # velmora_test(name [SOURCES ...] [DEPENDS ...]): a GoogleTest program; each of its tests runs in a process of its own.

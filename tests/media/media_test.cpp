@@ -5,6 +5,7 @@
 #include "platform/media/sound.h"
 #include "platform/media/speech.h"
 #include "platform/media/video.h"
+#include "platform/modules/modules.h"
 #include "platform/net/net.h"
 #include "platform/net/transport.h"
 #include "platform/storage/storage.h"
@@ -156,6 +157,12 @@ TEST_F(Media, TheSoundStackIsOpenedAtTheFirstVoiceAndNotBefore) {
     EXPECT_TRUE(media::devicesOpened());
     for (const char* library : {"libvelmora_media", "libQt6Multimedia", "libespeak-ng"})
         EXPECT_TRUE(isLoaded(library)) << library;
+}
+
+TEST(Libraries, OpenSslIsOpenedAtTheFirstModuleCheckAndNotBefore) {
+    EXPECT_FALSE(isLoaded("libcrypto"));
+    EXPECT_FALSE(modules::verifies("probe.so", QByteArray(100, 'x')));
+    EXPECT_TRUE(isLoaded("libcrypto"));
 }
 
 TEST_F(Media, AVideoShowsItsPicturesAndEndsAfterItsPlayingTime) {

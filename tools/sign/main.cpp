@@ -1,6 +1,6 @@
 // usage: velmora-sign PRIVATE_KEY INTERFACE_VERSION SHARED_OBJECT MODULE_FILE
-#include "platform/modules/signature.h"
 #include "platform/storage/storage.h"
+#include "signing/signing.h"
 
 #include <QFileInfo>
 
@@ -18,7 +18,7 @@ int main(int count, char** arguments) {
     const auto code = storage::readFile(arguments[3]);
     const QString output = arguments[4];
     const QByteArray file =
-        key && version && code ? modules::sign(*key, *version, QFileInfo(output).fileName(), *code) : QByteArray();
+        key && version && code ? signing::sign(*key, *version, QFileInfo(output).fileName(), *code) : QByteArray();
     if (file.isEmpty() || !storage::writeFile(output, file)) {
         std::cerr << "velmora-sign: cannot sign " << arguments[3] << '\n';
         return 1;

@@ -6,7 +6,7 @@
 #include <optional>
 
 // A module file is a shared object followed by an Ed25519 signature over the file's name, the version of the host's
-// interfaces and the shared object's bytes.
+// interfaces and the shared object's bytes. OpenSSL, which checks it, is opened at the first check.
 namespace velmora::modules {
 
 /// Whose modules the app runs, and which interfaces they must have been built for.
