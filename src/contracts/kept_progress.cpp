@@ -21,6 +21,15 @@ int wholeIn(const net::Request& save, const QString& name) {
     return toWhole(toNumber(net::valueIn(save, name)));
 }
 
+/// The highest number that the saves naming the topic carry under `name`; 0 when none does.
+int mostOfTopic(const std::vector<net::Request>& saves, const net::Pair& topic, const QString& name) {
+    int most = 0;
+    for (const net::Request& save : saves)
+        if (net::valueIn(save, topic.name) == topic.value)
+            most = std::max(most, wholeIn(save, name));
+    return most;
+}
+
 /// Each topic and level that a waiting save finishes, once.
 std::set<std::pair<QString, int>> finishedLevels(const QString& student) {
     std::set<std::pair<QString, int>> finished;
@@ -40,11 +49,7 @@ std::optional<QString> coins(const QString& student) {
 }
 
 int levels(const QString& student, const QString& topic) {
-    int levels = 0;
-    for (const net::Request& save : savesOf(student, "update_streaks.php"))
-        if (net::valueIn(save, "content_id") == topic)
-            levels = std::max(levels, wholeIn(save, "clevel"));
-    return levels;
+    return mostOfTopic(savesOf(student, "update_streaks.php"), {"content_id", topic}, "clevel");
 }
 
 int levelsAdded(const QString& student) {
@@ -57,6 +62,10 @@ std::vector<int> belts(const QString& student) {
         if (level % levelsPerBelt == 0)
             belts.push_back(beltOfLevel(level));
     return belts;
+}
+
+int bestScore(const QString& student, const QString& topic) {
+    return mostOfTopic(savesOf(student, "update_scoreplay.php"), {"topic_id", topic}, "score");
 }
 
 int diamonds(const QStringList& students) {

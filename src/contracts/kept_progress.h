@@ -23,6 +23,9 @@ int levelsAdded(const QString& student);
 /// that save.
 std::vector<int> belts(const QString& student);
 
+/// The best score-play score of the topic that the student's waiting saves carry; 0 when none waits.
+int bestScore(const QString& student, const QString& topic);
+
 /// The diamonds that the waiting saves of these students add, who share their diamonds.
 int diamonds(const QStringList& students);
 

@@ -18,13 +18,16 @@ namespace {
 
 using namespace key;
 
+/// The student's best score-play score, given twice.
+constexpr int topScoreField = 1;
+constexpr int ownScoreField = 26;
 /// The topic's content id, which the level saves name it by.
 constexpr int contentField = 4;
 /// The finished levels, which become `clevel` apart.
 constexpr int levelsDoneField = 6;
 
 constexpr FieldRow recordFields[] = {
-    {1, personal_top_score},
+    {topScoreField, personal_top_score},
     {2, national_top_score},
     {3, ngain},
     {contentField, content_id},
@@ -47,7 +50,7 @@ constexpr FieldRow recordFields[] = {
     {23, stud_nscore},
     {24, stud_sscore},
     {25, stud_cscore},
-    {26, stud_myscore},
+    {ownScoreField, stud_myscore},
     {27, stud_s100nscore},
     {28, stud_s100sscore},
     {29, stud_s100cscore},
@@ -58,6 +61,21 @@ constexpr FieldRow recordFields[] = {
     {34, learn_feedback_given},
     {35, show_whats_broadcast},
 };
+
+/// The record as the server will hold it once the saves that wait for it are in: levels and best scores never go down.
+Fields seenThroughKeptSaves(const Fields& record) {
+    QStringList fields = record.texts();
+    const QString topic = record[contentField];
+    const auto raise = [&fields, &record](int field, int kept) {
+        if (kept > record.whole(field) && field < fields.size())
+            fields[field] = QString::number(kept);
+    };
+    raise(levelsDoneField, kept::levels(stud_id(), topic));
+    const int best = kept::bestScore(stud_id(), topic);
+    raise(topScoreField, best);
+    raise(ownScoreField, best);
+    return fields;
+}
 
 int drawnPlace() {
     return chance().between(0, int(std::size(play::questionCounts)) - 1);
@@ -87,10 +105,10 @@ void ScoreRecord::getScoresFromPhp(Owner& topicStart) {
     tarvin->attrack("getscores_called");
 }
 
-void ScoreRecord::updateScoreVariables(const Fields& fields) {
+void ScoreRecord::updateScoreVariables(const Fields& reply) {
+    const Fields fields = seenThroughKeptSaves(reply);
     storeFields(fields, recordFields);
-    // Levels whose saves wait for the server are finished all the same.
-    clevel = std::max(fields.whole(levelsDoneField), kept::levels(stud_id(), fields[contentField])) + 1;
+    clevel = fields.whole(levelsDoneField) + 1;
     timesec = topictime.text();
     tarvin->vxtrack("getscores_loaded");
     tarvin->attrack("getscores_data_returned");

@@ -113,6 +113,20 @@ TEST_F(ScorePlayRoad, LeavingHalfWayByTheMenuOrTheBackKeySavesTheRunOnce) {
     EXPECT_EQ(saves()[0]["score"], "10");
 }
 
+TEST_F(ScorePlayRoad, ARunWhoseSaveWaitsForTheServerStandsWhenTheTopicOpensAgain) {
+    openScorePlay();
+    for (int time = 0; time < 200; ++time)
+        failRequest("update_scoreplay.php");
+    answerRight(3);
+    tap("game_menu/back_m");
+    waitFor("topicbtnmc0");
+    run(2000);
+    tap("topicbtnmc0");
+    waitFor("nonstopplay_btnmc");
+    EXPECT_EQ(get("stud_myscore"), "3") << "the score record is read as the server will hold it";
+    EXPECT_EQ(get("personal_top_score"), "3");
+}
+
 TEST_F(ScorePlayRoad, TheScoreboardsCloseSavesTheRunAndLeavesTheTopicListBare) {
     openScorePlay();
     answerRight(10);

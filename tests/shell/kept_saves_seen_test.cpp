@@ -88,7 +88,7 @@ TEST_F(SeenThroughKeptSaves, APractisedRecordTakesTheStudentsWaitingCoins) {
     EXPECT_EQ(key::totaldiamonds.text(), "4");
 }
 
-TEST_F(SeenThroughKeptSaves, LevelsAndBeltsAreTheMostThatTheStudentsWaitingSavesFinishInEachTopic) {
+TEST_F(SeenThroughKeptSaves, LevelsBeltsAndBestScoresAreTheMostThatTheStudentsWaitingSavesCarry) {
     saveLevel("7", "683", 2);
     saveLevel("7", "683", 3);
     saveLevel("7", "684", 1);
@@ -100,6 +100,11 @@ TEST_F(SeenThroughKeptSaves, LevelsAndBeltsAreTheMostThatTheStudentsWaitingSaves
     EXPECT_EQ(kept::levelsAdded("7"), 3);
     EXPECT_EQ(kept::belts("7"), std::vector{0}) << "level 3 finishes the White belt";
     EXPECT_EQ(kept::belts("8"), std::vector{1});
+
+    for (const int score : {40, 25})
+        net::save(net::Form("update_scoreplay.php", {{"stud_id", "7"}, {"topic_id", "683"}, {"score", score}}));
+    EXPECT_EQ(kept::bestScore("7", "683"), 40) << "a best score never goes down";
+    EXPECT_EQ(kept::bestScore("7", "684"), 0);
 }
 
 TEST_F(SeenThroughKeptSaves, AProfileCountsTheStudentsWaitingCoinsLevelsAndBelts) {
