@@ -33,7 +33,9 @@ void App::showFirstFrame() {
 
 void App::connect(std::function<void(const QString&)> connected) {
     connected_ = std::move(connected);
-    tryToConnect(false);
+    connecting_ = true;
+    // Taking up the data folder and starting the server take a while: the first frame is painted before them.
+    stage_.afterFirstFrame([this] { tryToConnect(false); });
 }
 
 void App::tryToConnect(bool setAside) {

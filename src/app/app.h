@@ -19,9 +19,11 @@ public:
     /// Requests go through `transport`, which in the end must hand them to `https`.
     App(Options options, net::HttpsTransport& https, net::Transport& transport);
 
-    /// Puts the data folder in use and starts the local server unless a host was given. `connected` gets the empty
-    /// text once the app can start, or a mistake of the command line. What the user can mend, such as a folder that
-    /// cannot be written or a damaged database, the app shows in a window of its own, and `connected` waits for it.
+    /// Puts the data folder in use and starts the local server unless a host was given, once the window has painted its
+    /// first frame (at once when it is hidden), so that the first frame does not wait for them. `connected` gets the
+    /// empty text once the app can start, or a mistake of the command line. What the user can mend, such as a folder
+    /// that cannot be written or a damaged database, the app shows in a window of its own, and `connected` waits for
+    /// it.
     void connect(std::function<void(const QString& problem)> connected);
     /// Whether a window says what keeps the app from starting.
     bool isInTrouble() const { return inTrouble_; }

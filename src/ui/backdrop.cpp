@@ -310,17 +310,33 @@ namespace {
 /// All backdrops of one sky share one bitmap, of the size they have on screen.
 std::array<QImage, 2> skies;
 
-QImage paintSky(Sky sky, QSize pixels) {
-    QImage image(pixels, QImage::Format_RGB32);
-    QPainter into(&image);
+/// Paints the rows from `first` up to `end` of a sky whose whole bitmap starts at `bits`. Each band paints the whole
+/// landscape with the whole bitmap's transform, clipped to its rows, so the pixels are those of a sky painted at once.
+void paintSkyRows(Sky sky, uchar* bits, QSize pixels, qsizetype bytesPerLine, int first, int end) {
+    QImage whole(bits, pixels.width(), pixels.height(), bytesPerLine, QImage::Format_RGB32);
+    QPainter into(&whole);
+    into.setClipRect(QRect(0, first, pixels.width(), end - first));
     into.setRenderHint(QPainter::Antialiasing);
     into.scale(pixels.width() / stageRect.width(), pixels.height() / stageRect.height());
     paintBackdrop(into, sky);
-    into.end();
+}
+
+QImage paintSky(Sky sky, QSize pixels) {
+    QImage image(pixels, QImage::Format_RGB32);
+    paintSkyRows(sky, image.bits(), pixels, image.bytesPerLine(), 0, pixels.height());
     return image;
 }
 
+/// A sky is made in bands side by side: it is the largest bitmap of a screen's first frame, the app's first frame
+/// among them, and made whole it would keep that frame waiting for one thread.
+constexpr qint64 pixelsABand = 256 * 1024;
+constexpr int mostBands = 8;
+
 } // namespace
+
+int skyBands(QSize pixels) {
+    return static_cast<int>(std::clamp<qint64>(qint64{pixels.width()} * pixels.height() / pixelsABand, 1, mostBands));
+}
 
 const QImage& Backdrop::bitmap(QSize pixels) const {
     QImage& bitmap = skies[sky_];
@@ -332,11 +348,24 @@ const QImage& Backdrop::bitmap(QSize pixels) const {
 }
 
 void Backdrop::prepare(QSize pixels) const {
-    if (skies[sky_].size() != pixels)
+    if (skies[sky_].size() == pixels)
+        return;
+    // The bitmap is taken here, on the painting thread, and each band writes its own rows of it.
+    QImage image(pixels, QImage::Format_RGB32);
+    uchar* const bits = image.bits();
+    const qsizetype bytesPerLine = image.bytesPerLine();
+    const int bands = skyBands(pixels);
+    for (int band = 0; band < bands; ++band) {
+        const int first = pixels.height() * band / bands;
+        const int end = pixels.height() * (band + 1) / bands;
         preparing::add(
-            QString("sky %1 %2x%3").arg(sky_).arg(pixels.width()).arg(pixels.height()),
-            [sky = sky_, pixels] { return paintSky(sky, pixels); },
-            [sky = sky_](QImage&& image) { skies[sky] = std::move(image); });
+            QString("sky %1 %2x%3 rows %4").arg(sky_).arg(pixels.width()).arg(pixels.height()).arg(first),
+            [sky = sky_, bits, pixels, bytesPerLine, first, end] {
+                paintSkyRows(sky, bits, pixels, bytesPerLine, first, end);
+                return QImage();
+            },
+            [sky = sky_, image](QImage&&) { skies[sky] = image; });
+    }
 }
 
 const Rays* Backdrop::raysOver() const {

@@ -8,6 +8,8 @@ namespace velmora::ui {
 enum Sky { Day, Night };
 
 void paintBackdrop(QPainter& painter, Sky sky);
+/// How many bands a sky of that size is made in before a frame, side by side.
+int skyBands(QSize pixels);
 
 class Rays;
 

@@ -178,6 +178,27 @@ TEST_F(Bitmaps, WhatACoverHidesIsLeftOutOnlyWhereItIsWhollyHidden) {
     }
 }
 
+TEST_F(Bitmaps, ASkyMadeInBandsBeforeAFrameIsTheSkyPaintedAtOnce) {
+    // Sizes whose rows the bands share out evenly and unevenly, and one small enough for a single band.
+    const QSize sizes[] = {{1200, 720}, {1920, 1080}, {1001, 613}, {400, 240}};
+    for (const ui::Sky sky : {ui::Day, ui::Night})
+        for (const QSize pixels : sizes) {
+            SCOPED_TRACE(QString("sky %1 at %2 x %3").arg(sky).arg(pixels.width()).arg(pixels.height()).toStdString());
+            QImage atOnce(pixels, QImage::Format_RGB32);
+            QPainter painter(&atOnce);
+            painter.setRenderHint(QPainter::Antialiasing);
+            painter.scale(pixels.width() / stageRect.width(), pixels.height() / stageRect.height());
+            ui::paintBackdrop(painter, sky);
+            painter.end();
+
+            const ui::Backdrop backdrop(sky);
+            preparing::gatherAndMake([&] { backdrop.prepare(pixels); });
+            EXPECT_EQ(backdrop.bitmap(pixels), atOnce);
+        }
+    EXPECT_GT(ui::skyBands({1200, 720}), 1);
+    EXPECT_EQ(ui::skyBands({400, 240}), 1);
+}
+
 TEST_F(Bitmaps, AFrameWhoseBitmapsWereMadeBeforeItLooksAsTheStagesPicture) {
     Stage window;
     window.resize(1280, 768);

@@ -136,7 +136,7 @@ void preparing::add(const QString& key, std::function<QImage()> make, std::funct
     }
 }
 
-void preparing::gatherAndMake(const std::function<void()>& paint) {
+void preparing::gatherAndMake(const std::function<void()>& paint, const std::function<void()>& meanwhile) {
     gathering = true;
     paint();
     gathering = false;
@@ -144,13 +144,15 @@ void preparing::gatherAndMake(const std::function<void()>& paint) {
     gatheredKeys.clear();
     if (work.empty())
         return;
-    // Made on the pool's threads, side by side; the painting thread waits for the last.
+    // Made on the pool's threads, side by side; the painting thread does what it has meanwhile, then waits.
     QSemaphore made;
     for (Gathered& each : work)
         QThreadPool::globalInstance()->start([&each, &made] {
             each.made = each.make();
             made.release();
         });
+    if (meanwhile)
+        meanwhile();
     made.acquire(static_cast<int>(work.size()));
     for (Gathered& each : work)
         each.keep(std::move(each.made));

@@ -55,7 +55,8 @@ namespace preparing {
 /// Whether painting only gathers the bitmaps that it would make.
 bool gathers();
 /// Runs `paint` while gathering, then makes what it gathered on the thread pool and keeps it, before it returns.
-void gatherAndMake(const std::function<void()>& paint);
+/// While the pool makes them, the painting thread runs `meanwhile`, if given.
+void gatherAndMake(const std::function<void()>& paint, const std::function<void()>& meanwhile = {});
 /// Adds a bitmap to make once for `key`: `make` runs on any thread, `keep` on the painting thread with its result.
 void add(const QString& key, std::function<QImage()> make, std::function<void(QImage&&)> keep);
 /// Whether this is the painting thread, rather than one that makes a bitmap for it.

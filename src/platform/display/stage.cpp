@@ -9,6 +9,7 @@
 #include <QPinchGesture>
 #include <QPixmapCache>
 #include <QStyleOptionGraphicsItem>
+#include <QTimer>
 
 #include <malloc.h>
 
@@ -25,6 +26,9 @@ constexpr int leastCacheKilobytes = 16 * 1024;
 /// Left to itself the allocator raises this threshold after the first such block is freed, and bitmaps then leave
 /// holes in the heap that it cannot give back.
 constexpr int ownPagesFrom = 256 * 1024;
+
+/// How long what waits for the first frame waits at most, for a window that is shown but not yet painted.
+constexpr int firstFrameWaitMs = 250;
 
 /// Lets `item` and what lies on it paint into `painter` as the frame would, apart from what the window does not show.
 void paintShown(QGraphicsItem& item, QPainter& painter, const QTransform& toWindow, QRectF window) {
@@ -157,6 +161,18 @@ void Stage::paintEvent(QPaintEvent* event) {
         prepareFrame();
     }
     QGraphicsView::paintEvent(event);
+    if (!std::exchange(painted_, true) && afterFirstFrame_)
+        QMetaObject::invokeMethod(this, std::exchange(afterFirstFrame_, {}), Qt::QueuedConnection);
+}
+
+void Stage::afterFirstFrame(std::function<void()> then) {
+    if (painted_ || !isVisible() || !updatesEnabled())
+        return then();
+    afterFirstFrame_ = std::move(then);
+    QTimer::singleShot(firstFrameWaitMs, this, [this] {
+        if (afterFirstFrame_)
+            std::exchange(afterFirstFrame_, {})();
+    });
 }
 
 void Stage::drawBackground(QPainter* painter, const QRectF& rect) {
@@ -176,7 +192,14 @@ void Stage::prepareFrame() {
     painter.setRenderHints(renderHints());
     painter.setClipRect(QRect(0, 0, 1, 1));
     const QRectF window = viewport()->rect();
-    preparing::gatherAndMake([&] { paintShown(*root_, painter, viewportTransform(), window); });
+    // The window's first frame is painted into fresh pages, which take long to touch for the first time: they are
+    // touched while the bitmaps are made, by a fill that the frame paints over.
+    const auto touchWindow = [this] {
+        QPainter into(viewport());
+        into.fillRect(viewport()->rect(), backgroundBrush());
+    };
+    preparing::gatherAndMake([&] { paintShown(*root_, painter, viewportTransform(), window); },
+                             painted_ ? std::function<void()>() : touchWindow);
 }
 
 bool Stage::viewportEvent(QEvent* event) {

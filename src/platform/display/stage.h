@@ -4,6 +4,8 @@
 
 #include <QGraphicsView>
 
+#include <functional>
+
 namespace velmora {
 
 /// The window's picture of the stage: scaled to fit, with the pointer and the keys led to the nodes.
@@ -17,6 +19,10 @@ public:
 
     /// The stage as it looks now, at `scale` pixels a unit.
     QImage picture(double scale = 1);
+
+    /// Runs `then` once the window has painted its first frame, from the event loop; at once if it has, or if the
+    /// window is hidden or paints nothing. A window that is shown but not painted within a while does not hold it.
+    void afterFirstFrame(std::function<void()> then);
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
@@ -41,6 +47,8 @@ private:
     PointerRouter pointer_;
     /// The nodes added so far when the last frame was prepared.
     quint64 preparedAt_ = 0;
+    bool painted_ = false;
+    std::function<void()> afterFirstFrame_;
 };
 
 } // namespace velmora
