@@ -4,6 +4,7 @@
 #include <openssl/pem.h>
 
 #include <memory>
+#include <mutex>
 
 namespace velmora::signing {
 namespace {
@@ -19,12 +20,30 @@ Key readKey(const QByteArray& pem, decltype(&PEM_read_bio_PUBKEY) read) {
     return {read(source.get(), nullptr, nullptr, nullptr), EVP_PKEY_free};
 }
 
-QByteArray signedMessage(const QByteArray& interfaceVersion, const QString& fileName, const QByteArray& code) {
-    return fileName.toUtf8() + '\0' + interfaceVersion + '\0' + code;
+/// The trusted key, read once: reading a key from its text takes longer than checking a small module.
+std::shared_ptr<EVP_PKEY> publicKeyOf(const QByteArray& pem) {
+    static std::mutex guard;
+    static QByteArray readFrom;
+    static std::shared_ptr<EVP_PKEY> read;
+    const std::lock_guard lock(guard);
+    if (!read || readFrom != pem) {
+        read = std::shared_ptr<EVP_PKEY>(readKey(pem, PEM_read_bio_PUBKEY).release(), EVP_PKEY_free);
+        readFrom = pem;
+    }
+    return read;
 }
 
-const unsigned char* bytesOf(const QByteArray& array) {
-    return reinterpret_cast<const unsigned char*>(array.constData());
+/// What a signature covers, made in one piece: a module's code is megabytes.
+QByteArray signedMessage(const QByteArray& interfaceVersion, const QString& fileName, QByteArrayView code) {
+    const QByteArray name = fileName.toUtf8();
+    QByteArray message;
+    message.reserve(name.size() + interfaceVersion.size() + code.size() + 2);
+    message.append(name).append('\0').append(interfaceVersion).append('\0').append(code);
+    return message;
+}
+
+const unsigned char* bytesOf(QByteArrayView bytes) {
+    return reinterpret_cast<const unsigned char*>(bytes.data());
 }
 
 } // namespace
@@ -42,24 +61,21 @@ QByteArray sign(const QByteArray& privateKeyPem, const QByteArray& interfaceVers
     return made ? code + signature : QByteArray();
 }
 
-std::optional<QByteArray> verifiedCode(const QByteArray& publicKeyPem, const QByteArray& interfaceVersion,
-                                       const QString& fileName, const QByteArray& file) {
+bool isSigned(const QByteArray& publicKeyPem, const QByteArray& interfaceVersion, const QString& fileName,
+              QByteArrayView file) {
     if (file.size() <= signatureSize)
-        return std::nullopt;
-    const QByteArray code = file.chopped(signatureSize);
-    const QByteArray signature = file.right(signatureSize);
-    const QByteArray message = signedMessage(interfaceVersion, fileName, code);
-    const Key key = readKey(publicKeyPem, PEM_read_bio_PUBKEY);
+        return false;
+    const QByteArrayView signature = file.last(signatureSize);
+    const QByteArray message = signedMessage(interfaceVersion, fileName, file.chopped(signatureSize));
+    const std::shared_ptr<EVP_PKEY> key = publicKeyOf(publicKeyPem);
     const Context context(EVP_MD_CTX_new(), EVP_MD_CTX_free);
-    const bool holds =
-        key && EVP_DigestVerifyInit(context.get(), nullptr, nullptr, nullptr, key.get()) == 1 &&
-        EVP_DigestVerify(context.get(), bytesOf(signature), signatureSize, bytesOf(message), message.size()) == 1;
-    return holds ? std::optional(code) : std::nullopt;
+    return key && EVP_DigestVerifyInit(context.get(), nullptr, nullptr, nullptr, key.get()) == 1 &&
+           EVP_DigestVerify(context.get(), bytesOf(signature), signatureSize, bytesOf(message), message.size()) == 1;
 }
 
 } // namespace velmora::signing
 
 const velmora::signing::Functions* velmora_signing() {
-    static const velmora::signing::Functions functions{velmora::signing::sign, velmora::signing::verifiedCode};
+    static const velmora::signing::Functions functions{velmora::signing::sign, velmora::signing::isSigned};
     return &functions;
 }

@@ -1,9 +1,9 @@
 #pragma once
 
 #include <QByteArray>
+#include <QByteArrayView>
 #include <QString>
 
-#include <optional>
 
 /// Ed25519 signing of module files, with OpenSSL. A library of its own (`libvelmora_signing.so`), which the platform
 /// opens at the first module it checks, so that OpenSSL takes no memory before; the module signer links it in.
@@ -13,13 +13,13 @@ namespace velmora::signing {
 QByteArray sign(const QByteArray& privateKeyPem, const QByteArray& interfaceVersion, const QString& fileName,
                 const QByteArray& code);
 
-/// The code of a module file whose signature holds.
-std::optional<QByteArray> verifiedCode(const QByteArray& publicKeyPem, const QByteArray& interfaceVersion,
-                                       const QString& fileName, const QByteArray& file);
+/// Whether a module file's signature, its last 64 bytes, holds for the code before it under this name.
+bool isSigned(const QByteArray& publicKeyPem, const QByteArray& interfaceVersion, const QString& fileName,
+              QByteArrayView file);
 
 struct Functions {
     decltype(&signing::sign) sign;
-    decltype(&signing::verifiedCode) verifiedCode;
+    decltype(&signing::isSigned) isSigned;
 };
 
 } // namespace velmora::signing

@@ -83,6 +83,29 @@ TEST_F(Modules, NoOtherFileEverRuns) {
     }
 }
 
+TEST_F(Modules, OnceLoadedOnlyItsVeryBytesUnderItsNameLoadAgainUnchecked) {
+    ASSERT_NE(modules::instantiate("probe.so", signedFile), nullptr);
+    QByteArray altered = signedFile;
+    altered[altered.size() / 3] = static_cast<char>(altered[altered.size() / 3] ^ 0x01);
+    QByteArray longer = signedFile;
+    longer.insert(0, '\0');
+    modules::Trust otherInterfaces = modules::builtInTrust();
+    otherInterfaces.interfaceVersion += "-old";
+
+    qunsetenv("VELMORA_PROBE_RAN");
+    EXPECT_EQ(modules::instantiate("probe.so", altered), nullptr) << "altered";
+    EXPECT_EQ(modules::instantiate("probe.so", longer), nullptr) << "with a byte more";
+    EXPECT_EQ(modules::instantiate("other.so", signedFile), nullptr) << "under another name";
+    modules::useTrust(otherInterfaces);
+    EXPECT_EQ(modules::instantiate("probe.so", signedFile), nullptr) << "for other interfaces";
+    EXPECT_FALSE(ran());
+
+    modules::useTrust(modules::builtInTrust());
+    EXPECT_NE(modules::instantiate("probe.so", QByteArray(signedFile.constData(), signedFile.size())), nullptr)
+        << "the same bytes in another copy";
+    EXPECT_TRUE(ran());
+}
+
 TEST_F(Modules, ARootOfTheWrongKindIsNotPlaced) {
     struct Unrelated {
         virtual ~Unrelated() = default;

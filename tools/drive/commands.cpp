@@ -73,7 +73,7 @@ void shotOfBitmap(const QString& file, const QString& name) {
     const auto entry = GlobalVarContainer::vars.find(name.toStdString());
     if (entry == GlobalVarContainer::vars.end() || !entry->second.is<QImage>() || entry->second.as<QImage>().isNull())
         throw Refusal(name + " holds no bitmap");
-    if (!QDir().mkpath(QFileInfo(file).path()) || !entry->second.as<QImage>().save(file, "png"))
+    if (!writePicture(entry->second.as<QImage>(), file))
         throw Refusal("cannot write " + file);
 }
 

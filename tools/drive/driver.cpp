@@ -54,6 +54,12 @@ void useHeadlessApplication() {
     new QApplication(count, arguments);
 }
 
+bool writePicture(const QImage& picture, const QString& file) {
+    // Qt's PNG writer takes a quality of 80 as zlib's level 1.
+    constexpr int fastestPacking = 80;
+    return QDir().mkpath(QFileInfo(file).path()) && picture.save(file, "png", fastestPacking);
+}
+
 void RecordingDevice::chooseFileToSave(Owner& owner, const QString& suggestedName, FileHandler chosen) {
     owner.after(0, [=] { chosen(storage::path(Folder::User, "saved/" + suggestedName)); });
 }
@@ -195,7 +201,7 @@ void Driver::release(const QString& file) {
 }
 
 void Driver::shot(const QString& file) {
-    if (!QDir().mkpath(QFileInfo(file).path()) || !stage().picture().save(file, "png"))
+    if (!writePicture(stage().picture(), file))
         throw Refusal("cannot write " + file);
 }
 

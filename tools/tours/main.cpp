@@ -86,7 +86,7 @@ void writeSheets(const QStringList& shots, const QString& prefix) {
                 picture = picture.scaledToHeight(int(stageRect.height()), Qt::SmoothTransformation);
             painter.drawImage(corner + QPoint(0, 30), picture);
         }
-        sheet.save(QString("%1-%2.png").arg(prefix).arg(first / shotsASheet + 1));
+        drive::writePicture(sheet, QString("%1-%2.png").arg(prefix).arg(first / shotsASheet + 1));
     }
 }
 

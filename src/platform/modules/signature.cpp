@@ -24,11 +24,9 @@ QByteArray sign(const QByteArray& privateKeyPem, const QByteArray& interfaceVers
     return openssl ? openssl->sign(privateKeyPem, interfaceVersion, fileName, code) : QByteArray();
 }
 
-std::optional<QByteArray> verifiedCode(const Trust& trust, const QString& fileName, const QByteArray& file) {
+bool isSigned(const Trust& trust, const QString& fileName, QByteArrayView file) {
     const auto* openssl = functions();
-    if (!openssl)
-        return std::nullopt;
-    return openssl->verifiedCode(trust.publicKeyPem, trust.interfaceVersion, fileName, file);
+    return openssl && openssl->isSigned(trust.publicKeyPem, trust.interfaceVersion, fileName, file);
 }
 
 } // namespace velmora::modules

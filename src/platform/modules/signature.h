@@ -1,9 +1,8 @@
 #pragma once
 
 #include <QByteArray>
+#include <QByteArrayView>
 #include <QString>
-
-#include <optional>
 
 // A module file is a shared object followed by an Ed25519 signature over the file's name, the version of the host's
 // interfaces and the shared object's bytes. OpenSSL, which checks it, is opened at the first check.
@@ -22,7 +21,10 @@ Trust builtInTrust();
 QByteArray sign(const QByteArray& privateKeyPem, const QByteArray& interfaceVersion, const QString& fileName,
                 const QByteArray& code);
 
-/// The code of a module file whose signature holds.
-std::optional<QByteArray> verifiedCode(const Trust& trust, const QString& fileName, const QByteArray& file);
+/// The bytes of a module file that its signature follows.
+inline constexpr qsizetype signatureSize = 64;
+
+/// Whether the file's signature holds for its code under this name.
+bool isSigned(const Trust& trust, const QString& fileName, QByteArrayView file);
 
 } // namespace velmora::modules
