@@ -268,8 +268,11 @@ TEST(Generators, ExactlyOneOptionNamesEachPartOfTheCircle) {
 /// Evaluates the natural logarithm of an expression of powers in the exponent markup.
 double logValue(QString markup) {
     markup.replace(superscriptTag, "^{").replace("</font>", "}");
-    const QRegularExpression product("^(.+) x (.+)$"), quotient("^(.+)/(.+)$");
-    const QRegularExpression bracketed("^\\((.+)\\)\\^\\{(-?\\d+)\\}$"), plain("^(\\d+)\\^\\{(-?\\d+)\\}$");
+    // Made once: compiling a pattern costs far more than matching these short texts.
+    static const QRegularExpression product("^(.+) x (.+)$"), quotient("^(.+)/(.+)$");
+    static const QRegularExpression bracketed("^\\((.+)\\)\\^\\{(-?\\d+)\\}$"), plain("^(\\d+)\\^\\{(-?\\d+)\\}$");
+    static const QRegularExpression twoFactors("^(\\d+)x(\\d+)$"), bracketedSum("^\\((-?\\d+)([+x-])(-?\\d+)\\)$");
+    static const QRegularExpression number("^(\\d+)$");
     std::function<double(const QString&)> evaluate = [&](const QString& text) -> double {
         if (const auto found = bracketed.match(text); found.hasMatch())
             return found.captured(2).toInt() * evaluate(found.captured(1));
@@ -279,14 +282,14 @@ double logValue(QString markup) {
             return evaluate(found.captured(1)) + evaluate(found.captured(2));
         if (const auto found = quotient.match(text); found.hasMatch())
             return evaluate(found.captured(1)) - evaluate(found.captured(2));
-        if (const auto found = QRegularExpression("^(\\d+)x(\\d+)$").match(text); found.hasMatch())
+        if (const auto found = twoFactors.match(text); found.hasMatch())
             return std::log(found.captured(1).toDouble()) + std::log(found.captured(2).toDouble());
-        if (const auto found = QRegularExpression("^\\((-?\\d+)([+x-])(-?\\d+)\\)$").match(text); found.hasMatch()) {
+        if (const auto found = bracketedSum.match(text); found.hasMatch()) {
             const int a = found.captured(1).toInt(), b = found.captured(3).toInt();
             const QString op = found.captured(2);
             return std::log(op == "+" ? a + b : op == "x" ? a * b : a - b);
         }
-        if (const auto found = QRegularExpression("^(\\d+)$").match(text); found.hasMatch())
+        if (const auto found = number.match(text); found.hasMatch())
             return std::log(found.captured(1).toDouble());
         ADD_FAILURE() << "cannot read " << text.toStdString();
         return std::nan("");
@@ -303,7 +306,8 @@ bool sameValue(const QString& a, const QString& b) {
 double exponentValue(const QString& lawApplied) {
     QString text = lawApplied;
     text.replace(superscriptTag, "^{").replace("</font>", "}");
-    const auto found = QRegularExpression("\\^\\{(\\d+)([+x-])(\\d+)\\}$").match(text);
+    static const QRegularExpression exponent("\\^\\{(\\d+)([+x-])(\\d+)\\}$");
+    const auto found = exponent.match(text);
     if (!found.hasMatch())
         return std::nan("");
     const int m = found.captured(1).toInt(), n = found.captured(3).toInt();
