@@ -52,13 +52,36 @@ function(velmora_program name)
     add_dependencies(${name} media signing_library)
 endfunction()
 
-# velmora_test(name [SOURCES ...] [DEPENDS ...]): a GoogleTest program; each of its tests runs in a process of its own.
+# The tests make and drop thousands of small scratch folders, each with a database, its log and the app's files:
+# they go to memory where the machine keeps a roomy folder there, since no test checks the disk itself.
+set(TEST_SCRATCH_FOLDER /dev/shm)
+set(TEST_ENVIRONMENT "")
+if(IS_DIRECTORY ${TEST_SCRATCH_FOLDER})
+    execute_process(COMMAND df -Pk ${TEST_SCRATCH_FOLDER} OUTPUT_VARIABLE space ERROR_QUIET)
+    if(space MATCHES "\n[^ ]+ +[0-9]+ +[0-9]+ +([0-9]+)")
+        # Eight tests at once take a few hundred megabytes at most.
+        if(CMAKE_MATCH_1 GREATER 2000000)
+            set(TEST_ENVIRONMENT TMPDIR=${TEST_SCRATCH_FOLDER})
+        endif()
+    endif()
+endif()
+
+# velmora_test(name [COST SECONDS] [SOURCES ...] [DEPENDS ...]): a GoogleTest program; each of its tests runs in a
+# process of its own. COST is about how long one of its tests takes, so that the long ones start first.
 function(velmora_test name)
-    velmora_program(${name} ${ARGN})
+    cmake_parse_arguments(ARG "" "COST" "" ${ARGN})
+    velmora_program(${name} ${ARG_UNPARSED_ARGUMENTS})
     target_link_libraries(${name} PRIVATE GTest::gmock_main)
     target_include_directories(${name} PRIVATE ${CMAKE_SOURCE_DIR}/tests)
     set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/test-bin)
-    gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60 PROPERTIES TIMEOUT 600)
+    set(properties TIMEOUT 600)
+    if(ARG_COST)
+        list(APPEND properties COST ${ARG_COST})
+    endif()
+    if(TEST_ENVIRONMENT)
+        list(APPEND properties ENVIRONMENT ${TEST_ENVIRONMENT})
+    endif()
+    gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60 PROPERTIES ${properties})
 endfunction()
 
 # velmora_module(file DESTINATION folder... [SOURCES ...] [DEPENDS ...])
