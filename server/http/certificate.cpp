@@ -7,6 +7,7 @@
 #include <memory>
 #include <openssl/pem.h>
 #include <openssl/x509v3.h>
+#include <optional>
 #include <stdexcept>
 
 namespace velmora::server {
@@ -29,15 +30,18 @@ Stream open(const QString& path) {
     return {BIO_new_file(QFile::encodeName(path).constData(), "r"), BIO_free};
 }
 
-bool isUsable(const CertificateFiles& files) {
-    const Stream certificateFile = open(files.certificate);
-    const Stream keyFile = open(files.key);
+/// The folder's certificate and key, when both can be read, belong together and have not run out.
+std::optional<Credentials> usable(const QString& certificatePath, const QString& keyPath) {
+    const Stream certificateFile = open(certificatePath);
+    const Stream keyFile = open(keyPath);
     if (!certificateFile || !keyFile)
-        return false;
-    const Certificate certificate(PEM_read_bio_X509(certificateFile.get(), nullptr, nullptr, nullptr), X509_free);
-    const Key key(PEM_read_bio_PrivateKey(keyFile.get(), nullptr, nullptr, nullptr), EVP_PKEY_free);
-    return certificate && key && X509_check_private_key(certificate.get(), key.get()) == 1 &&
-           X509_cmp_current_time(X509_get0_notAfter(certificate.get())) > 0;
+        return std::nullopt;
+    Credentials read{{PEM_read_bio_X509(certificateFile.get(), nullptr, nullptr, nullptr), X509_free},
+                     {PEM_read_bio_PrivateKey(keyFile.get(), nullptr, nullptr, nullptr), EVP_PKEY_free}};
+    if (read.certificate && read.key && X509_check_private_key(read.certificate.get(), read.key.get()) == 1 &&
+        X509_cmp_current_time(X509_get0_notAfter(read.certificate.get())) > 0)
+        return read;
+    return std::nullopt;
 }
 
 Certificate selfSigned(EVP_PKEY* key) {
@@ -78,19 +82,20 @@ QByteArray pemOf(Write write) {
 
 } // namespace
 
-CertificateFiles ensureCertificate(const QString& folder) {
-    CertificateFiles files{folder + "/cert.pem", folder + "/key.pem"};
-    if (isUsable(files))
-        return files;
+Credentials ensureCertificate(const QString& folder) {
+    const QString certificatePath = folder + "/cert.pem";
+    const QString keyPath = folder + "/key.pem";
+    if (auto read = usable(certificatePath, keyPath))
+        return *std::move(read);
 
-    const Key key(EVP_EC_gen("P-256"), EVP_PKEY_free);
+    Key key(EVP_EC_gen("P-256"), EVP_PKEY_free);
     check(key != nullptr);
-    const Certificate certificate = selfSigned(key.get());
-    writeWhole(files.key, pemOf([&](BIO* to) {
+    Certificate certificate = selfSigned(key.get());
+    writeWhole(keyPath, pemOf([&](BIO* to) {
                    return PEM_write_bio_PrivateKey(to, key.get(), nullptr, nullptr, 0, nullptr, nullptr);
                }));
-    writeWhole(files.certificate, pemOf([&](BIO* to) { return PEM_write_bio_X509(to, certificate.get()); }));
-    return files;
+    writeWhole(certificatePath, pemOf([&](BIO* to) { return PEM_write_bio_X509(to, certificate.get()); }));
+    return {std::move(certificate), std::move(key)};
 }
 
 } // namespace velmora::server

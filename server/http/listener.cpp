@@ -2,7 +2,6 @@
 
 #include "http/reception.h"
 
-#include <QFile>
 #include <atomic>
 #include <httplib.h>
 #include <limits>
@@ -83,8 +82,8 @@ httplib::Server::HandlerResponse refuseUnreadable(const httplib::Request& reques
 /// The library's server, whose connections the reception watches: it reads their requests and answers them.
 class TlsServer final : public httplib::SSLServer {
 public:
-    explicit TlsServer(const CertificateFiles& files)
-        : SSLServer(QFile::encodeName(files.certificate).constData(), QFile::encodeName(files.key).constData()),
+    explicit TlsServer(const Credentials& credentials)
+        : SSLServer(credentials.certificate.get(), credentials.key.get()),
           reception_(ssl_context(), Patience{.largestBody = largestBody}, workers, [this](httplib::Stream& stream) {
               bool closed = false;
               return process_request(stream, false, closed, [](httplib::Request&) {}) && !closed;
@@ -112,7 +111,7 @@ private:
     std::atomic<bool> stopped_ = false;
 };
 
-Listener::Listener(const CertificateFiles& files, int port) : server_(std::make_unique<TlsServer>(files)) {
+Listener::Listener(const Credentials& credentials, int port) : server_(std::make_unique<TlsServer>(credentials)) {
     if (!server_->is_valid())
         throw std::runtime_error("The certificate cannot be loaded.");
     server_->new_task_queue = [] { return new AtOnce; };

@@ -16,7 +16,7 @@ public:
     using Answer = std::function<Reply(const Request&)>;
 
     /// Takes the port at once, so that connections queue up until `serve`. Port 0 picks a free one.
-    Listener(const CertificateFiles& files, int port);
+    Listener(const Credentials& credentials, int port);
     ~Listener();
 
     const QString& origin() const { return origin_; }
