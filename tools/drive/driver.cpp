@@ -13,7 +13,9 @@
 #include <QMouseEvent>
 #include <QPixmapCache>
 
+#include <cstdio>
 #include <iostream>
+#include <png.h>
 
 namespace velmora::drive {
 namespace {
@@ -55,9 +57,33 @@ void useHeadlessApplication() {
 }
 
 bool writePicture(const QImage& picture, const QString& file) {
-    // Qt's PNG writer takes a quality of 80 as zlib's level 1.
-    constexpr int fastestPacking = 80;
-    return QDir().mkpath(QFileInfo(file).path()) && picture.save(file, "png", fastestPacking);
+    if (picture.isNull() || !QDir().mkpath(QFileInfo(file).path()))
+        return false;
+    // Written as Qt's own PNG writer writes them: RGB, or RGBA with straight alpha for a picture with an alpha
+    // channel. One cheap filter and zlib's fastest level in place of its trial of every filter on every row.
+    const bool alpha = picture.hasAlphaChannel();
+    const QImage pixels = picture.convertToFormat(alpha ? QImage::Format_RGBA8888 : QImage::Format_RGB888);
+    FILE* out = std::fopen(QFile::encodeName(file).constData(), "wb");
+    if (!out)
+        return false;
+    png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
+    png_infop info = png ? png_create_info_struct(png) : nullptr;
+    volatile bool written = false;
+    if (info && setjmp(png_jmpbuf(png)) == 0) {
+        png_init_io(png, out);
+        png_set_compression_level(png, 1);
+        png_set_filter(png, PNG_FILTER_TYPE_BASE, PNG_FILTER_SUB);
+        png_set_IHDR(png, info, static_cast<png_uint_32>(pixels.width()), static_cast<png_uint_32>(pixels.height()), 8,
+                     alpha ? PNG_COLOR_TYPE_RGB_ALPHA : PNG_COLOR_TYPE_RGB, PNG_INTERLACE_NONE,
+                     PNG_COMPRESSION_TYPE_BASE, PNG_FILTER_TYPE_BASE);
+        png_write_info(png, info);
+        for (int row = 0; row < pixels.height(); ++row)
+            png_write_row(png, pixels.constScanLine(row));
+        png_write_end(png, nullptr);
+        written = true;
+    }
+    png_destroy_write_struct(&png, &info);
+    return std::fclose(out) == 0 && written;
 }
 
 void RecordingDevice::chooseFileToSave(Owner& owner, const QString& suggestedName, FileHandler chosen) {

@@ -92,7 +92,7 @@ private:
 void useHeadlessApplication();
 
 /// Writes a picture as a PNG file, making its folder. The pictures are looked at and compared, never shipped, so
-/// they are packed at the fastest level: the same pixels in a little more room, at a fraction of the time.
+/// they are packed fast: the same pixels in a little more room, at a fraction of the time.
 bool writePicture(const QImage& picture, const QString& file);
 
 } // namespace velmora::drive
