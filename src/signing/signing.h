@@ -4,7 +4,6 @@
 #include <QByteArrayView>
 #include <QString>
 
-
 /// Ed25519 signing of module files, with OpenSSL. A library of its own (`libvelmora_signing.so`), which the platform
 /// opens at the first module it checks, so that OpenSSL takes no memory before; the module signer links it in.
 namespace velmora::signing {
