@@ -1,13 +1,63 @@
 #include "app/save_notice.h"
 
+#include "platform/display/text.h"
+#include "ui/backdrop.h"
+
 namespace velmora {
 namespace {
 
-constexpr QRectF place{196, 8, 352, 56};
+/// Pixels that two boxes may share before they count as meeting: the painter rounds to them.
+constexpr double slack = 0.5;
+/// Room kept between the plate and the stage's edges.
+constexpr double edge = 8;
+/// How far apart the places along the top are that the plate tries.
+constexpr double step = 8;
+/// How often the plate looks whether the screen beneath has changed.
+constexpr int lookEveryMs = 200;
+
+bool meets(QRectF one, QRectF other) {
+    const QRectF shared = one & other;
+    return shared.width() > slack && shared.height() > slack;
+}
+
+/// Whether the plate there hides no control, and no words in part: words it hides whole are its to stand in for.
+bool isClear(QRectF place, const SaveNotice::Beneath& beneath) {
+    const QRectF whole = place.adjusted(-slack, -slack, slack, slack);
+    return std::ranges::none_of(beneath.controls, [&](QRectF control) { return meets(place, control); }) &&
+           std::ranges::none_of(beneath.words,
+                                [&](QRectF words) { return meets(place, words) && !whole.contains(words); });
+}
+
+/// The plate's size about the same middle, kept on the stage.
+QRectF widened(QRectF box, double width) {
+    QRectF wide(0, box.top(), std::max(box.width(), width), box.height());
+    wide.moveCenter({box.center().x(), box.center().y()});
+    if (wide.left() < edge)
+        wide.moveLeft(edge);
+    if (wide.right() > stageRect.right() - edge)
+        wide.moveRight(stageRect.right() - edge);
+    return wide;
+}
+
+void visitShown(const Node& node, QRectF window, const std::function<void(const Node&, QRectF)>& visit) {
+    if (!node.isVisible() || node.opacity() <= 0)
+        return;
+    visit(node, window);
+    if (node.flags().testFlag(Node::ItemClipsChildrenToShape))
+        window &= node.mapRectToScene(node.rect());
+    node.forEachChild([&](const Node& child) { visitShown(child, window, visit); });
+}
+
+/// Whether nothing beneath the node is in plain sight: a scrim, a backdrop, or a painted box over the whole stage.
+bool hidesTheStage(const Node& node, QRectF area) {
+    return dynamic_cast<const ui::Scrim*>(&node) || dynamic_cast<const ui::Backdrop*>(&node) ||
+           (!node.flags().testFlag(Node::ItemHasNoContents) && node.readableText().isEmpty() && !ui::isFlourish(node) &&
+            area.adjusted(-slack, -slack, slack, slack).contains(stageRect));
+}
 
 } // namespace
 
-SaveNotice::SaveNotice() : Node(place) {
+SaveNotice::SaveNotice() : Node(slot) {
     setVisible(false);
 }
 
@@ -19,22 +69,96 @@ QString SaveNotice::wordsFor(const net::KeptSaves& saves) {
     return "Your progress is waiting to be saved. Keep playing!";
 }
 
+QRectF SaveNotice::placeOver(const Beneath& beneath) {
+    std::vector<QRectF> places;
+    if (beneath.title) {
+        places.push_back(widened(*beneath.title, slot.width()));
+        places.push_back(*beneath.title);
+    }
+    places.push_back(slot);
+    // Along the top, the nearest places to the slot first.
+    for (double shift = step; slot.left() - shift >= edge || slot.right() + shift <= stageRect.right() - edge;
+         shift += step)
+        for (const double by : {-shift, shift})
+            if (const QRectF moved = slot.translated(by, 0);
+                moved.left() >= edge && moved.right() <= stageRect.right() - edge)
+                places.push_back(moved);
+    const auto clear = std::ranges::find_if(places, [&](QRectF place) { return isClear(place, beneath); });
+    return clear != places.end() ? *clear : places.front();
+}
+
+SaveNotice::Beneath SaveNotice::beneath() const {
+    Beneath beneath;
+    const Node* root = parentNode();
+    if (!root)
+        return beneath;
+    root->forEachChild([&](const Node& screen) {
+        if (&screen == this)
+            return;
+        visitShown(screen, stageRect, [&](const Node& node, QRectF window) {
+            const QRectF area = node.mapRectToScene(node.rect()) & window;
+            if (hidesTheStage(node, area)) {
+                beneath = {};
+                return;
+            }
+            if (node.takesTaps() && !area.isEmpty())
+                beneath.controls.push_back(area);
+            if (!node.readableText().isEmpty()) {
+                const auto* text = dynamic_cast<const Text*>(&node);
+                if (const QRectF words = (text ? node.mapRectToScene(text->wordsRect()) : area) & window;
+                    !words.isEmpty())
+                    beneath.words.push_back(words);
+            }
+            // A banner at the top that spans the stage's middle is the screen's title.
+            if (dynamic_cast<const ui::Ribbon*>(&node) && area.top() < slot.bottom() - slot.height() / 2 &&
+                area.left() < stageRect.center().x() && area.right() > stageRect.center().x() &&
+                !node.isHiddenByCover())
+                beneath.title = area;
+        });
+    });
+    return beneath;
+}
+
 void SaveNotice::tell(const net::KeptSaves& saves) {
     say(wordsFor(saves), saves.news == net::KeptSaves::News::Saved);
 }
 
 void SaveNotice::say(const QString& words, bool isGood) {
-    clear();
+    words_ = words;
+    isGood_ = isGood;
     life().restart();
-    auto& plate = addNamed<ui::Panel>("save_notice", rect(), isGood ? ui::green : ui::blue, 20, 4);
-    plate.add<Picture>(isGood ? "check-mark-button" : "floppy-disk", QRectF(10, 9, 40, 40));
-    plate.addNamed<Text>("words", words, QRectF(58, 4, place.width() - 68, place.height() - 8),
-                         ui::body(17, ui::white).left());
+    setBox(placeOver(beneath()));
+    build();
     setVisible(true);
     setOpacity(1);
     raise();
+    looking_ = life().every(lookEveryMs, [this] { follow(); });
     life().after(shownMs, [this] { ui::fadeOut(*this, 400); });
-    life().after(shownMs + 400, [this] { setVisible(false); });
+    life().after(shownMs + 400, [this] {
+        setVisible(false);
+        looking_.cancel();
+    });
+}
+
+void SaveNotice::build() {
+    clear();
+    const QRectF box = rect();
+    auto& plate = addNamed<ui::Panel>("save_notice", box, isGood_ ? ui::green : ui::blue, 20, 4);
+    plate.add<Picture>(isGood_ ? "check-mark-button" : "floppy-disk", QRectF(10, (box.height() - 40) / 2, 40, 40));
+    plate.addNamed<Text>("words", words_, QRectF(58, 4, box.width() - 68, box.height() - 8),
+                         ui::body(17, ui::white).left());
+    seenAdditions_ = Node::additions();
+}
+
+void SaveNotice::follow() {
+    // Another screen came up beneath, or the one there gained something: stand clear of it again.
+    if (Node::additions() == seenAdditions_)
+        return;
+    seenAdditions_ = Node::additions();
+    if (const QRectF place = placeOver(beneath()); place != QRectF(pos(), size())) {
+        setBox(place);
+        build();
+    }
 }
 
 } // namespace velmora

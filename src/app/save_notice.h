@@ -7,9 +7,15 @@ namespace velmora {
 
 /// A short word at the top of the stage about saves that wait for the server, and about their being saved at last.
 /// It takes no taps, and goes by itself.
+///
+/// It stands where it cuts no words and covers no control of the screen beneath: over a title banner at the top in
+/// the middle where the screen has one, as that banner's message for its few seconds; else in its slot at the top,
+/// or the nearest place along the top that is clear. It looks again whenever the screen beneath changes.
 class SaveNotice : public Node {
 public:
     static constexpr int shownMs = 5000;
+    /// Its slot at the top of the stage, between a top bar's counters.
+    static constexpr QRectF slot{196, 8, 352, 56};
 
     SaveNotice();
 
@@ -19,6 +25,27 @@ public:
 
     /// What the child reads.
     static QString wordsFor(const net::KeptSaves& saves);
+
+    /// What the screen beneath shows near the top of the stage, in the stage's space.
+    struct Beneath {
+        std::vector<QRectF> controls;
+        std::vector<QRectF> words;
+        /// The title banner at the top in the middle, if there is one.
+        std::optional<QRectF> title;
+    };
+    /// Where the plate stands over what is beneath.
+    static QRectF placeOver(const Beneath& beneath);
+    /// What is shown beneath the notice on its stage now.
+    Beneath beneath() const;
+
+private:
+    void build();
+    void follow();
+
+    QString words_;
+    bool isGood_ = false;
+    quint64 seenAdditions_ = 0;
+    Job looking_;
 };
 
 } // namespace velmora

@@ -242,6 +242,15 @@ TEST_F(StageSurvey, PointsOutAPlateOverWordsThatShowThrough) {
     list.content.addNamed<Text>("row", "Maharashtra", QRectF(0, 0, 300, 40), ui::body(20));
     list.setContentLength(600);
     EXPECT_THAT(pathsOf(platesOverWords(screen)), QStringList{"pencil"});
+
+    // A plate that hides a title's words whole but leaves the banner's end showing cuts it; one over all of it does
+    // not.
+    for (const auto& [box, cuts] : {std::pair{QRectF(196, 8, 352, 56), true}, {QRectF(196, 8, 408, 60), false}}) {
+        root().clear();
+        root().add<ui::Ribbon>("Welcome back!");
+        root().addNamed<ui::Panel>("notice", box, ui::blue);
+        EXPECT_THAT(pathsOf(platesOverWords(screen)), cuts ? QStringList{"notice"} : QStringList{}) << cuts;
+    }
 }
 
 TEST_F(StageSurvey, PointsOutConfettiOverWords) {

@@ -1,5 +1,7 @@
 // Each fault from a fresh data folder against the real local server. After a restart every coin and level that the
 // child was shown is there, or she was told that it was not; nothing is silently reset.
+#include "app/save_notice.h"
+#include "drive/stage_survey.h"
 #include "main/keys.h"
 #include "platform/net/request.h"
 #include "platform/storage/storage.h"
@@ -90,6 +92,15 @@ protected:
         EXPECT_EQ(key::clevel(), 2) << "and the level she cleared";
     }
 
+    /// Takes the shot, and checks the notice on it by the rules that a tour checks its shots by.
+    void shotWithoutRemarks(const QString& name) {
+        shot(name);
+        for (const drive::Remark& remark : drive::remarksOn(driver().stage()))
+            if (remark.path.contains("save_notice") || remark.what.contains("save_notice"))
+                ADD_FAILURE() << name.toStdString() << ": " << remark.what.toStdString() << " "
+                              << remark.path.toStdString() << " \"" << remark.text.toStdString() << "\"";
+    }
+
     /// Launches on a damaged database: the child is told, and starting afresh keeps the damaged file aside.
     void expectToldOfDamage(const QString& shotName) {
         launch();
@@ -138,7 +149,7 @@ TEST_F(FaultTable, TheDiskFullDuringPlayAndThroughARestart) {
     EXPECT_EQ(textAt("student_panel/coins/value"), coins);
     EXPECT_EQ(textAt("student_panel/belts/value"), "1 belt");
     run(500);
-    shot("waiting-through-a-restart");
+    shotWithoutRemarks("waiting-through-a-restart");
     openTopicList();
     EXPECT_EQ(key::totalcoins.text(), coins);
     EXPECT_EQ(key::topicstudlevelArr[0], "3") << "the topic shows her White belt";
@@ -172,6 +183,50 @@ TEST_F(FaultTable, TheDiskFullDuringPlayAndThroughARestart) {
     EXPECT_EQ(key::topicstudlevelArr[0], "4") << "as the server holds it";
     const Fields profile = askServer(net::Form("getstudentprofile_new.php", {{"stud_id", key::stud_id()}})).fields();
     EXPECT_EQ(profile[27], "1") << "the White belt";
+}
+
+TEST_F(FaultTable, TheWaitingNoticeCutsNothingOnTheScreensBeneath) {
+    // Over play, as a save is turned away.
+    const QString full = dataPath("full");
+    qputenv("VELMORA_SERVER_FULL_DISK_WHILE", full.toUtf8());
+    openTopics();
+    chooseBelts();
+    playCurrentLevel();
+    storage::writeFile(full, "");
+    pickCard();
+    // The first save turned away is that of the coins for a right answer: she hears of it over the question.
+    const Node* notice = driver().stage().root().find("save_notice");
+    ASSERT_TRUE(notice);
+    for (int answered = 0; answered < key::cltotq() && !notice->isVisible(); ++answered)
+        answerRight();
+    ASSERT_TRUE(shows(waitingWords));
+    shotWithoutRemarks("waiting-over-play");
+    expectOnlyUnanswered();
+    quit();
+
+    // Over the student panel's title after a restart.
+    returnAsStudent(*this, "5", "Asha");
+    waitForText(waitingWords);
+    run(500);
+    shotWithoutRemarks("waiting-over-the-panel");
+    // Over a list with a title: the topics, where nothing is saved, so it is told there by hand.
+    openTopicList();
+    run(SaveNotice::shownMs);
+    auto* told = dynamic_cast<SaveNotice*>(driver().stage().root().find("save_notice"));
+    ASSERT_TRUE(told);
+    told->tell({net::KeptSaves::News::Waiting, 1, true});
+    run(500);
+    shotWithoutRemarks("waiting-over-the-topics");
+
+    chooseBelts();
+    waitFor("stgplay_msg");
+    run(SaveNotice::shownMs);
+    QFile::remove(full);
+    qunsetenv("VELMORA_SERVER_FULL_DISK_WHILE");
+    waitForText("All your progress is saved now!", 70000);
+    run(500);
+    shotWithoutRemarks("saved-over-the-level-path");
+    expectOnlyUnanswered();
 }
 
 TEST_F(FaultTable, TheServerKilledDuringPlay) {

@@ -240,6 +240,17 @@ std::vector<Sighting> textsOn(Stage& stage) {
             const QRectF cover = node.mapRectToScene(node.rect()) & window;
             std::erase_if(texts, [&](const Sighting& text) { return cover.contains(text.area.center()); });
         }
+        // Words that an opaque plate above them hides whole cannot be read; those of a control that taps still
+        // reach are in its way all the same.
+        if (const Node* plate = plateOf(node); plate && !isSeeThrough(node)) {
+            const QRectF cover = (boxOf(*plate) & window).adjusted(-slack, -slack, slack, slack);
+            std::erase_if(texts, [&](const Sighting& text) {
+                for (const Node* owner = text.node.get(); owner; owner = owner->parentNode())
+                    if (owner->takesTaps())
+                        return false;
+                return cover.contains(text.area);
+            });
+        }
         const QString words = node.readableText();
         if (words.isEmpty())
             return;
@@ -335,10 +346,30 @@ std::vector<Remark> platesOverWords(Stage& stage) {
             const bool line = std::min(node.size().width(), node.size().height()) < thinnestPlate;
             // An opaque plate that hides words whole is a page laid over them; one that cuts them, or lets them show
             // through, is in their way.
-            if (const Node* plate = plateOf(node); plate && !mark && !line && !isDialog(node))
-                if (const PlainWords* under = wordsUnder(node, boxOf(*plate) & window, plain, !isSeeThrough(node)))
-                    remarks.push_back({"plate over the undimmed words " + under->node->path() + " at", node.path(),
-                                       under->node->readableText().left(40)});
+            const Node* plate = plateOf(node);
+            if (!plate || mark || line || isDialog(node))
+                return;
+            const QRectF box = boxOf(*plate) & window;
+            if (const PlainWords* under = wordsUnder(node, box, plain, !isSeeThrough(node))) {
+                remarks.push_back({"plate over the undimmed words " + under->node->path() + " at", node.path(),
+                                   under->node->readableText().left(40)});
+                return;
+            }
+            // Words hidden whole on a plate of their own that still shows around this one: the plate they stand on
+            // is cut, as a banner whose end sticks out.
+            for (const PlainWords& words : plain) {
+                if (words.node->isAncestorOf(&node) || node.isAncestorOf(words.node) || !overlap(words.area, box))
+                    continue;
+                const Node* bearer = nullptr;
+                for (const Node* outer = words.node->parentNode(); outer && !bearer; outer = outer->parentNode())
+                    bearer = plateOf(*outer);
+                if (bearer && !bearer->isAncestorOf(&node) && !node.isAncestorOf(bearer) &&
+                    !box.adjusted(-slack, -slack, slack, slack).contains(boxOf(*bearer) & stageRect)) {
+                    remarks.push_back({"plate over part of the plate " + bearer->path() + " at", node.path(),
+                                       words.node->readableText().left(40)});
+                    return;
+                }
+            }
         });
 }
 

@@ -44,7 +44,8 @@ std::vector<Remark> controlsOffStage(const std::vector<Sighting>& controls);
 /// `Backdrop`, or anything else painted that blocks all of it.
 std::vector<Remark> undimmedDialogs(Stage& stage);
 
-/// A plate or slab that lies over words of what is beneath it, where no cover of the whole stage dims them.
+/// A plate or slab that lies over words of what is beneath it, where no cover of the whole stage dims them; or that
+/// hides them whole but leaves part of the plate they stand on showing.
 std::vector<Remark> platesOverWords(Stage& stage);
 /// Confetti or another flourish drawn over words that no cover of the whole stage dims.
 std::vector<Remark> motionOverWords(Stage& stage);
