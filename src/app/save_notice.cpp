@@ -127,7 +127,9 @@ void SaveNotice::say(const QString& words, bool isGood) {
     words_ = words;
     isGood_ = isGood;
     life().restart();
-    setBox(placeOver(beneath()));
+    const Beneath now = beneath();
+    placedBy_ = now.title;
+    setBox(placeOver(now));
     build();
     setVisible(true);
     setOpacity(1);
@@ -151,11 +153,17 @@ void SaveNotice::build() {
 }
 
 void SaveNotice::follow() {
-    // Another screen came up beneath, or the one there gained something: stand clear of it again.
+    // Another screen came up beneath, or the one there gained something: where a title came or went, or the plate
+    // is now in the way, it stands clear again. Else it stays put rather than hop about.
     if (Node::additions() == seenAdditions_)
         return;
     seenAdditions_ = Node::additions();
-    if (const QRectF place = placeOver(beneath()); place != QRectF(pos(), size())) {
+    const Beneath now = beneath();
+    const QRectF here(pos(), size());
+    if (now.title == placedBy_ && isClear(here, now))
+        return;
+    placedBy_ = now.title;
+    if (const QRectF place = placeOver(now); place != here) {
         setBox(place);
         build();
     }

@@ -46,6 +46,8 @@ private:
     bool isGood_ = false;
     quint64 seenAdditions_ = 0;
     Job looking_;
+    /// The title that the plate was placed by, if any.
+    std::optional<QRectF> placedBy_;
 };
 
 } // namespace velmora
