@@ -20,12 +20,14 @@ bool meets(QRectF one, QRectF other) {
     return shared.width() > slack && shared.height() > slack;
 }
 
-/// Whether the plate there hides no control, and no words in part: words it hides whole are its to stand in for.
+/// Whether the plate there hides no control, and no words in part: words it hides whole are its to stand in for. A
+/// title banner it covers whole or not at all, so that no end of it sticks out.
 bool isClear(QRectF place, const SaveNotice::Beneath& beneath) {
     const QRectF whole = place.adjusted(-slack, -slack, slack, slack);
     return std::ranges::none_of(beneath.controls, [&](QRectF control) { return meets(place, control); }) &&
            std::ranges::none_of(beneath.words,
-                                [&](QRectF words) { return meets(place, words) && !whole.contains(words); });
+                                [&](QRectF words) { return meets(place, words) && !whole.contains(words); }) &&
+           (!beneath.title || !meets(place, *beneath.title) || whole.contains(*beneath.title));
 }
 
 /// The plate's size about the same middle, kept on the stage.
@@ -70,19 +72,24 @@ QString SaveNotice::wordsFor(const net::KeptSaves& saves) {
 }
 
 QRectF SaveNotice::placeOver(const Beneath& beneath) {
+    // Over a title, the plate keeps its place and height, so that it reads as the title's message.
+    QRectF along = slot;
     std::vector<QRectF> places;
     if (beneath.title) {
+        along = QRectF(slot.left(), beneath.title->top(), slot.width(), beneath.title->height());
         places.push_back(widened(*beneath.title, slot.width()));
-        places.push_back(*beneath.title);
     }
-    places.push_back(slot);
+    places.push_back(along);
     // Along the top, the nearest places to the slot first.
-    for (double shift = step; slot.left() - shift >= edge || slot.right() + shift <= stageRect.right() - edge;
+    for (double shift = step; along.left() - shift >= edge || along.right() + shift <= stageRect.right() - edge;
          shift += step)
         for (const double by : {-shift, shift})
-            if (const QRectF moved = slot.translated(by, 0);
+            if (const QRectF moved = along.translated(by, 0);
                 moved.left() >= edge && moved.right() <= stageRect.right() - edge)
                 places.push_back(moved);
+    // A title boxed in by controls is taken over at its own size.
+    if (beneath.title)
+        places.push_back(*beneath.title);
     const auto clear = std::ranges::find_if(places, [&](QRectF place) { return isClear(place, beneath); });
     return clear != places.end() ? *clear : places.front();
 }

@@ -226,6 +226,11 @@ TEST_F(FaultTable, TheWaitingNoticeCutsNothingOnTheScreensBeneath) {
     waitForText("All your progress is saved now!", 70000);
     run(500);
     shotWithoutRemarks("saved-over-the-level-path");
+    // The longest words, beside the path's narrow title, stay at a size a child reads.
+    run(SaveNotice::shownMs);
+    told->tell({net::KeptSaves::News::Waiting, 1, false});
+    run(500);
+    shotWithoutRemarks("not-on-disk-over-the-level-path");
     expectOnlyUnanswered();
 }
 
