@@ -9,8 +9,9 @@ namespace velmora {
 /// It takes no taps, and goes by itself.
 ///
 /// It stands where it cuts no words and covers no control of the screen beneath: over a title banner at the top in
-/// the middle where the screen has one, as that banner's message for its few seconds; else in its slot at the top,
-/// or the nearest place along the top that is clear. It looks again whenever the screen beneath changes.
+/// the middle where the screen has one, as that banner's message for its few seconds, covering all of it; else in its
+/// slot at the top, or the nearest place along the top that is clear. It looks again whenever the screen beneath
+/// gains something, and moves only where a title came or went or its place is no longer clear.
 class SaveNotice : public Node {
 public:
     static constexpr int shownMs = 5000;
