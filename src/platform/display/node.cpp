@@ -110,10 +110,22 @@ bool Node::stageAreaIsCovered(const QGraphicsScene* scene, QRectF area) {
 
 namespace {
 quint64 attachedSoFar = 0;
+quint64 cameIntoSightSoFar = 0;
 } // namespace
 
 quint64 Node::additions() {
     return attachedSoFar;
+}
+
+quint64 Node::arrivals() {
+    return attachedSoFar + cameIntoSightSoFar;
+}
+
+QVariant Node::itemChange(GraphicsItemChange change, const QVariant& value) {
+    if ((change == ItemVisibleHasChanged && value.toBool()) ||
+        (change == ItemOpacityChange && opacity() <= 0 && value.toDouble() > 0))
+        ++cameIntoSightSoFar;
+    return QGraphicsObject::itemChange(change, value);
 }
 
 void Node::attach(Node& child) {

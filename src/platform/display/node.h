@@ -138,6 +138,9 @@ public:
     static void destroyRemoved();
     /// How many nodes have been added to others so far: it changes when a screen gains something new to paint.
     static quint64 additions();
+    /// How many times so far a node has been added to another, or has come into sight (shown, or given an opacity
+    /// after none): it changes when a screen may have something to paint that it has not painted before.
+    static quint64 arrivals();
 
     // Covers: nodes that paint part of their box wholly opaque. What lies wholly beneath one that is shown need not
     // be painted.
@@ -163,6 +166,7 @@ protected:
     void setPaints() { setFlag(ItemHasNoContents, false); }
     /// Lets the node's `opaqueBox` hide what lies beneath it.
     void setCover();
+    QVariant itemChange(GraphicsItemChange change, const QVariant& value) override;
 
 private:
     friend class PointerRouter;

@@ -156,8 +156,8 @@ bool Stage::event(QEvent* event) {
 }
 
 void Stage::paintEvent(QPaintEvent* event) {
-    if (const quint64 added = Node::additions(); added != preparedAt_) {
-        preparedAt_ = added;
+    if (const quint64 arrived = Node::arrivals(); arrived != preparedAt_) {
+        preparedAt_ = arrived;
         prepareFrame();
     }
     QGraphicsView::paintEvent(event);
