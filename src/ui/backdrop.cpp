@@ -439,8 +439,10 @@ const Backdrop* Rays::skyBeneath() const {
 }
 
 void Rays::paint(QPainter* painter, const QStyleOptionGraphicsItem*, QWidget*) {
-    if (preparing::gathers() || isHiddenByCover())
+    if (isHiddenByCover())
         return;
+    if (preparing::gathers())
+        return prepareStore(*painter);
     const QTransform toDevice = painter->deviceTransform();
     QRect area = covered(*painter, toDevice, rect());
     // Straight over a sky that is drawn at its own size, the beams are laid over it in one pass.
@@ -479,6 +481,35 @@ void Rays::paint(QPainter* painter, const QStyleOptionGraphicsItem*, QWidget*) {
     painter->setRenderHint(QPainter::SmoothPixmapTransform, false);
     painter->drawImage(area.topLeft(), beams_);
     painter->restore();
+}
+
+void Rays::prepareStore(const QPainter& painter) {
+    // Over a sky the beams never need more than the sky's place on screen. A store of that size is taken and
+    // touched on the pool, so that the frame that first shows the beams does not wait on fresh pages.
+    const Backdrop* backdrop = skyBeneath();
+    if (!backdrop)
+        return;
+    const QTransform skyToDevice = toDeviceOf(*backdrop, *this, painter);
+    if (skyToDevice.type() > QTransform::TxScale || skyToDevice.m11() <= 0 || skyToDevice.m22() <= 0)
+        return;
+    const QSize size = placed(skyToDevice, backdrop->rect()).size();
+    if (size.isEmpty() || (store_.width() >= size.width() && store_.height() >= size.height()))
+        return;
+    const QSize wanted = store_.size().expandedTo(size);
+    preparing::add(
+        QStringLiteral("rays store %1 %2x%3").arg(quintptr(this)).arg(wanted.width()).arg(wanted.height()),
+        [wanted] {
+            QImage store(wanted, QImage::Format_ARGB32_Premultiplied);
+            store.fill(Qt::transparent);
+            return store;
+        },
+        [this](QImage&& store) {
+            if (store.width() < store_.width() || store.height() < store_.height())
+                return;
+            // The beams lay in the old store: they are laid down again in the new one.
+            beams_ = QImage();
+            store_ = std::move(store);
+        });
 }
 
 void Rays::layDown(const QTransform& toBitmap, const QImage* sky, QPoint skyOrigin) {

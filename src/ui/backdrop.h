@@ -47,6 +47,8 @@ public:
 private:
     /// The backdrop straight beneath, which the beams are laid over in one pass.
     const Backdrop* skyBeneath() const;
+    /// While the frame is prepared: has a store as large as the beams can need made on the pool.
+    void prepareStore(const QPainter& painter);
     void layDown(const QTransform& toBitmap, const QImage* sky, QPoint skyOrigin);
 
     QColor colour_;
