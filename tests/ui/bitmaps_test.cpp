@@ -228,6 +228,45 @@ TEST_F(Bitmaps, AFrameWhoseBitmapsWereMadeBeforeItLooksAsTheStagesPicture) {
     Node::destroyRemoved();
 }
 
+TEST_F(Bitmaps, WhatComesIntoSightHasItsBitmapMadeOffThePaintingThreadBeforeTheFrame) {
+    Stage window;
+    window.resize(1280, 768);
+    window.show();
+    QCoreApplication::processEvents();
+    const struct {
+        const char* how;
+        std::function<void(Node&)> hide;
+        std::function<void(Node&)> show;
+    } cases[] = {
+        {"hidden, then shown", [](Node& node) { node.setVisible(false); }, [](Node& node) { node.setVisible(true); }},
+        {"without opacity, then given some", [](Node& node) { node.setOpacity(0); },
+         [](Node& node) { node.setOpacity(0.5); }},
+        {"its parent hidden, then shown", [](Node& node) { node.parentNode()->setVisible(false); },
+         [](Node& node) { node.parentNode()->setVisible(true); }},
+    };
+    for (const auto& each : cases) {
+        SCOPED_TRACE(each.how);
+        bool drawnHere = false;
+        bool drawn = false;
+        Node& holder = window.root().add<Node>(QRectF(0, 0, 800, 480));
+        Drawing& drawing = holder.add<Drawing>(QRectF(100, 100, 300, 200), [&](QPainter& painter, QRectF box) {
+            drawn = true;
+            drawnHere = preparing::onPaintingThread();
+            painter.fillRect(box, ui::blue);
+        });
+        drawing.keepAsPixels();
+        each.hide(drawing);
+        window.viewport()->grab();
+        ASSERT_FALSE(drawn);
+        each.show(drawing);
+        window.viewport()->grab();
+        EXPECT_TRUE(drawn);
+        EXPECT_FALSE(drawnHere);
+        window.root().clear();
+        Node::destroyRemoved();
+    }
+}
+
 TEST_F(Bitmaps, LargeTypeIsDrawnForEachLookOfItsWords) {
     // At 1.6 pixels a unit, 60 units are beyond the size whose letters the painter keeps.
     const QSize pixels(1280, 768);
