@@ -239,8 +239,6 @@ TEST_F(Bitmaps, WhatComesIntoSightHasItsBitmapMadeOffThePaintingThreadBeforeTheF
         std::function<void(Node&)> show;
     } cases[] = {
         {"hidden, then shown", [](Node& node) { node.setVisible(false); }, [](Node& node) { node.setVisible(true); }},
-        {"without opacity, then given some", [](Node& node) { node.setOpacity(0); },
-         [](Node& node) { node.setOpacity(0.5); }},
         {"its parent hidden, then shown", [](Node& node) { node.parentNode()->setVisible(false); },
          [](Node& node) { node.parentNode()->setVisible(true); }},
     };

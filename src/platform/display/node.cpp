@@ -122,8 +122,7 @@ quint64 Node::arrivals() {
 }
 
 QVariant Node::itemChange(GraphicsItemChange change, const QVariant& value) {
-    if ((change == ItemVisibleHasChanged && value.toBool()) ||
-        (change == ItemOpacityChange && opacity() <= 0 && value.toDouble() > 0))
+    if (change == ItemVisibleHasChanged && value.toBool())
         ++cameIntoSightSoFar;
     return QGraphicsObject::itemChange(change, value);
 }

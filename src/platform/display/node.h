@@ -138,8 +138,8 @@ public:
     static void destroyRemoved();
     /// How many nodes have been added to others so far: it changes when a screen gains something new to paint.
     static quint64 additions();
-    /// How many times so far a node has been added to another, or has come into sight (shown, or given an opacity
-    /// after none): it changes when a screen may have something to paint that it has not painted before.
+    /// How many times so far a node has been added to another or shown: it changes when a screen may have something
+    /// to paint that it has not painted before.
     static quint64 arrivals();
 
     // Covers: nodes that paint part of their box wholly opaque. What lies wholly beneath one that is shown need not

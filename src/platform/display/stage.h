@@ -45,7 +45,7 @@ private:
     QGraphicsScene scene_;
     Node* root_;
     PointerRouter pointer_;
-    /// The nodes added or come into sight so far when the last frame was prepared.
+    /// The nodes added or shown so far when the last frame was prepared.
     quint64 preparedAt_ = 0;
     bool painted_ = false;
     std::function<void()> afterFirstFrame_;
