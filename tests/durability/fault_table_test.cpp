@@ -47,15 +47,20 @@ constexpr const char* waitingWords = "Your progress is waiting to be saved";
 
 class FaultTable : public LevelPlay {
 protected:
+    /// Picks a card and answers every question of the level right, until it is cleared.
+    void answerTheLevel(int level) {
+        pickCard();
+        for (int answered = 0; answered < key::cltotq(); ++answered)
+            answerRight();
+        waitForText(QString("Level %1 Cleared!").arg(level));
+    }
+
     /// Clears the first practice level, and gives the coins that the child was shown.
     QString clearFirstLevel() {
         openTopics();
         chooseBelts();
         playCurrentLevel();
-        pickCard();
-        for (int answered = 0; answered < key::cltotq(); ++answered)
-            answerRight();
-        waitForText("Level 1 Cleared!");
+        answerTheLevel(1);
         run(3000);
         return key::totalcoins.text();
     }
@@ -69,10 +74,7 @@ protected:
         chooseBelts();
         playCurrentLevel();
         storage::writeFile(full, "");
-        pickCard();
-        for (int answered = 0; answered < key::cltotq(); ++answered)
-            answerRight();
-        waitForText(QString("Level %1 Cleared!").arg(finishedLevels + 1));
+        answerTheLevel(finishedLevels + 1);
         return full;
     }
 
@@ -163,10 +165,7 @@ TEST_F(FaultTable, TheDiskFullDuringPlayAndThroughARestart) {
 
     // She wins more on the Yellow belt's first level.
     tap("stgplay_msg");
-    pickCard();
-    for (int answered = 0; answered < key::cltotq(); ++answered)
-        answerRight();
-    waitForText("Level 1 Cleared!");
+    answerTheLevel(1);
     run(3000);
     const QString more = key::totalcoins.text();
     EXPECT_GT(more.toLongLong(), coins.toLongLong());
@@ -241,14 +240,10 @@ TEST_F(FaultTable, TheServerKilledDuringPlay) {
     const pid_t server = serverOf(dataPath("server"));
     ASSERT_NE(server, 0);
     kill(server, SIGKILL);
-    pickCard();
-    for (int answered = 0; answered < key::cltotq(); ++answered)
-        answerRight();
-    waitForText("Level 1 Cleared!");
+    answerTheLevel(1);
     run(3000);
     // What was asked while no server listened went unanswered; nothing else may have gone wrong.
-    for (const QString& fault : drive::Driver::takeFaults())
-        EXPECT_TRUE(fault.startsWith("the local server does not answer")) << fault.toStdString();
+    expectOnlyUnanswered();
     EXPECT_NE(serverOf(dataPath("server")), server);
     // A new server has started, and the saves go to it in this run.
     waitUntil([this] { return storedCoins() == key::totalcoins.text(); }, "the coins on the new server", 70'000);
@@ -268,10 +263,7 @@ TEST_F(FaultTable, TheAppKilledDuringASave) {
         if (request.url.contains("update_velmora_coins.php"))
             copyFolder(folder, atTheKill);
     });
-    pickCard();
-    for (int answered = 0; answered < key::cltotq(); ++answered)
-        answerRight();
-    waitForText("Level 1 Cleared!");
+    answerTheLevel(1);
     run(3000);
     const QString coins = key::totalcoins.text();
     quit();
