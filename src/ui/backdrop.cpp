@@ -439,10 +439,11 @@ const Backdrop* Rays::skyBeneath() const {
 }
 
 void Rays::paint(QPainter* painter, const QStyleOptionGraphicsItem*, QWidget*) {
-    if (isHiddenByCover())
-        return;
+    // What a cover hides is still prepared, for when the cover goes.
     if (preparing::gathers())
         return prepareStore(*painter);
+    if (isHiddenByCover())
+        return;
     const QTransform toDevice = painter->deviceTransform();
     QRect area = covered(*painter, toDevice, rect());
     // Straight over a sky that is drawn at its own size, the beams are laid over it in one pass.

@@ -241,6 +241,9 @@ TEST_F(Bitmaps, WhatComesIntoSightHasItsBitmapMadeOffThePaintingThreadBeforeTheF
         {"hidden, then shown", [](Node& node) { node.setVisible(false); }, [](Node& node) { node.setVisible(true); }},
         {"its parent hidden, then shown", [](Node& node) { node.parentNode()->setVisible(false); },
          [](Node& node) { node.parentNode()->setVisible(true); }},
+        // Nothing new arrives as it slides in, so it is made while it still waits beyond the edge.
+        {"beyond the stage's edge, then slid in", [](Node& node) { node.parentNode()->setX(900); },
+         [](Node& node) { node.parentNode()->setX(0); }},
     };
     for (const auto& each : cases) {
         SCOPED_TRACE(each.how);
@@ -249,13 +252,14 @@ TEST_F(Bitmaps, WhatComesIntoSightHasItsBitmapMadeOffThePaintingThreadBeforeTheF
         Node& holder = window.root().add<Node>(QRectF(0, 0, 800, 480));
         Drawing& drawing = holder.add<Drawing>(QRectF(100, 100, 300, 200), [&](QPainter& painter, QRectF box) {
             drawn = true;
-            drawnHere = preparing::onPaintingThread();
+            drawnHere = drawnHere || preparing::onPaintingThread();
             painter.fillRect(box, ui::blue);
         });
         drawing.keepAsPixels();
         each.hide(drawing);
+        // The scene tells what it has just taken in that it is shown, at the next turn of the events.
+        QCoreApplication::processEvents();
         window.viewport()->grab();
-        ASSERT_FALSE(drawn);
         each.show(drawing);
         window.viewport()->grab();
         EXPECT_TRUE(drawn);

@@ -30,17 +30,20 @@ constexpr int ownPagesFrom = 256 * 1024;
 /// How long what waits for the first frame waits at most, for a window that is shown but not yet painted.
 constexpr int firstFrameWaitMs = 250;
 
-/// Lets `item` and what lies on it paint into `painter` as the frame would, apart from what the window does not show.
-void paintShown(QGraphicsItem& item, QPainter& painter, const QTransform& toWindow, QRectF window) {
+/// Lets `item` and what lies on it paint into `painter` as the frame would, apart from what lies beyond `reach`.
+/// A node that clips what lies on it lets it paint as far as `margin` beyond its box: what lies just outside a
+/// window or a list is often on its way in.
+void paintNear(QGraphicsItem& item, QPainter& painter, const QTransform& toWindow, QRectF reach, QSizeF margin) {
     if (!item.isVisible() || item.opacity() <= 0)
         return;
     const QTransform toDevice = item.sceneTransform() * toWindow;
     const bool clips = item.flags() & QGraphicsItem::ItemClipsChildrenToShape;
     const QRectF onScreen = toDevice.mapRect(item.boundingRect());
-    if (clips && !onScreen.intersects(window))
+    const QRectF near = onScreen.adjusted(-margin.width(), -margin.height(), margin.width(), margin.height());
+    if (clips && !near.intersects(reach))
         return;
     if (auto* node = dynamic_cast<Node*>(&item);
-        node && !(item.flags() & QGraphicsItem::ItemHasNoContents) && onScreen.intersects(window)) {
+        node && !(item.flags() & QGraphicsItem::ItemHasNoContents) && onScreen.intersects(reach)) {
         painter.save();
         painter.setWorldTransform(toDevice);
         painter.setOpacity(item.effectiveOpacity());
@@ -48,9 +51,9 @@ void paintShown(QGraphicsItem& item, QPainter& painter, const QTransform& toWind
         node->paint(&painter, &option, nullptr);
         painter.restore();
     }
-    const QRectF within = clips ? window & onScreen : window;
+    const QRectF within = clips ? reach & near : reach;
     for (QGraphicsItem* child : item.childItems())
-        paintShown(*child, painter, toWindow, within);
+        paintNear(*child, painter, toWindow, within, margin);
 }
 
 void fitPictureCache(QSize pixels) {
@@ -191,14 +194,17 @@ void Stage::prepareFrame() {
     QPainter painter(&nowhere);
     painter.setRenderHints(renderHints());
     painter.setClipRect(QRect(0, 0, 1, 1));
+    // What lies within a window's size of it is made too, so that what slides in finds its bitmaps ready.
     const QRectF window = viewport()->rect();
+    const QSizeF margin = window.size();
+    const QRectF reach = window.adjusted(-margin.width(), -margin.height(), margin.width(), margin.height());
     // The window's first frame is painted into fresh pages, which take long to touch for the first time: they are
     // touched while the bitmaps are made, by a fill that the frame paints over.
     const auto touchWindow = [this] {
         QPainter into(viewport());
         into.fillRect(viewport()->rect(), backgroundBrush());
     };
-    preparing::gatherAndMake([&] { paintShown(*root_, painter, viewportTransform(), window); },
+    preparing::gatherAndMake([&] { paintNear(*root_, painter, viewportTransform(), reach, margin); },
                              painted_ ? std::function<void()>() : touchWindow);
 }
 
