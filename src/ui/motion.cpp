@@ -56,7 +56,12 @@ void slideIn(Node& node, QPointF offset, int ms, int delay) {
 }
 
 void pulse(Node& node, int times, int delay) {
-    arches(node, times, 550, delay, [&node](double height) { node.setScale(1 + 0.08 * height); });
+    constexpr double largest = 1.08;
+    arches(node, times, 550, delay, [&node, begun = false](double height) mutable {
+        if (!std::exchange(begun, true))
+            node.willGrowTo(largest);
+        node.setScale(std::lerp(1, largest, height));
+    });
 }
 
 void bob(Node& node, int times, double height) {

@@ -68,9 +68,10 @@ void paintSlab(QPainter& painter, QRectF box, QColor colour, double radius, doub
         into.setBrush(Qt::NoBrush);
         into.drawRoundedRect(line, lineRounding, lineRounding);
     };
-    // What lies under a fading face or line shows through it, which a copy made at full strength would hide.
+    // What lies under a fading face or line shows through it, which a copy made at full strength would hide. The
+    // copy is still made before the frame, for when the fading ends.
     const bool layered = lip > 0 || width > 0;
-    if (box.width() <= 0 || box.height() <= 0 || (layered && painter.opacity() < 1))
+    if (box.width() <= 0 || box.height() <= 0 || (layered && painter.opacity() < 1 && !preparing::gathers()))
         return fill(painter, box);
 
     // Slabs are drawn often and large, so each is filled once for its size on screen and copied from then on.

@@ -10,6 +10,8 @@
 #include <QGraphicsScene>
 #include <QPainter>
 
+#include <set>
+
 namespace velmora {
 namespace {
 
@@ -241,9 +243,11 @@ TEST_F(Bitmaps, WhatComesIntoSightHasItsBitmapMadeOffThePaintingThreadBeforeTheF
         {"hidden, then shown", [](Node& node) { node.setVisible(false); }, [](Node& node) { node.setVisible(true); }},
         {"its parent hidden, then shown", [](Node& node) { node.parentNode()->setVisible(false); },
          [](Node& node) { node.parentNode()->setVisible(true); }},
-        // Nothing new arrives as it slides in, so it is made while it still waits beyond the edge.
+        // Nothing new arrives as it slides or fades in, so it is made while it still waits.
         {"beyond the stage's edge, then slid in", [](Node& node) { node.parentNode()->setX(900); },
          [](Node& node) { node.parentNode()->setX(0); }},
+        {"wholly transparent, then faded in", [](Node& node) { node.parentNode()->setOpacity(0); },
+         [](Node& node) { node.parentNode()->setOpacity(1); }},
     };
     for (const auto& each : cases) {
         SCOPED_TRACE(each.how);
@@ -267,6 +271,34 @@ TEST_F(Bitmaps, WhatComesIntoSightHasItsBitmapMadeOffThePaintingThreadBeforeTheF
         window.root().clear();
         Node::destroyRemoved();
     }
+}
+
+TEST_F(Bitmaps, WhatGrowsHasItsBitmapsMadeOffThePaintingThreadForEachSizeItGrowsThrough) {
+    Stage window;
+    window.resize(1280, 768);
+    window.show();
+    QCoreApplication::processEvents();
+    std::set<int> widths;
+    bool drawnHere = false;
+    Node& holder = window.root().add<Node>(QRectF(200, 100, 400, 280));
+    Drawing& drawing = holder.add<Drawing>(QRectF(50, 40, 300, 200), [&](QPainter& painter, QRectF box) {
+        widths.insert(painter.device()->width());
+        drawnHere = drawnHere || preparing::onPaintingThread();
+        painter.fillRect(box, ui::blue);
+    });
+    drawing.keepAsPixels();
+    QCoreApplication::processEvents();
+    window.viewport()->grab();
+    ASSERT_EQ(widths.size(), 1);
+    // It grows past two steps of the bitmaps' sizes, beyond its final size on the way.
+    holder.life().tween(holder, {.scale = 1.5, .ms = 400, .ease = ease::backOut});
+    for (int frame = 0; frame < 30; ++frame) {
+        run(16);
+        window.viewport()->grab();
+    }
+    EXPECT_DOUBLE_EQ(holder.scale(), 1.5);
+    EXPECT_GE(widths.size(), 3);
+    EXPECT_FALSE(drawnHere);
 }
 
 TEST_F(Bitmaps, LargeTypeIsDrawnForEachLookOfItsWords) {

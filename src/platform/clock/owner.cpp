@@ -5,7 +5,16 @@
 namespace velmora {
 namespace {
 constexpr int displayRate = 60;
+
+/// The furthest an easing goes on its way from 0 to 1: beyond 1 for one that overshoots.
+double highestOf(QEasingCurve::Type ease) {
+    const QEasingCurve curve(ease);
+    double highest = 1;
+    for (int step = 0; step <= 100; ++step)
+        highest = std::max(highest, curve.valueForProgress(step / 100.0));
+    return highest;
 }
+} // namespace
 
 /// Kept alive by its alarm alone.
 struct Job::State : std::enable_shared_from_this<State> {
@@ -89,8 +98,11 @@ Job Owner::tween(Node& node, Tween tween) {
     };
     const auto from = std::make_shared<std::optional<Pose>>();
     const auto step = [&node, from, tween](double progress) {
-        if (!*from)
+        if (!*from) {
             *from = Pose{node.x(), node.y(), node.scale(), node.rotation(), node.opacity()};
+            if (tween.scale && *tween.scale > node.scale())
+                node.willGrowTo(std::lerp(node.scale(), *tween.scale, highestOf(tween.ease)));
+        }
         const Pose& pose = **from;
         if (tween.x)
             node.setX(std::lerp(pose.x, *tween.x, progress));

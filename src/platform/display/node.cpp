@@ -111,6 +111,7 @@ bool Node::stageAreaIsCovered(const QGraphicsScene* scene, QRectF area) {
 namespace {
 quint64 attachedSoFar = 0;
 quint64 cameIntoSightSoFar = 0;
+quint64 beganToGrowSoFar = 0;
 } // namespace
 
 quint64 Node::additions() {
@@ -118,7 +119,18 @@ quint64 Node::additions() {
 }
 
 quint64 Node::arrivals() {
-    return attachedSoFar + cameIntoSightSoFar;
+    return attachedSoFar + cameIntoSightSoFar + beganToGrowSoFar;
+}
+
+void Node::willGrowTo(double largest) {
+    if (largest <= std::max(scale(), growsTo_))
+        return;
+    growsTo_ = largest;
+    ++beganToGrowSoFar;
+}
+
+double Node::takeGrowth() {
+    return std::max(scale(), std::exchange(growsTo_, 0));
 }
 
 QVariant Node::itemChange(GraphicsItemChange change, const QVariant& value) {

@@ -138,9 +138,14 @@ public:
     static void destroyRemoved();
     /// How many nodes have been added to others so far: it changes when a screen gains something new to paint.
     static quint64 additions();
-    /// How many times so far a node has been added to another or shown: it changes when a screen may have something
-    /// to paint that it has not painted before.
+    /// How many times so far a node has been added to another, shown or begun to grow: it changes when a screen may
+    /// have something to paint that it has not painted before.
     static quint64 arrivals();
+    /// Tells that the node is about to grow from its scale now to `largest`, so that before the next frame its bitmaps
+    /// are made for the sizes it grows through, rather than in the frames where it reaches each.
+    void willGrowTo(double largest);
+    /// The largest scale the node was about to grow to, once; its scale now when it was not.
+    double takeGrowth();
 
     // Covers: nodes that paint part of their box wholly opaque. What lies wholly beneath one that is shown need not
     // be painted.
@@ -190,6 +195,7 @@ private:
     QSizeF size_;
     double maskRadius_ = 0;
     double topDepth_ = 0;
+    double growsTo_ = 0;
     std::unique_ptr<Input> input_;
     QPointer<Node> enterControl_;
     Owner life_;

@@ -106,12 +106,28 @@ bool gathering = false;
 std::vector<Gathered> gathered;
 QSet<QString> gatheredKeys;
 
-/// Pixels a unit for this painter, rounded up in steps so that a growing picture is not rasterised for every frame.
+/// Pixels a unit for this painter, rounded up to a step of the bitmaps' sizes.
 double rasterScale(const QPainter& painter) {
-    constexpr double step = 1.3;
     const QTransform& transform = painter.deviceTransform();
     const double scale = std::max(std::hypot(transform.m11(), transform.m12()), 0.05);
-    return stageScale * std::pow(step, std::ceil(std::log(scale / stageScale) / std::log(step) - 0.01));
+    return stageScale * std::pow(rasterStep, std::ceil(std::log(scale / stageScale) / std::log(rasterStep) - 0.01));
+}
+
+/// A bitmap in the form that the picture cache keeps, made wherever the bitmap is made: premultiplied, and without
+/// transparency where every pixel is opaque, so that it is copied rather than blended. The pixmap would look for
+/// transparency itself, pixel by pixel, on the painting thread.
+QImage readyForScreen(QImage image) {
+    if (!image.hasAlphaChannel())
+        return image;
+    if (image.format() != QImage::Format_ARGB32_Premultiplied)
+        image.convertTo(QImage::Format_ARGB32_Premultiplied);
+    for (int row = 0; row < image.height(); ++row) {
+        const auto* pixels = reinterpret_cast<const QRgb*>(image.constScanLine(row));
+        if (std::any_of(pixels, pixels + image.width(), [](QRgb pixel) { return qAlpha(pixel) != 255; }))
+            return image;
+    }
+    image.reinterpretAsFormat(QImage::Format_RGB32);
+    return image;
 }
 
 QRectF fitted(QSizeF size, QRectF box, Qt::AspectRatioMode mode) {
@@ -185,14 +201,21 @@ QString paintRasterised(QPainter& painter, const QString& identity, QRectF targe
     QPixmap pixmap;
     const bool cached = QPixmapCache::find(key, &pixmap);
     if (preparing::gathers()) {
-        if (!cached)
+        // A size that is about to be drawn again stays, though it was not drawn of late.
+        if (cached)
+            noteDrawn(identity, pixels.width());
+        else
             preparing::add(
-                key, [rasterise, pixels] { return rasterise(pixels); },
-                [key](QImage&& image) { QPixmapCache::insert(key, QPixmap::fromImage(std::move(image))); });
+                key, [rasterise, pixels] { return readyForScreen(rasterise(pixels)); },
+                [key, identity, width = pixels.width()](QImage&& image) {
+                    QPixmapCache::insert(key, QPixmap::fromImage(std::move(image), Qt::NoOpaqueDetection));
+                    // A size made for a node that grows through it goes once it is no longer drawn.
+                    noteDrawn(identity, width);
+                });
         return key;
     }
     if (!cached) {
-        pixmap = QPixmap::fromImage(rasterise(pixels));
+        pixmap = QPixmap::fromImage(readyForScreen(rasterise(pixels)), Qt::NoOpaqueDetection);
         QPixmapCache::insert(key, pixmap);
     }
     noteDrawn(identity, pixels.width());

@@ -49,6 +49,10 @@ private:
     Owner loading_;
 };
 
+/// Bitmaps of what is drawn are made at sizes this factor apart, so that a growing picture is not rasterised at
+/// every frame.
+inline constexpr double rasterStep = 1.3;
+
 /// Before a frame that shows something new, the stage lets every node paint once while bitmaps are only gathered:
 /// what the frame would make on the painting thread, one after another, is then made on the thread pool at once.
 namespace preparing {

@@ -30,12 +30,30 @@ constexpr int ownPagesFrom = 256 * 1024;
 /// How long what waits for the first frame waits at most, for a window that is shown but not yet painted.
 constexpr int firstFrameWaitMs = 250;
 
-/// Lets `item` and what lies on it paint into `painter` as the frame would, apart from what lies beyond `reach`.
+/// The scene as it would lie about `item` were it grown `factor` times about its origin.
+QTransform grownBy(const QGraphicsItem& item, double factor) {
+    const QPointF origin = item.transformOriginPoint();
+    const QTransform grow =
+        QTransform::fromTranslate(origin.x(), origin.y()).scale(factor, factor).translate(-origin.x(), -origin.y());
+    return item.sceneTransform().inverted() * grow * item.sceneTransform();
+}
+
+/// Lets `item` and what lies on it paint into `painter` as the frame would, apart from what lies beyond `reach` or is
+/// hidden.
 /// A node that clips what lies on it lets it paint as far as `margin` beyond its box: what lies just outside a
 /// window or a list is often on its way in.
 void paintNear(QGraphicsItem& item, QPainter& painter, const QTransform& toWindow, QRectF reach, QSizeF margin) {
-    if (!item.isVisible() || item.opacity() <= 0)
+    // What is wholly transparent is on its way in as well, waiting to fade in.
+    if (!item.isVisible())
         return;
+    // A node about to grow paints at each size it grows through as well, the bitmaps' steps apart.
+    if (auto* node = dynamic_cast<Node*>(&item); node && item.scale() > 0) {
+        const double most = node->takeGrowth() / item.scale();
+        for (double factor = 1; factor < most;) {
+            factor = std::min(factor * rasterStep, most);
+            paintNear(item, painter, grownBy(item, factor) * toWindow, reach, margin);
+        }
+    }
     const QTransform toDevice = item.sceneTransform() * toWindow;
     const bool clips = item.flags() & QGraphicsItem::ItemClipsChildrenToShape;
     const QRectF onScreen = toDevice.mapRect(item.boundingRect());
