@@ -6,6 +6,7 @@
 #include "platform/platform_fixture.h"
 #include "ui/backdrop.h"
 #include "ui/panels.h"
+#include "ui/theme.h"
 
 #include <QGraphicsScene>
 #include <QPainter>
@@ -299,6 +300,53 @@ TEST_F(Bitmaps, WhatGrowsHasItsBitmapsMadeOffThePaintingThreadForEachSizeItGrows
     EXPECT_DOUBLE_EQ(holder.scale(), 1.5);
     EXPECT_GE(widths.size(), 3);
     EXPECT_FALSE(drawnHere);
+}
+
+TEST_F(Bitmaps, LargeTypeNewlyShownHasItsBitmapMadeOffThePaintingThreadBeforeTheFrame) {
+    // A belt's name as the belt introduction shows it in a 1920 x 1080 window, where its letters are too large for
+    // the painter to keep: at rest, grown as the belt strikes, and marked up over two lines.
+    const struct {
+        const char* what;
+        QString words;
+        bool rich;
+        QRectF box;
+        double scale;
+    } cases[] = {
+        {"at rest", "White Belt", false, {0, 204, 200, 44}, 1},
+        {"grown", "White Belt", false, {0, 204, 200, 44}, 1.25},
+        {"marked up", "<b>White</b> Belt<br><i>level 1</i>", true, {0, 150, 300, 100}, 1},
+    };
+    for (const auto& each : cases) {
+        SCOPED_TRACE(each.what);
+        auto& words = stage.add<Text>(QString(), each.box, ui::title(30, ui::white));
+        if (each.rich)
+            words.setRichText(each.words);
+        else
+            words.setText(each.words);
+        words.setScale(each.scale);
+        // Painted as the stage paints before a frame, onto a pixel that nothing shows, with the window's transform.
+        QImage nowhere(1, 1, QImage::Format_ARGB32_Premultiplied);
+        QPainter painter(&nowhere);
+        painter.setWorldTransform(words.sceneTransform() * QTransform::fromScale(2.25, 2.25));
+        preparing::gatherAndMake([&] { words.paint(&painter, nullptr, nullptr); });
+        const QPixmap made = words.bitmap();
+        ASSERT_FALSE(made.isNull()) << "the bitmap is made before the frame";
+
+        // The frame copies it rather than making it again.
+        words.paint(&painter, nullptr, nullptr);
+        EXPECT_EQ(words.bitmap().cacheKey(), made.cacheKey());
+
+        // Dropped, it is made again in the frame, on the painting thread, with the very same pixels.
+        words.setStyle(words.style());
+        ASSERT_TRUE(words.bitmap().isNull());
+        words.paint(&painter, nullptr, nullptr);
+        const QPixmap drawnHere = words.bitmap();
+        ASSERT_FALSE(drawnHere.isNull());
+        EXPECT_NE(drawnHere.cacheKey(), made.cacheKey());
+        EXPECT_EQ(drawnHere.toImage(), made.toImage());
+        stage.clear();
+        Node::destroyRemoved();
+    }
 }
 
 TEST_F(Bitmaps, LargeTypeIsDrawnForEachLookOfItsWords) {

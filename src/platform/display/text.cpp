@@ -58,6 +58,27 @@ double heightOf(const QTextDocument& document) {
     return lettersOf(document).height();
 }
 
+/// The words in a document of their own, not yet given a width.
+std::unique_ptr<QTextDocument> documentOf(const QString& text, bool rich, const TextStyle& style) {
+    auto document = std::make_unique<ClosedDocument>();
+    QTextOption option(style.align & Qt::AlignHorizontal_Mask);
+    option.setWrapMode(QTextOption::WordWrap);
+    option.setUseDesignMetrics(true);
+    document->setUndoRedoEnabled(false);
+    document->setDocumentMargin(0);
+    document->setDefaultTextOption(option);
+    document->setDefaultFont(style.font());
+    if (rich)
+        document->setHtml(text);
+    else
+        document->setPlainText(text);
+
+    QTextCursor all(document.get());
+    all.select(QTextCursor::Document);
+    all.mergeBlockFormat(lineSpacing(document->defaultFont(), rich));
+    return document;
+}
+
 } // namespace
 
 QFont TextStyle::font() const {
@@ -119,24 +140,8 @@ QTextDocument& Text::layout() const {
     if (document_ && laidOutFor_ == size())
         return *document_;
     laidOutFor_ = size();
-    document_ = std::make_unique<ClosedDocument>();
+    document_ = documentOf(text_, rich_, style_);
     QTextDocument& document = *document_;
-    QTextOption option(style_.align & Qt::AlignHorizontal_Mask);
-    option.setWrapMode(QTextOption::WordWrap);
-    option.setUseDesignMetrics(true);
-    document.setUndoRedoEnabled(false);
-    document.setDocumentMargin(0);
-    document.setDefaultTextOption(option);
-    document.setDefaultFont(style_.font());
-    if (rich_)
-        document.setHtml(text_);
-    else
-        document.setPlainText(text_);
-
-    QTextCursor all(&document);
-    all.select(QTextCursor::Document);
-    all.mergeBlockFormat(lineSpacing(document.defaultFont(), rich_));
-
     // Shrinking scales the whole document, so sizes given in the markup shrink too.
     for (shrink_ = 1;; shrink_ *= 0.95) {
         document.setTextWidth(size().width() / shrink_);
@@ -170,12 +175,14 @@ void Text::fitHeight() {
 }
 
 void Text::paint(QPainter* painter, const QStyleOptionGraphicsItem*, QWidget*) {
-    // Words are laid out and drawn on the painting thread only, where their document and fonts live.
-    if (text_.isEmpty() || preparing::gathers())
+    if (text_.isEmpty())
         return;
     const QTransform& device = painter->deviceTransform();
-    if (fittedSize() * std::hypot(device.m11(), device.m12()) <= largestKeptLetters)
-        return drawWords(*painter);
+    if (fittedSize() * std::hypot(device.m11(), device.m12()) <= largestKeptLetters) {
+        if (!preparing::gathers())
+            drawWords(*painter);
+        return;
+    }
 
     // Large type is drawn once for each size into a bitmap, and copied from then on; only the size now shown is kept.
     const QRectF area = boundingRect();
@@ -189,20 +196,44 @@ void Text::paint(QPainter* painter, const QStyleOptionGraphicsItem*, QWidget*) {
                                  .arg(size().width())
                                  .arg(size().height()) +
                              text_;
-    const QString key = paintDrawn(*painter, identity, area, [this](QPainter& into) { drawWords(into); });
+    std::function<void(QPainter&)> draw = [this](QPainter& into) { drawWords(into); };
+    // Before the frame the bitmap is made on the pool, from words laid out again in a document of the worker's own:
+    // this one and its fonts belong to the painting thread.
+    if (preparing::gathers())
+        draw = [text = text_, rich = rich_, style = style_, width = layout().textWidth(),
+                placing = placing()](QPainter& into) {
+            const std::unique_ptr<QTextDocument> own = documentOf(text, rich, style);
+            own->setTextWidth(width);
+            drawWords(into, *own, placing);
+        };
+    const QString key = paintDrawn(*painter, identity, area, draw);
     if (key != shownKey_)
         forgetCopy();
     shownKey_ = key;
 }
 
+QPixmap Text::bitmap() const {
+    QPixmap pixmap;
+    QPixmapCache::find(shownKey_, &pixmap);
+    return pixmap;
+}
+
+Text::Placing Text::placing() const {
+    const QTextDocument& document = layout();
+    return {origin(), shrink_, lettersOf(document).top(), style_.colour};
+}
+
 void Text::drawWords(QPainter& painter) const {
-    QTextDocument& document = layout();
+    drawWords(painter, layout(), placing());
+}
+
+void Text::drawWords(QPainter& painter, const QTextDocument& document, const Placing& placing) {
     QAbstractTextDocumentLayout::PaintContext context;
-    context.palette.setColor(QPalette::Text, style_.colour);
+    context.palette.setColor(QPalette::Text, placing.colour);
     painter.save();
-    painter.translate(origin());
-    painter.scale(shrink_, shrink_);
-    painter.translate(0, -lettersOf(document).top());
+    painter.translate(placing.origin);
+    painter.scale(placing.shrink, placing.shrink);
+    painter.translate(0, -placing.lettersTop);
     document.documentLayout()->draw(&painter, context);
     painter.restore();
 }

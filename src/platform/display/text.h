@@ -52,13 +52,25 @@ public:
 
     QRectF boundingRect() const override { return rect().adjusted(-2, -style_.size / 4.0, 2, style_.size / 4.0); }
     void paint(QPainter* painter, const QStyleOptionGraphicsItem*, QWidget*) override;
+    /// The bitmap that large type was last drawn from, or asked for before a frame; none for smaller type.
+    QPixmap bitmap() const;
 
 protected:
     void retire() override;
 
 private:
+    /// Where laid-out words are drawn: the corner of their box, their shrink and the top of their letters.
+    struct Placing {
+        QPointF origin;
+        double shrink = 1;
+        double lettersTop = 0;
+        QColor colour;
+    };
+
     void changed();
+    Placing placing() const;
     void drawWords(QPainter& painter) const;
+    static void drawWords(QPainter& painter, const QTextDocument& document, const Placing& placing);
     /// Drops the bitmap of large type made for the words as they were.
     void forgetCopy();
     /// Lays the words out if that has not been done for the box as it is.
