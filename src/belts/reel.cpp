@@ -66,11 +66,16 @@ void slotsbarmc_845::paint(QPainter* painter, const QStyleOptionGraphicsItem*, Q
     const int nearest = qRound(middle_);
     for (int index = std::max(nearest - 1, 0); index <= nearest + 1; ++index) {
         const double away = index - middle_;
-        const double side = pictureSide * (index == resultIndex ? 1 + swell_ : 1);
+        const double swell = index == resultIndex ? 1 + swell_ : 1;
         painter->setOpacity(effectiveOpacity() * (1 - 0.7 * std::min(1.0, std::abs(away))) * (smears > 1 ? 0.5 : 1));
         for (int smear = 0; smear < smears; ++smear) {
-            const QPointF centre = rect().center() + QPointF(0, away * symbolHeight - smear * 16);
-            paintSymbol(*painter, objArr[index], around(centre, side, side));
+            // The winning symbol swells as a whole, so that its picture is made again only at each step of its
+            // bitmaps' sizes, not at every frame.
+            painter->save();
+            painter->translate(rect().center() + QPointF(0, away * symbolHeight - smear * 16));
+            painter->scale(swell, swell);
+            paintSymbol(*painter, objArr[index], around({0, 0}, pictureSide, pictureSide));
+            painter->restore();
         }
     }
 }

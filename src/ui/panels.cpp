@@ -101,8 +101,9 @@ void Belt::setColour(QColor colour) {
 }
 
 void Belt::paint(QPainter* painter, const QStyleOptionGraphicsItem*, QWidget*) {
-    // The knot and the ends lie over the band, which would show through them in a fading copy.
-    if (painter->opacity() < 1)
+    // The knot and the ends lie over the band, which would show through them in a fading copy. The copy is still
+    // made before the frame, for when the fading ends.
+    if (painter->opacity() < 1 && !preparing::gathers())
         return paintBelt(*painter, rect(), colour_);
     // Otherwise a belt is drawn once for each size on screen, like a slab, and copied.
     const QString identity =
