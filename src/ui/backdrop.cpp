@@ -128,24 +128,27 @@ QRgb scaled(QRgb colour, double share) {
     return qRgba(channel(qRed(colour)), channel(qGreen(colour)), channel(qBlue(colour)), channel(qAlpha(colour)));
 }
 
-/// Lays the beams down row by row: each is a wedge of the disc, filled where it covers a pixel wholly and shaded
-/// along its edges. The painter's antialiased fill of shapes this large takes seven times as long, and shares itself
-/// out among worker threads that cost more to wake than the filling. Answers false where `toBitmap` would not keep
-/// the disc round; the painter fills it then.
-///
-/// With a sky `under` them, whose pixel at `skyOrigin` lies on the bitmap's first, the beams are laid over the sky in
-/// the same pass, and the bitmap is opaque: one write a pixel, where a copy of the sky and a blend of the beams over
-/// it would take three.
-bool fillWedges(QImage& bitmap, const QTransform& toBitmap, QRectF disc, QColor colour, const QImage* under = nullptr,
-                QPoint skyOrigin = {}) {
+/// Whether a disc drawn through `toBitmap` is still round.
+bool keepsRound(const QTransform& toBitmap) {
     // Round stays round where the two axes keep their lengths and stay square to each other.
     const double scale = std::hypot(toBitmap.m11(), toBitmap.m12());
     const double tolerance = 1e-6 * scale * scale;
     const bool similar =
         std::abs(scale * scale - (toBitmap.m21() * toBitmap.m21() + toBitmap.m22() * toBitmap.m22())) < tolerance &&
         std::abs(toBitmap.m11() * toBitmap.m21() + toBitmap.m12() * toBitmap.m22()) < tolerance;
-    if (toBitmap.type() == QTransform::TxProject || !similar || scale <= 0)
-        return false;
+    return toBitmap.type() != QTransform::TxProject && similar && scale > 0;
+}
+
+/// Lays the beams down row by row: each is a wedge of the disc, filled where it covers a pixel wholly and shaded
+/// along its edges. The painter's antialiased fill of shapes this large takes seven times as long. `toBitmap` must
+/// keep the disc round.
+///
+/// With a sky `under` them, whose pixel at `skyOrigin` lies on the bitmap's first, the beams are laid over the sky in
+/// the same pass, and the bitmap is opaque: one write a pixel, where a copy of the sky and a blend of the beams over
+/// it would take three.
+void fillWedges(QImage& bitmap, const QTransform& toBitmap, QRectF disc, QColor colour, const QImage* under = nullptr,
+                QPoint skyOrigin = {}) {
+    const double scale = std::hypot(toBitmap.m11(), toBitmap.m12());
 
     const QPointF centre = toBitmap.map(disc.center());
     const double radius = disc.width() / 2 * scale;
@@ -253,7 +256,6 @@ bool fillWedges(QImage& bitmap, const QTransform& toBitmap, QRectF disc, QColor 
         }
         bare(column, width);
     }
-    return true;
 }
 
 /// Where a bitmap of `box`, drawn at its own size, lies on the device: at the whole pixel nearest its place.
@@ -514,8 +516,17 @@ void Rays::prepareStore(const QPainter& painter) {
 }
 
 void Rays::layDown(const QTransform& toBitmap, const QImage* sky, QPoint skyOrigin) {
-    if (fillWedges(beams_, toBitmap, rect(), colour_, sky, skyOrigin))
+    if (keepsRound(toBitmap)) {
+        // The beams turn at every frame over much of the screen: their rows are laid in bands side by side.
+        uchar* const bits = beams_.bits();
+        inBands(beams_.height(), skyBands(beams_.size()), [&](int first, int end) {
+            QImage band(bits + first * beams_.bytesPerLine(), beams_.width(), end - first, beams_.bytesPerLine(),
+                        beams_.format());
+            fillWedges(band, toBitmap * QTransform::fromTranslate(0, -first), rect(), colour_, sky,
+                       skyOrigin + QPoint(0, first));
+        });
         return;
+    }
     // Stretched unevenly, the disc is no longer round: the painter fills the beams.
     QPainter into(&beams_);
     if (sky) {

@@ -8,7 +8,7 @@ namespace velmora::ui {
 enum Sky { Day, Night };
 
 void paintBackdrop(QPainter& painter, Sky sky);
-/// How many bands a sky of that size is made in before a frame, side by side.
+/// How many bands a sky of that size, or the beams laid over it, are made in, side by side.
 int skyBands(QSize pixels);
 
 class Rays;

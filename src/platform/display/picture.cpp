@@ -16,6 +16,8 @@
 #include <QThread>
 #include <QThreadPool>
 
+#include <atomic>
+
 namespace velmora {
 namespace {
 
@@ -160,18 +162,36 @@ void preparing::gatherAndMake(const std::function<void()>& paint, const std::fun
     gatheredKeys.clear();
     if (work.empty())
         return;
-    // Made on the pool's threads, side by side; the painting thread does what it has meanwhile, then waits.
-    QSemaphore made;
-    for (Gathered& each : work)
-        QThreadPool::globalInstance()->start([&each, &made] {
-            each.made = each.make();
-            made.release();
+    // Made on the pool's threads, side by side; the painting thread does what it has meanwhile, then waits. Each
+    // thread takes the next bitmap until none is left: waking a thread costs more than making a small bitmap.
+    QThreadPool& pool = *QThreadPool::globalInstance();
+    const int workers = std::min(static_cast<int>(work.size()), std::max(pool.maxThreadCount(), 1));
+    std::atomic<std::size_t> next = 0;
+    QSemaphore finished;
+    for (int worker = 0; worker < workers; ++worker)
+        pool.start([&work, &next, &finished] {
+            for (std::size_t index = next++; index < work.size(); index = next++)
+                work[index].made = work[index].make();
+            finished.release();
         });
     if (meanwhile)
         meanwhile();
-    made.acquire(static_cast<int>(work.size()));
+    finished.acquire(workers);
     for (Gathered& each : work)
         each.keep(std::move(each.made));
+}
+
+void inBands(int rows, int bands, const std::function<void(int first, int end)>& work) {
+    bands = std::clamp(bands, 1, std::max(rows, 1));
+    const auto band = [rows, bands](int index) { return rows * index / bands; };
+    QSemaphore finished;
+    for (int index = 1; index < bands; ++index)
+        QThreadPool::globalInstance()->start([&work, &finished, first = band(index), end = band(index + 1)] {
+            work(first, end);
+            finished.release();
+        });
+    work(0, band(1));
+    finished.acquire(bands - 1);
 }
 
 bool drawUnscaled(QPainter& painter, QRectF target, const QPixmap& pixmap) {

@@ -67,6 +67,10 @@ void add(const QString& key, std::function<QImage()> make, std::function<void(QI
 bool onPaintingThread();
 } // namespace preparing
 
+/// Runs `work` on `bands` bands of `rows`, side by side on the thread pool and the calling thread, and returns once all
+/// are done: for a large bitmap whose rows are made apart, which a frame waits for.
+void inBands(int rows, int bands, const std::function<void(int first, int end)>& work);
+
 /// Paints what `rasterise` makes at the size that `target` has on screen, making it only once for each size. The
 /// identity names what is drawn, apart from its size. `rasterise` may run on another thread: it must hold what it
 /// needs by value, or read only what stays unchanged while the painting thread waits for it.
