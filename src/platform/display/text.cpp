@@ -21,7 +21,7 @@ constexpr double largestKeptLetters = 64;
 
 /// A document that fetches nothing, whatever its markup names.
 class ClosedDocument final : public QTextDocument {
-    QVariant loadResource(int, const QUrl&) override { return QPixmap(); }
+    QVariant loadResource(int, const QUrl&) override { return QImage(); }
 };
 
 /// Plain lines are evenly spaced; marked-up ones grow with the type in them.
