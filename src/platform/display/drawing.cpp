@@ -23,7 +23,9 @@ void Drawing::paint(QPainter* painter, const QStyleOptionGraphicsItem*, QWidget*
         into.setPen(Qt::NoPen);
         painter_(into, rect());
     });
-    // Only the size now shown is kept.
+    // Only the size now shown is kept. One made before the frame, as for growing, is not shown yet.
+    if (preparing::gathers() && !shownKey_.isEmpty())
+        return;
     if (key != shownKey_ && !shownKey_.isEmpty())
         QPixmapCache::remove(shownKey_);
     shownKey_ = key;

@@ -344,7 +344,9 @@ void Picture::paint(QPainter* painter, const QStyleOptionGraphicsItem*, QWidget*
         *painter, QString::number(image_.cacheKey()),
         fitted(image_.size(), rect(), covering_ ? Qt::KeepAspectRatioByExpanding : Qt::KeepAspectRatio),
         [image = image_](QSize size) { return image.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation); });
-    // Only the size now shown is kept.
+    // Only the size now shown is kept. One made before the frame, as for growing, is not shown yet.
+    if (preparing::gathers() && !shownKey_.isEmpty())
+        return;
     if (key != shownKey_ && !shownKey_.isEmpty())
         QPixmapCache::remove(shownKey_);
     shownKey_ = key;

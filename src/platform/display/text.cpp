@@ -207,6 +207,9 @@ void Text::paint(QPainter* painter, const QStyleOptionGraphicsItem*, QWidget*) {
             drawWords(into, *own, placing);
         };
     const QString key = paintDrawn(*painter, identity, area, draw);
+    // One made before the frame, as for growing, is not shown yet.
+    if (preparing::gathers() && !shownKey_.isEmpty())
+        return;
     if (key != shownKey_)
         forgetCopy();
     shownKey_ = key;
