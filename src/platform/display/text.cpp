@@ -6,8 +6,10 @@
 #include <QFontDatabase>
 #include <QPainter>
 #include <QPixmapCache>
+#include <QSemaphore>
 #include <QTextBlock>
 #include <QTextDocument>
+#include <QThreadPool>
 
 namespace velmora {
 namespace {
@@ -77,6 +79,25 @@ std::unique_ptr<QTextDocument> documentOf(const QString& text, bool rich, const 
     all.select(QTextCursor::Document);
     all.mergeBlockFormat(lineSpacing(document->defaultFont(), rich));
     return document;
+}
+
+/// Runs `work` on the one thread that lays words out off the painting thread, and waits for it. Each thread that sets
+/// type keeps caches of fonts and letters of its own: on whichever of the pool's threads makes a bitmap, they would
+/// be filled again and again, once for each.
+void onWordsThread(const std::function<void()>& work) {
+    struct WordsThread : QThreadPool {
+        WordsThread() {
+            setMaxThreadCount(1);
+            setExpiryTimeout(-1);
+        }
+    };
+    static WordsThread words;
+    QSemaphore done;
+    words.start([&] {
+        work();
+        done.release();
+    });
+    done.acquire();
 }
 
 } // namespace
@@ -202,9 +223,11 @@ void Text::paint(QPainter* painter, const QStyleOptionGraphicsItem*, QWidget*) {
     if (preparing::gathers())
         draw = [text = text_, rich = rich_, style = style_, width = layout().textWidth(),
                 placing = placing()](QPainter& into) {
-            const std::unique_ptr<QTextDocument> own = documentOf(text, rich, style);
-            own->setTextWidth(width);
-            drawWords(into, *own, placing);
+            onWordsThread([&] {
+                const std::unique_ptr<QTextDocument> own = documentOf(text, rich, style);
+                own->setTextWidth(width);
+                drawWords(into, *own, placing);
+            });
         };
     const QString key = paintDrawn(*painter, identity, area, draw);
     // One made before the frame, as for growing, is not shown yet.
