@@ -17,6 +17,9 @@
 #include <QThreadPool>
 
 #include <atomic>
+#include <condition_variable>
+#include <mutex>
+#include <thread>
 
 namespace velmora {
 namespace {
@@ -34,10 +37,56 @@ QSvgRenderer& rendererOf(const QString& name) {
     return *renderers.object(name);
 }
 
+/// Gives large bitmaps' pixels back to the system on a thread of its own. Giving back a few megabytes takes long, and
+/// the picture cache lets bitmaps go on the painting thread, in the frame whose new bitmaps it makes room for.
+class Freer {
+public:
+    static void free(void* pixels) {
+        // Never destroyed: bitmaps may still go as the program ends.
+        static auto* const freer = new Freer;
+        {
+            const std::lock_guard lock(freer->mutex_);
+            freer->waiting_.push_back(pixels);
+        }
+        freer->due_.notify_one();
+    }
+
+private:
+    Freer() {
+        std::thread([this] {
+            for (;;) {
+                std::vector<void*> now;
+                {
+                    std::unique_lock lock(mutex_);
+                    due_.wait(lock, [this] { return !waiting_.empty(); });
+                    now.swap(waiting_);
+                }
+                for (void* pixels : now)
+                    std::free(pixels);
+            }
+        }).detach();
+    }
+
+    std::mutex mutex_;
+    std::condition_variable due_;
+    std::vector<void*> waiting_;
+};
+
+/// A bitmap to draw into, of a 32-bit format: one from this size on has pixels that are given back apart.
+QImage newBitmap(QSize size, QImage::Format format) {
+    constexpr qsizetype freedApartFrom = 256 * 1024;
+    const qsizetype bytesPerLine = qsizetype{std::max(size.width(), 1)} * 4;
+    const qsizetype bytes = bytesPerLine * std::max(size.height(), 1);
+    void* const pixels = bytes >= freedApartFrom ? std::malloc(bytes) : nullptr;
+    if (!pixels)
+        return QImage(size, format);
+    return QImage(static_cast<uchar*>(pixels), size.width(), size.height(), bytesPerLine, format, &Freer::free, pixels);
+}
+
 /// A vector picture rasterised at a size. Off the painting thread it reads its file with a renderer of its own,
 /// since the kept renderers belong to the painting thread.
 QImage rasteriseSvg(const QString& name, QSize size) {
-    QImage image(size, QImage::Format_ARGB32_Premultiplied);
+    QImage image = newBitmap(size, QImage::Format_ARGB32_Premultiplied);
     image.fill(Qt::transparent);
     QPainter svgPainter(&image);
     if (preparing::onPaintingThread()) {
@@ -250,7 +299,7 @@ QString paintRasterised(QPainter& painter, const QString& identity, QRectF targe
 QString paintDrawn(QPainter& painter, const QString& identity, QRectF target,
                    const std::function<void(QPainter&)>& draw) {
     return paintRasterised(painter, identity, target, [target, draw](QSize pixels) {
-        QImage image(pixels, QImage::Format_ARGB32_Premultiplied);
+        QImage image = newBitmap(pixels, QImage::Format_ARGB32_Premultiplied);
         image.fill(Qt::transparent);
         QPainter into(&image);
         into.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing);
