@@ -247,8 +247,12 @@ TEST_F(Bitmaps, WhatComesIntoSightHasItsBitmapMadeOffThePaintingThreadBeforeTheF
         // Nothing new arrives as it slides or fades in, so it is made while it still waits.
         {"beyond the stage's edge, then slid in", [](Node& node) { node.parentNode()->setX(900); },
          [](Node& node) { node.parentNode()->setX(0); }},
-        {"wholly transparent, then faded in", [](Node& node) { node.parentNode()->setOpacity(0); },
-         [](Node& node) { node.parentNode()->setOpacity(1); }},
+        {"wholly transparent, then fading in",
+         [](Node& node) {
+             node.parentNode()->setOpacity(0);
+             node.life().tween(*node.parentNode(), {.alpha = 1, .ms = 100, .delay = 200});
+         },
+         [this](Node&) { run(250); }},
     };
     for (const auto& each : cases) {
         SCOPED_TRACE(each.how);

@@ -102,6 +102,8 @@ Job Owner::tween(Node& node, Tween tween) {
             *from = Pose{node.x(), node.y(), node.scale(), node.rotation(), node.opacity()};
             if (tween.scale && *tween.scale > node.scale())
                 node.willGrowTo(std::lerp(node.scale(), *tween.scale, highestOf(tween.ease)));
+            if (tween.alpha && *tween.alpha > 0 && node.opacity() <= 0)
+                node.willFadeIn();
         }
         const Pose& pose = **from;
         if (tween.x)

@@ -111,7 +111,7 @@ bool Node::stageAreaIsCovered(const QGraphicsScene* scene, QRectF area) {
 namespace {
 quint64 attachedSoFar = 0;
 quint64 cameIntoSightSoFar = 0;
-quint64 beganToGrowSoFar = 0;
+quint64 beganToChangeSoFar = 0;
 } // namespace
 
 quint64 Node::additions() {
@@ -119,14 +119,19 @@ quint64 Node::additions() {
 }
 
 quint64 Node::arrivals() {
-    return attachedSoFar + cameIntoSightSoFar + beganToGrowSoFar;
+    return attachedSoFar + cameIntoSightSoFar + beganToChangeSoFar;
 }
 
 void Node::willGrowTo(double largest) {
     if (largest <= std::max(scale(), growsTo_))
         return;
     growsTo_ = largest;
-    ++beganToGrowSoFar;
+    ++beganToChangeSoFar;
+}
+
+void Node::willFadeIn() {
+    fadesIn_ = true;
+    ++beganToChangeSoFar;
 }
 
 double Node::takeGrowth() {
@@ -136,6 +141,8 @@ double Node::takeGrowth() {
 QVariant Node::itemChange(GraphicsItemChange change, const QVariant& value) {
     if (change == ItemVisibleHasChanged && value.toBool())
         ++cameIntoSightSoFar;
+    if (change == ItemOpacityHasChanged && value.toDouble() > 0)
+        fadesIn_ = false;
     return QGraphicsObject::itemChange(change, value);
 }
 

@@ -138,14 +138,18 @@ public:
     static void destroyRemoved();
     /// How many nodes have been added to others so far: it changes when a screen gains something new to paint.
     static quint64 additions();
-    /// How many times so far a node has been added to another, shown or begun to grow: it changes when a screen may
-    /// have something to paint that it has not painted before.
+    /// How many times so far a node has been added to another, shown, or begun to grow or to fade in: it changes when
+    /// a screen may have something to paint that it has not painted before.
     static quint64 arrivals();
     /// Tells that the node is about to grow from its scale now to `largest`, so that before the next frame its bitmaps
     /// are made for the sizes it grows through, rather than in the frames where it reaches each.
     void willGrowTo(double largest);
     /// The largest scale the node was about to grow to, once; its scale now when it was not.
     double takeGrowth();
+    /// Tells that the node, wholly transparent now, begins to fade in, so that its bitmaps are made before it shows.
+    void willFadeIn();
+    /// Whether the node is shown, or wholly transparent and about to fade in.
+    bool isShownOrFadingIn() const { return opacity() > 0 || fadesIn_; }
 
     // Covers: nodes that paint part of their box wholly opaque. What lies wholly beneath one that is shown need not
     // be painted.
@@ -196,6 +200,7 @@ private:
     double maskRadius_ = 0;
     double topDepth_ = 0;
     double growsTo_ = 0;
+    bool fadesIn_ = false;
     std::unique_ptr<Input> input_;
     QPointer<Node> enterControl_;
     Owner life_;

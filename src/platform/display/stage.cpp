@@ -43,11 +43,12 @@ QTransform grownBy(const QGraphicsItem& item, double factor) {
 /// A node that clips what lies on it lets it paint as far as `margin` beyond its box: what lies just outside a
 /// window or a list is often on its way in.
 void paintNear(QGraphicsItem& item, QPainter& painter, const QTransform& toWindow, QRectF reach, QSizeF margin) {
-    // What is wholly transparent is on its way in as well, waiting to fade in.
-    if (!item.isVisible())
+    // What is wholly transparent may be on its way in as well, waiting to fade in.
+    auto* const node = dynamic_cast<Node*>(&item);
+    if (!item.isVisible() || (node ? !node->isShownOrFadingIn() : item.opacity() <= 0))
         return;
     // A node about to grow paints at each size it grows through as well, the bitmaps' steps apart.
-    if (auto* node = dynamic_cast<Node*>(&item); node && item.scale() > 0) {
+    if (node && item.scale() > 0) {
         const double most = node->takeGrowth() / item.scale();
         for (double factor = 1; factor < most;) {
             factor = std::min(factor * rasterStep, most);
@@ -60,8 +61,7 @@ void paintNear(QGraphicsItem& item, QPainter& painter, const QTransform& toWindo
     const QRectF near = onScreen.adjusted(-margin.width(), -margin.height(), margin.width(), margin.height());
     if (clips && !near.intersects(reach))
         return;
-    if (auto* node = dynamic_cast<Node*>(&item);
-        node && !(item.flags() & QGraphicsItem::ItemHasNoContents) && onScreen.intersects(reach)) {
+    if (node && !(item.flags() & QGraphicsItem::ItemHasNoContents) && onScreen.intersects(reach)) {
         painter.save();
         painter.setWorldTransform(toDevice);
         painter.setOpacity(item.effectiveOpacity());
