@@ -18,6 +18,13 @@ namespace {
 
 using Bitmaps = PlatformTest;
 
+/// Shows the window at 1280 x 768 pixels, painting as the app's does.
+void showAtAppSize(Stage& window) {
+    window.resize(1280, 768);
+    window.show();
+    QCoreApplication::processEvents();
+}
+
 /// The stage painted into an image of `pixels`, stretched to fill it.
 QImage paintStage(Node& stage, QSize pixels) {
     QGraphicsScene scene(stage.rect());
@@ -204,9 +211,7 @@ TEST_F(Bitmaps, ASkyMadeInBandsBeforeAFrameIsTheSkyPaintedAtOnce) {
 
 TEST_F(Bitmaps, AFrameWhoseBitmapsWereMadeBeforeItLooksAsTheStagesPicture) {
     Stage window;
-    window.resize(1280, 768);
-    window.show();
-    QCoreApplication::processEvents();
+    showAtAppSize(window);
     Node& shown = window.root();
     shown.add<ui::Backdrop>(ui::Day);
     shown.add<ui::Rays>(QPointF(400, 130));
@@ -233,9 +238,7 @@ TEST_F(Bitmaps, AFrameWhoseBitmapsWereMadeBeforeItLooksAsTheStagesPicture) {
 
 TEST_F(Bitmaps, WhatComesIntoSightHasItsBitmapMadeOffThePaintingThreadBeforeTheFrame) {
     Stage window;
-    window.resize(1280, 768);
-    window.show();
-    QCoreApplication::processEvents();
+    showAtAppSize(window);
     const struct {
         const char* how;
         std::function<void(Node&)> hide;
@@ -280,9 +283,7 @@ TEST_F(Bitmaps, WhatComesIntoSightHasItsBitmapMadeOffThePaintingThreadBeforeTheF
 
 TEST_F(Bitmaps, WhatGrowsHasItsBitmapsMadeOffThePaintingThreadForEachSizeItGrowsThrough) {
     Stage window;
-    window.resize(1280, 768);
-    window.show();
-    QCoreApplication::processEvents();
+    showAtAppSize(window);
     std::set<int> widths;
     bool drawnHere = false;
     Node& holder = window.root().add<Node>(QRectF(200, 100, 400, 280));
