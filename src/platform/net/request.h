@@ -77,6 +77,10 @@ struct Reply {
     /// Whether the server took the request in, as opposed to being out of reach, out of time or in trouble itself.
     bool reachedServer() const { return ok || (status > 0 && status < 500); }
 
+    /// Whether the server answered that its disk is full, so that nothing it was asked to keep could be kept.
+    bool serverDiskFull() const { return status == diskFullStatus; }
+    static constexpr int diskFullStatus = 507;
+
     QString text() const { return QString::fromUtf8(bytes); }
     Fields fields(const QString& separator = "-$-") const { return Fields::split(text(), separator); }
 };
