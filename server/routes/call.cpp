@@ -12,6 +12,19 @@ QString jsonText(const QJsonObject& object) {
     return QString::fromUtf8(QJsonDocument(object).toJson(QJsonDocument::Compact));
 }
 
+/// Anybody on the computer may send usage events without a key, so what they keep is bounded: a short event, and only
+/// a few a minute of all those that name no account.
+constexpr int keylessEventBytes = 1024;
+constexpr int keylessEventsPerMinute = 60;
+
+void checkKeylessEvent(const Call& call, const QStringList& names) {
+    if (jsonText(call.pairs(names)).toUtf8().size() > keylessEventBytes)
+        throw Refusal{"This event is too long."};
+    if (call.database.number("SELECT count(*) FROM events WHERE student IS NULL AND happened > ?",
+                             {call.now.toSecsSinceEpoch() - 60}) >= keylessEventsPerMinute)
+        throw Refusal{"Too many events have come at once. Please try again in a minute."};
+}
+
 } // namespace
 
 Student Call::anyStudent(const QString& name) const {
@@ -67,6 +80,9 @@ Handler keepsEvent(const char* kind, const QStringList& names) {
     return [kind, names](const Call& call) {
         if (call.pairs(names).isEmpty())
             throw Refusal{"There is nothing to keep."};
+        // One that names an account is refused for want of a key anyway.
+        if (call.key == 0 && call.form.text("stud_id").toLongLong() == 0)
+            checkKeylessEvent(call, names);
         call.keepEvent(kind, names);
         return success();
     };

@@ -5,21 +5,24 @@
 namespace velmora::server {
 namespace {
 
-QString store(const Call& call, const char* album, const QString& prefix = {}) {
-    return call.uploads.store(album, prefix + call.form.text("filename"), call.form.picture());
+/// A picture is kept as its sender's own, under a name that no other account's upload can take.
+QString store(const Call& call, const Student& sender, const char* album, const QString& prefix = {}) {
+    return call.uploads.store(album, sender.id, prefix + call.form.text("filename"), call.form.picture());
 }
 
 Reply uploadCertificate(const Call& call) {
+    const Student student = call.student();
     call.keepMessage("certificate", {"filename", "share_type", "belt", "topic_id"});
-    return success(separator::dash, {store(call, album::certificates)});
+    return success(separator::dash, {store(call, student, album::certificates)});
 }
 
 Reply uploadSharePicture(const Call& call) {
-    return success(separator::dash, {store(call, album::shares)});
+    return success(separator::dash, {store(call, call.student(), album::shares)});
 }
 
 Reply sharePictureExists(const Call& call) {
-    return plain(call.uploads.holds(album::shares, call.form.text("filename")) ? "exists" : "notexists");
+    const bool held = call.uploads.holds(album::shares, call.student().id, call.form.text("filename"));
+    return plain(held ? "exists" : "notexists");
 }
 
 Reply broadcastCertificate(const Call& call) {
@@ -27,7 +30,9 @@ Reply broadcastCertificate(const Call& call) {
     const QString number = messengerNumberOf(call.database, student);
     const QString path = call.form.text("cert_path");
     const QString name = path.section('/', -1);
-    if (path != album::certificates + name || !call.uploads.holds(album::certificates, name))
+    // Only the student's own certificate goes out in her name.
+    if (path != album::certificates + name || name != Uploads::ownName(student.id, name) ||
+        !call.uploads.holds(album::certificates, student.id, name))
         throw Refusal{"This certificate has not been uploaded."};
     if (number.isEmpty())
         throw Refusal{"There is no number to send it to."};
@@ -40,7 +45,7 @@ Reply sendPost(const Call& call, const QString& picturePrefix) {
     QJsonObject post = call.pairs({"stud_id", "share_type", "chapter", "level", "topic", "topic_id", "belt", "belttype",
                                    "postcert", "gift", "giftto", "category", "filename", "filename_topic"});
     if (!call.form.picture().isEmpty())
-        post.insert("picture", store(call, album::shares, picturePrefix));
+        post.insert("picture", store(call, student, album::shares, picturePrefix));
     call.database.run("UPDATE students SET has_posted = 1 WHERE id = ?", {student.id});
     call.outbox.send("post", post);
     return success();
@@ -50,9 +55,9 @@ Reply post(const Call& call) {
     return sendPost(call, {});
 }
 
-/// Share pictures are reused by name for everybody's posts, which a picture with a child's face must not be.
+/// A student's share pictures are reused by name for her later posts, which a picture with her face must not be.
 Reply postWithSelfie(const Call& call) {
-    return sendPost(call, QString("selfie_%1_").arg(call.student().id));
+    return sendPost(call, "selfie_");
 }
 
 /// The app posts only with the permission, so a post is the server's evidence of it.
@@ -60,9 +65,12 @@ Reply publishPermission(const Call& call) {
     return success(separator::caret, {yesOrNo(call.student().hasPosted)});
 }
 
+/// A card goes out from the student whose device sends it, to any student.
 Reply congratulate(const Call& call) {
+    const Student sender = call.student("sid");
+    call.anyStudent("rid");
     QJsonObject card = call.pairs({"sid", "rid", "congratsvar"});
-    card.insert("picture", store(call, album::shares));
+    card.insert("picture", store(call, sender, album::shares));
     call.outbox.send("congratulation", card);
     return success();
 }

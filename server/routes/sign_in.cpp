@@ -73,13 +73,26 @@ QString socialId(const Call& call) {
     return call.form.required("fb_userid", "The social account is not known.");
 }
 
+/// A social account is only a name that anybody may give, so a number is shown or linked only to a device that
+/// holds the number's key.
+bool holdsKeyOf(const Call& call, qint64 phone) {
+    return call.key != 0 &&
+           call.database.row("SELECT 1 FROM key_phones WHERE key = ? AND phone = ?", {call.key, phone}).has_value();
+}
+
 Reply numberOfSocialAccount(const Call& call) {
-    const auto phone = call.database.row("SELECT number FROM phones WHERE social_id = ?", {socialId(call)});
+    const auto phone = call.database.row("SELECT id, number FROM phones WHERE social_id = ?", {socialId(call)});
+    if (phone && !holdsKeyOf(call, phone->number("id")))
+        throw Forbidden{};
     return success(separator::dash, {yesOrNo(phone.has_value()), phone ? phone->text("number") : "none"});
 }
 
 Reply linkSocialAccount(const Call& call) {
-    const qint64 phone = ensurePhone(call.database, call.form.phoneNumber("paytmphone"));
+    const QString number = call.form.required("paytmphone", "Please Provide Your 10 digit Mobile Number");
+    const auto found = call.database.row("SELECT id FROM phones WHERE number = ?", {number});
+    if (!found || !holdsKeyOf(call, found->number("id")))
+        throw Forbidden{};
+    const qint64 phone = found->number("id");
     if (!call.database.run("UPDATE OR IGNORE phones SET social_id = ?1 WHERE id = ?2 AND coalesce(social_id, ?1) = ?1",
                            {socialId(call), phone}))
         throw Refusal{"This number or this social account is linked to another one."};

@@ -20,17 +20,23 @@ bool isJpeg(const QByteArray& bytes) {
 
 } // namespace
 
-QString Uploads::store(const char* album, const QString& name, const QByteArray& picture) const {
+QString Uploads::ownName(qint64 owner, const QString& name) {
+    const QString prefix = QString::number(owner) + '_';
+    return name.startsWith(prefix) ? name : prefix + name;
+}
+
+QString Uploads::store(const char* album, qint64 owner, const QString& name, const QByteArray& picture) const {
     if (!isPlainName(name))
         throw Refusal{"The picture's name cannot be used."};
     if (!isJpeg(picture))
         throw Refusal{"The picture is not a JPEG."};
-    writeWhole(folder_ + '/' + album + name, picture);
-    return album + name;
+    const QString kept = ownName(owner, name);
+    writeWhole(folder_ + '/' + album + kept, picture);
+    return album + kept;
 }
 
-bool Uploads::holds(const char* album, const QString& name) const {
-    return isPlainName(name) && QFile::exists(folder_ + '/' + album + name);
+bool Uploads::holds(const char* album, qint64 owner, const QString& name) const {
+    return isPlainName(name) && QFile::exists(folder_ + '/' + album + ownName(owner, name));
 }
 
 } // namespace velmora::server

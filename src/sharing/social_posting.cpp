@@ -83,9 +83,12 @@ void SocialPostingService::sharefb(const QString& kind, const QString& chapterOr
     key::sharefbmsg3 = key::curtopicid();
     filename =
         kind == topicKind ? topicPictureName(key::curtopicid()) : levelPictureName(chapterOrLevel, key::curtopicid());
-    net::ask(life(),
-             net::Form("file_exists_check.php", {{"file_type", kind}, {"filename", filename}}).alsoInQuery().asXml(),
-             [this](const net::Reply& reply) { existsreturn(reply.text()); });
+    net::ask(
+        life(),
+        net::Form("file_exists_check.php", {{"stud_id", key::stud_id}, {"file_type", kind}, {"filename", filename}})
+            .alsoInQuery()
+            .asXml(),
+        [this](const net::Reply& reply) { existsreturn(reply.text()); });
 }
 
 void SocialPostingService::existsreturn(const QString& reply) {
@@ -122,9 +125,10 @@ void SocialPostingService::createfbimage() {
     newimg1->clear();
     newimg1->add<Picture>(key::sbd(), QRectF(QPointF(), SharePicture::size));
     if (topic) {
-        net::send(net::imageUpload(onSecondHost("savefbimg.php"),
-                                   {{"filename", filename}, {"savetype", "topic"}, {"app_source", "mobile"}},
-                                   fbshot()));
+        net::send(net::imageUpload(
+            onSecondHost("savefbimg.php"),
+            {{"stud_id", key::stud_id}, {"filename", filename}, {"savetype", "topic"}, {"app_source", "mobile"}},
+            fbshot()));
         const net::Pairs body{{"stud_id", key::stud_id},
                               {"share_type", key::sharefbmsg1},
                               {"chapter", key::sharefbmsg2},

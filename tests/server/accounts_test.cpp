@@ -142,13 +142,20 @@ TEST_F(ServerAccounts, OnlyAnExpertsNumberIsGivenOutAndAFamilysNumberCannotBecom
     EXPECT_THAT(at(signIn("9111111111"), {35, 57}), ElementsAre("no", "yes"));
 }
 
-TEST_F(ServerAccounts, ASocialAccountIsLinkedToOneNumber) {
+TEST_F(ServerAccounts, ASocialAccountIsLinkedToOneNumberByADeviceThatHoldsItsKey) {
+    // A number that nobody has signed in with yet is linked by nobody, and is not made by trying.
+    const QByteArray link = QByteArray("fb_userid=77&paytmphone=") + phone;
+    EXPECT_EQ(service->answer({"https://127.0.0.1:1", "/velmora/update_fbphone.php", "", "text/xml", link}).status,
+              HttpStatus::Forbidden);
+    EXPECT_TRUE(stored("SELECT 1 FROM phones").empty());
+
+    signIn(phone);
+    signIn("9111111111");
     EXPECT_EQ(ask("checkfblogin.php", {{"fb_userid", 77}})[1], "no");
     EXPECT_TRUE(accepts("update_fbphone.php", {{"fb_userid", 77}, {"paytmphone", phone}}));
     EXPECT_FALSE(accepts("update_fbphone.php", {{"fb_userid", 78}, {"paytmphone", phone}}));
     EXPECT_FALSE(accepts("update_fbphone.php", {{"fb_userid", 77}, {"paytmphone", "9111111111"}}));
     EXPECT_THAT(ask("checkfblogin.php", {{"fb_userid", 77}}), ElementsAre("success", "yes", phone));
-    EXPECT_EQ(signIn(phone)[5], "true");
 }
 
 } // namespace

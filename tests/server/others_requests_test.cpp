@@ -2,6 +2,8 @@
 #include "routes/routes.h"
 #include "server/server_fixture.h"
 
+#include <QDirIterator>
+
 // Every route that acts for an account, asked by a device that may not reach it.
 namespace velmora::server {
 namespace {
@@ -116,6 +118,18 @@ std::vector<Asking> table(QDate today) {
         {"native/funzone_toppers", with({{"game_id", game}})},
         {"native/contest_toppers", with({{"contest_id", contestOfToday(today)}})},
         {"native/toppers", student},
+
+        // Pictures are kept as the sender's own, and a card goes out in the sender's name.
+        {"savefbimg.php", with({{"filename", "topic_642.jpg"}, {"savetype", "topic"}}), true},
+        {"save_shot.php", with({{"filename", "screen.jpg"}}), true},
+        {"file_exists_check.php", with({{"filename", "topic_642.jpg"}})},
+        {"sharecongratulateimg.php",
+         {{"sid", "$student"}, {"rid", "$taught"}, {"filename", "card.jpg"}, {"congratsvar", "belt"}},
+         true},
+        // A social account is a name that anybody may give: the number's key links it, and then shows it. The link
+        // comes first, so that the social account is known when its number is asked for.
+        {"update_fbphone.php", {{"fb_userid", "fb-family"}, {"paytmphone", "9111111111"}}},
+        {"checkfblogin.php", {{"fb_userid", "fb-family"}}},
     };
     for (int channel = 0; channel <= 10; ++channel)
         rows.push_back(
@@ -124,22 +138,15 @@ std::vector<Asking> table(QDate today) {
     return rows;
 }
 
-/// Routes that act for no account, or that show anybody's public profile, and why.
+/// Routes that name no account, and why they are open to all.
 std::map<QString, const char*> openRoutes() {
     std::map<QString, const char*> open{
-        {"userlogin_multiple.php", "signs in by number; a stranger is told of no account (devices_test)"},
-        {"verifyOTP.php", "the code is what it checks"},
-        {"getexpert_phonenumber.php", "an expert's number, for the expert's link"},
-        {"checkfblogin.php", "by social account"},
-        {"update_fbphone.php", "by social account"},
         {"teachers/app_signup_teacher.php", "a page"},
         {"about", "a page"},
         {"getshareimages.php", "the server's settings, the same for all"},
         {"bgprocess_ajax.php", "the server's settings, the same for all"},
         {"native/signup_teacher", "makes an account by number"},
         {"native/signup_expert", "makes an account by number"},
-        {"getstudentprofile_new.php", "anybody's public profile"},
-        {"my_belts.php", "anybody's public belts"},
         {"getclasslevelbelts_fb.php", "a class's wall"},
         {"getyesterdaywinners.php", "the contest's winners"},
         {"getrecentbuyers_app.php", "the store's buyers"},
@@ -154,15 +161,24 @@ std::map<QString, const char*> openRoutes() {
         {"update_livevideotopicviewcount.php", "a lesson's count"},
         {"update_trickopens.php", "a trick's count"},
         {"getadid.php", "an ad's count"},
-        {"savefbimg.php", "a share picture"},
-        {"save_shot.php", "a share picture"},
-        {"file_exists_check.php", "a share picture"},
-        {"sharecongratulateimg.php", "a card that names no stored account"},
     };
     for (int channel = 0; channel <= 10; ++channel)
         open[channel == 0 ? QString("fb_userevents.php") : QString("fb_userevents_%1.php").arg(channel)] =
-            "usage by social account";
+            "usage by social account, a few short events a minute without a key";
     return open;
+}
+
+/// Routes that name a student and answer anybody all the same, and why.
+std::map<QString, const char*> publicRoutes() {
+    return {
+        {"userlogin_multiple.php",
+         "signs in by number; a stranger is told of no account (devices_test), and the referrer it names gains only "
+         "the referral"},
+        {"verifyOTP.php", "the code is what it checks; the account that an older app names only narrows the search"},
+        {"getexpert_phonenumber.php", "an expert's number, for the expert's link"},
+        {"getstudentprofile_new.php", "anybody's public profile"},
+        {"my_belts.php", "anybody's public belts"},
+    };
 }
 
 class OthersRequests : public ServerTest {
@@ -195,7 +211,8 @@ protected:
 
         // This device has an account of its own, and its key.
         device = "stranger";
-        ids["$code"] = ask("getreferralcode.php", {{"stud_id", signIn("9444444444", device)[2]}})[1];
+        ids["$own"] = signIn("9444444444", device)[2];
+        ids["$code"] = ask("getreferralcode.php", {{"stud_id", ids["$own"]}})[1];
     }
 
     Request requestOf(const Asking& asking, const QByteArray& key) {
@@ -245,9 +262,12 @@ TEST_F(OthersRequests, TheTableHoldsEveryRouteThatActsForAnAccount) {
     for (const Asking& asking : table(now.date()))
         listed.insert(asking.route);
     const auto open = openRoutes();
+    const auto shown = publicRoutes();
     for (const auto& [route, handler] : allRoutes())
-        EXPECT_TRUE(listed.contains(route) || open.contains(route) || route.endsWith(".xml"))
-            << route.toStdString() << " is in neither list";
+        EXPECT_TRUE(listed.contains(route) || open.contains(route) || shown.contains(route) || route.endsWith(".xml"))
+            << route.toStdString() << " is in no list";
+    for (const auto& [route, why] : open)
+        EXPECT_FALSE(listed.contains(route) || shown.contains(route)) << route.toStdString() << " is in two lists";
 }
 
 TEST_F(OthersRequests, ATeacherReachesHerOwnStudentsAndNoOneElses) {
@@ -266,6 +286,64 @@ TEST_F(OthersRequests, ATeacherReachesHerOwnStudentsAndNoOneElses) {
               {{"teacher_id", "$other teacher"}, {"stud_id", "$taught"}, {"topic_id", evenAndOdd}, {"belt", "White"}}}})
         EXPECT_EQ(service->answer(requestOf(asking, keys[device])).status, HttpStatus::Forbidden)
             << asking.route.toStdString();
+}
+
+TEST_F(OthersRequests, AnUploadUnderTheNameOfAnothersPictureKeepsItAsTheSendersOwn) {
+    const QString own = ids["$own"];
+    const QString hers = ids["$certificate"].section('/', -1);
+    const QString folder = data.filePath("uploads");
+    const auto pictures = [&folder] {
+        std::map<QString, QByteArray> kept;
+        for (QDirIterator files(folder, QDir::Files, QDirIterator::Subdirectories); files.hasNext();) {
+            QFile file(files.next());
+            file.open(QIODevice::ReadOnly);
+            kept[file.fileName().mid(folder.size())] = file.readAll();
+        }
+        return kept;
+    };
+    const auto before = pictures();
+    ASSERT_EQ(before.size(), 1U);
+
+    const QByteArray other = "\xFF\xD8\xFF\xE0 another picture \xFF\xD9";
+    for (const QString& name : {hers, "selfie_" + ids["$student"] + "_face.jpg", ids["$student"] + "_3.jpg"}) {
+        for (const char* route :
+             {"save_img_cert_medal.php", "savefbimg.php", "save_shot.php", "share_auto.php", "share_auto_demo.php"})
+            EXPECT_EQ(send(route, {{"stud_id", own}, {"filename", name}}, other).status, HttpStatus::Ok) << route;
+        send("sharecongratulateimg.php", {{"sid", own}, {"rid", ids["$student"]}, {"filename", name}}, other);
+    }
+    const auto after = pictures();
+    for (const auto& [path, picture] : before)
+        EXPECT_EQ(after.at(path), picture) << path.toStdString();
+    for (const auto& [path, picture] : after)
+        EXPECT_TRUE(before.contains(path) || path.section('/', -1).startsWith(own + "_")) << path.toStdString();
+
+    // Her certificate goes out in her name alone.
+    EXPECT_FALSE(accepts("send_cert_whatsapp.php", {{"stud_id", own}, {"cert_path", ids["$certificate"]}}));
+    EXPECT_TRUE(outbox("broadcast").empty());
+    device = "family";
+    EXPECT_TRUE(accepts("send_cert_whatsapp.php", {{"stud_id", ids["$student"]}, {"cert_path", ids["$certificate"]}}));
+}
+
+TEST_F(OthersRequests, WithoutAKeyOnlyAFewShortUsageEventsAMinuteAreKept) {
+    const auto keyless = [this](const char* route, const QString& event) {
+        const QByteArray body = "eventvar=" + event.toUtf8().toPercentEncoding();
+        return QString::fromUtf8(service->answer({"https://127.0.0.1:1", route, "", "text/xml", body}).body);
+    };
+    const auto unnamed = [this] { return stored("SELECT 1 FROM events WHERE student IS NULL").size(); };
+    const size_t before = unnamed();
+
+    EXPECT_TRUE(keyless("/velmora/save_vxuserevents.php", QString(250 * 1024, 'x')).startsWith("failed"));
+    EXPECT_TRUE(keyless("/velmora/fb_userevents.php", QString(2000, 'x')).startsWith("failed"));
+    EXPECT_EQ(unnamed(), before);
+    for (int event = 0; event < 100; ++event)
+        keyless(event % 2 ? "/velmora/save_vxuserevents_3.php" : "/velmora/fb_userevents_4.php", "seen");
+    EXPECT_EQ(unnamed(), 60U);
+
+    // A device with a key is answered as ever, and a minute later a device without one is heard again.
+    device = "family";
+    EXPECT_TRUE(accepts("save_vxuserevents.php", {{"stud_id", ids["$student"]}, {"eventvar", QString(2000, 'x')}}));
+    now = now.addSecs(61);
+    EXPECT_TRUE(keyless("/velmora/save_vxuserevents.php", "main_loaded").startsWith("success"));
 }
 
 } // namespace

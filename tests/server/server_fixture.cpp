@@ -1,5 +1,6 @@
 #include "server/server_fixture.h"
 
+#include <QCryptographicHash>
 #include <QDir>
 #include <QDirIterator>
 #include <QJsonDocument>
@@ -106,8 +107,11 @@ QString ServerTest::everything() const {
     }
     QDirIterator files(data.path(), QDir::Files, QDirIterator::Subdirectories);
     while (files.hasNext())
-        if (const QString path = files.next(); !path.contains("velmora.db"))
-            kept += path + '\n';
+        if (const QString path = files.next(); !path.contains("velmora.db")) {
+            QFile file(path);
+            file.open(QIODevice::ReadOnly);
+            kept += path + ' ' + QCryptographicHash::hash(file.readAll(), QCryptographicHash::Sha256).toHex() + '\n';
+        }
     return kept;
 }
 

@@ -41,7 +41,7 @@ protected:
     /// The messages of one kind, oldest first.
     std::vector<QJsonObject> outbox(const QString& kind) const;
     Rows stored(const std::string& sql) const;
-    /// All that the server keeps: every table, and the files of the outbox and the uploads.
+    /// All that the server keeps: every table, and the files of the outbox and the uploads with their contents.
     QString everything() const;
 
     QTemporaryDir data;

@@ -30,7 +30,8 @@ TEST_F(SocialPosting, ALevelPictureIsMadeOnlyWhenTheServerHasNone) {
     const QString id = key::stud_id();
     service->sharefb("level_completed", "7", "ignored");
     run(500);
-    EXPECT_EQ(query("file_exists_check.php"), "file_type=level_completed&filename=level_7_topic_642.jpg");
+    EXPECT_EQ(query("file_exists_check.php"),
+              "stud_id=" + id + "&file_type=level_completed&filename=level_7_topic_642.jpg");
     EXPECT_EQ(query("share_auto.php"), "stud_id=" + id +
                                            "&share_type=level_completed&level=7&topic=642"
                                            "&filename=level_7_topic_642.jpg&app_source=mobile");
@@ -53,11 +54,14 @@ TEST_F(SocialPosting, ALevelPictureIsMadeOnlyWhenTheServerHasNone) {
 TEST_F(SocialPosting, ATopicPictureGoesToTheSecondHostWithThePost) {
     service->sharefb("topic_selected", "Numbers", "ignored");
     run(500);
-    EXPECT_EQ(query("savefbimg.php"), "filename=topic_642.jpg&savetype=topic&app_source=mobile");
+    EXPECT_EQ(query("savefbimg.php"),
+              "stud_id=" + key::stud_id() + "&filename=topic_642.jpg&savetype=topic&app_source=mobile");
     EXPECT_EQ(query("share_auto.php"), "stud_id=" + key::stud_id() +
                                            "&share_type=topic_selected&chapter=Numbers&topic=642"
                                            "&filename=topic_642.jpg&app_source=mobile");
-    EXPECT_EQ(askServer(net::Form("file_exists_check.php", {{"filename", "topic_642.jpg"}})).text(), "exists");
+    // The picture is the student's own, and the server tells her so.
+    const net::Form check("file_exists_check.php", {{"stud_id", key::stud_id}, {"filename", "topic_642.jpg"}});
+    EXPECT_EQ(askServer(check).text(), "exists");
 }
 
 TEST_F(SocialPosting, APostThatWaitsForThePermissionGoesOnce) {
