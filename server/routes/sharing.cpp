@@ -44,8 +44,12 @@ Reply sendPost(const Call& call, const QString& picturePrefix) {
     const Student student = call.student();
     QJsonObject post = call.pairs({"stud_id", "share_type", "chapter", "level", "topic", "topic_id", "belt", "belttype",
                                    "postcert", "gift", "giftto", "category", "filename", "filename_topic"});
+    const QString kept = call.form.text("filename_topic");
     if (!call.form.picture().isEmpty())
         post.insert("picture", store(call, student, album::shares, picturePrefix));
+    else if (call.uploads.holds(album::shares, student.id, kept))
+        // A post without a picture uses the one that the student sent before under this name.
+        post.insert("picture", album::shares + Uploads::ownName(student.id, kept));
     call.database.run("UPDATE students SET has_posted = 1 WHERE id = ?", {student.id});
     call.outbox.send("post", post);
     return success();

@@ -111,6 +111,12 @@ TEST_F(ServerPlay, ASharePictureIsReusedUnlessItHoldsASelfie) {
     send("share_auto.php", card, jpeg);
     EXPECT_EQ(post("file_exists_check.php", card), "exists");
     EXPECT_EQ(outbox("post").size(), 2U);
+
+    // A post that names the picture instead of sending it again carries the student's own.
+    const QString own = outbox("post")[1]["picture"].toString();
+    EXPECT_TRUE(own.endsWith(card[0].second.toString() + "_level_7_topic_642.jpg"));
+    post("share_auto.php", {card[0], card[1], {"filename_topic", "level_7_topic_642.jpg"}});
+    EXPECT_EQ(outbox("post")[2]["picture"], own);
     EXPECT_EQ(post("fbpermissions.php", card), "success^-^yes");
 }
 
