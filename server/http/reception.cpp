@@ -5,7 +5,6 @@
 #include <arpa/inet.h>
 #include <fcntl.h>
 #include <netinet/tcp.h>
-#include <poll.h>
 #include <sys/epoll.h>
 #include <sys/eventfd.h>
 #include <sys/resource.h>
@@ -73,13 +72,16 @@ void addressOf(int socket, bool remote, std::string& ip, int& port) {
 
 struct Reception::Connection {
     /// Only the watching thread sets the stage: a worker leaves a connection Busy until it is taken back.
-    enum class Stage { Handshake, Idle, Head, Body, Draining, Busy };
+    enum class Stage { Handshake, Idle, Head, Body, Draining, Busy, Sending };
 
     int socket = -1;
     SSL* tls = nullptr;
     Stage stage = Stage::Handshake;
     bool open = true;
-    bool wantsWrite = false;
+    /// What the poller watches it for; none while a worker has it.
+    std::uint32_t watched = 0;
+    /// Since when it has said nothing: since it came, or since its last answer went out.
+    Clock::time_point quietSince;
     /// What came in and was not answered yet: a request, and perhaps the start of the next.
     std::string bytes;
     Clock::time_point firstByte;
@@ -95,6 +97,15 @@ struct Reception::Connection {
     std::size_t readAt = 0;
     bool staysOpen = false;
     Clock::time_point answerDue;
+    /// The answer, written whole by the worker and sent as the client takes it. Until it has gone, no further request
+    /// of the connection is read, so one answer at most waits for each.
+    std::string answer;
+    std::size_t sentAt = 0;
+
+    /// Whether it has sent nothing at all, or nothing since its last answer.
+    bool isSilent() const {
+        return stage == Stage::Idle || (stage == Stage::Handshake && BIO_number_read(SSL_get_rbio(tls)) == 0);
+    }
 
     void startRequest(Clock::time_point now, const Patience& patience) {
         stage = Stage::Head;
@@ -117,7 +128,7 @@ public:
     explicit Answering(Reception::Connection& connection) : connection_(connection) {}
 
     bool is_readable() const override { return connection_.readAt < connection_.end; }
-    bool is_writable() const override { return !broken && Clock::now() < connection_.answerDue; }
+    bool is_writable() const override { return true; }
 
     ssize_t read(char* bytes, size_t size) override {
         const std::size_t count = std::min(size, connection_.end - connection_.readAt);
@@ -127,19 +138,8 @@ public:
     }
 
     ssize_t write(const char* bytes, size_t size) override {
-        std::size_t written = 0;
-        while (written < size && !broken) {
-            const int sent = SSL_write(connection_.tls, bytes + written,
-                                       static_cast<int>(std::min<std::size_t>(size - written, INT_MAX)));
-            if (sent > 0) {
-                written += static_cast<std::size_t>(sent);
-                continue;
-            }
-            const int error = SSL_get_error(connection_.tls, sent);
-            const short wanted = error == SSL_ERROR_WANT_WRITE ? POLLOUT : error == SSL_ERROR_WANT_READ ? POLLIN : 0;
-            broken = wanted == 0 || !waitFor(wanted);
-        }
-        return broken ? -1 : static_cast<ssize_t>(written);
+        connection_.answer.append(bytes, size);
+        return static_cast<ssize_t>(size);
     }
 
     void get_remote_ip_and_port(std::string& ip, int& port) const override {
@@ -150,15 +150,7 @@ public:
     }
     socket_t socket() const override { return connection_.socket; }
 
-    bool broken = false;
-
 private:
-    bool waitFor(short events) const {
-        const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(connection_.answerDue - Clock::now());
-        pollfd watched{connection_.socket, events, 0};
-        return left.count() > 0 && poll(&watched, 1, static_cast<int>(left.count())) > 0;
-    }
-
     Reception::Connection& connection_;
 };
 
@@ -229,14 +221,17 @@ void Reception::watch() {
             returned.swap(returning_);
         }
         const auto now = Clock::now();
+        std::size_t room = arrived.empty() ? 0 : makeRoom(arrived.size());
         for (const int socket : arrived) {
-            if (connections_.size() >= mostConnections_) {
+            if (room == 0) {
                 ::close(socket);
                 continue;
             }
+            --room;
             auto connection = std::make_unique<Connection>();
             connection->socket = socket;
             connection->due = now + patience_.head;
+            connection->quietSince = now;
             fcntl(socket, F_SETFL, fcntl(socket, F_GETFL) | O_NONBLOCK);
             const int on = 1;
             setsockopt(socket, IPPROTO_TCP, TCP_NODELAY, &on, sizeof on);
@@ -246,31 +241,19 @@ void Reception::watch() {
                 continue;
             }
             SSL_set_mode(connection->tls, SSL_MODE_ENABLE_PARTIAL_WRITE | SSL_MODE_ACCEPT_MOVING_WRITE_BUFFER);
-            epoll_event event{.events = EPOLLIN, .data = {.ptr = connection.get()}};
-            epoll_ctl(poller_, EPOLL_CTL_ADD, socket, &event);
+            watchFor(*connection, EPOLLIN);
             connections_.push_back(std::move(connection));
         }
-        for (Connection* connection : returned) {
-            if (!connection->staysOpen) {
-                close(*connection);
-                continue;
-            }
-            if (connection->bytes.empty()) {
-                connection->stage = Connection::Stage::Idle;
-                connection->due = now + patience_.idle;
-            } else {
-                connection->startRequest(now, patience_);
-            }
-            epoll_event event{.events = EPOLLIN, .data = {.ptr = connection}};
-            connection->wantsWrite = false;
-            epoll_ctl(poller_, EPOLL_CTL_ADD, connection->socket, &event);
-            // What the connection's encryption holds already will not wake the poller.
-            readFrom(*connection);
-        }
+        for (Connection* connection : returned)
+            sendFrom(*connection);
         for (int index = 0; index < count; ++index) {
-            if (auto* connection = static_cast<Connection*>(events.at(index).data.ptr))
-                if (connection->open && connection->stage != Connection::Stage::Busy)
-                    readFrom(*connection);
+            auto* connection = static_cast<Connection*>(events.at(index).data.ptr);
+            if (!connection || !connection->open || connection->stage == Connection::Stage::Busy)
+                continue;
+            if (connection->stage == Connection::Stage::Sending)
+                sendFrom(*connection);
+            else
+                readFrom(*connection);
         }
         for (const auto& connection : connections_)
             if (connection->open && connection->stage != Connection::Stage::Busy && Clock::now() > connection->due)
@@ -279,15 +262,81 @@ void Reception::watch() {
     }
 }
 
+std::size_t Reception::makeRoom(std::size_t coming) {
+    if (connections_.size() + coming <= mostConnections_)
+        return coming;
+    const auto open = static_cast<std::size_t>(
+        std::ranges::count_if(connections_, [](const auto& connection) { return connection->open; }));
+    if (open + coming <= mostConnections_)
+        return coming;
+    // A little more than is needed, so that a flood of new connections is not met one at a time.
+    std::size_t closing = open + coming - mostConnections_ + mostConnections_ / 64;
+    std::vector<Connection*> silent;
+    for (const auto& connection : connections_)
+        if (connection->open && connection->isSilent())
+            silent.push_back(connection.get());
+    closing = std::min(closing, silent.size());
+    std::ranges::nth_element(silent, silent.begin() + static_cast<std::ptrdiff_t>(closing), {},
+                             &Connection::quietSince);
+    for (std::size_t index = 0; index < closing; ++index)
+        close(*silent[index]);
+    return std::min(coming, mostConnections_ - std::min(mostConnections_, open - closing));
+}
+
+void Reception::watchFor(Connection& connection, std::uint32_t events) {
+    if (events == connection.watched)
+        return;
+    epoll_event event{.events = events, .data = {.ptr = &connection}};
+    const int change = events == 0 ? EPOLL_CTL_DEL : connection.watched == 0 ? EPOLL_CTL_ADD : EPOLL_CTL_MOD;
+    epoll_ctl(poller_, change, connection.socket, &event);
+    connection.watched = events;
+}
+
+int Reception::sendWaiting(Connection& connection) {
+    while (connection.sentAt < connection.answer.size()) {
+        const std::size_t left = connection.answer.size() - connection.sentAt;
+        const int sent = SSL_write(connection.tls, connection.answer.data() + connection.sentAt,
+                                   static_cast<int>(std::min<std::size_t>(left, INT_MAX)));
+        if (sent > 0) {
+            connection.sentAt += static_cast<std::size_t>(sent);
+            continue;
+        }
+        const int error = SSL_get_error(connection.tls, sent);
+        if (error == SSL_ERROR_WANT_WRITE || error == SSL_ERROR_WANT_READ)
+            return error == SSL_ERROR_WANT_WRITE ? EPOLLOUT : EPOLLIN;
+        return -1;
+    }
+    // A large answer's room is given back, rather than kept while the connection idles.
+    connection.answer = std::string();
+    connection.sentAt = 0;
+    return 0;
+}
+
+void Reception::sendFrom(Connection& connection) {
+    const int waitsFor = sendWaiting(connection);
+    if (waitsFor < 0 || (waitsFor == 0 && !connection.staysOpen))
+        return close(connection);
+    if (waitsFor > 0) {
+        connection.stage = Connection::Stage::Sending;
+        connection.due = connection.answerDue;
+        return watchFor(connection, static_cast<std::uint32_t>(waitsFor));
+    }
+    const auto now = Clock::now();
+    connection.quietSince = now;
+    if (connection.bytes.empty()) {
+        connection.stage = Connection::Stage::Idle;
+        connection.due = now + patience_.idle;
+    } else {
+        connection.startRequest(now, patience_);
+    }
+    watchFor(connection, EPOLLIN);
+    // What the connection's encryption holds already will not wake the poller.
+    readFrom(connection);
+}
+
 void Reception::readFrom(Connection& connection) {
     const auto now = Clock::now();
-    const auto wantWrite = [&](bool wanted) {
-        if (wanted == connection.wantsWrite)
-            return;
-        connection.wantsWrite = wanted;
-        epoll_event event{.events = EPOLLIN | (wanted ? EPOLLOUT : 0U), .data = {.ptr = &connection}};
-        epoll_ctl(poller_, EPOLL_CTL_MOD, connection.socket, &event);
-    };
+    const auto wantWrite = [&](bool wanted) { watchFor(connection, EPOLLIN | (wanted ? EPOLLOUT : 0U)); };
     const auto waitsOrEnds = [&](int result) {
         const int error = SSL_get_error(connection.tls, result);
         if (error == SSL_ERROR_WANT_READ || error == SSL_ERROR_WANT_WRITE)
@@ -413,7 +462,7 @@ void Reception::lookForRequest(Connection& connection) {
 }
 
 void Reception::handOver(Connection& connection) {
-    epoll_ctl(poller_, EPOLL_CTL_DEL, connection.socket, nullptr);
+    watchFor(connection, 0);
     connection.stage = Connection::Stage::Busy;
     connection.answerDue = Clock::now() + patience_.answer;
     {
@@ -446,8 +495,10 @@ void Reception::work() {
             whole_.pop_front();
         }
         Answering stream(*connection);
-        connection->staysOpen = serve_(stream) && !stream.broken;
+        connection->staysOpen = serve_(stream);
         connection->forgetRequest();
+        // Most answers go out at once; the watcher sends the rest as the client takes it.
+        sendWaiting(*connection);
         {
             const std::scoped_lock lock(mutex_);
             returning_.push_back(connection);
@@ -457,7 +508,7 @@ void Reception::work() {
 }
 
 void Reception::close(Connection& connection) {
-    epoll_ctl(poller_, EPOLL_CTL_DEL, connection.socket, nullptr);
+    watchFor(connection, 0);
     if (connection.tls) {
         SSL_shutdown(connection.tls);
         SSL_free(connection.tls);

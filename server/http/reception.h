@@ -4,6 +4,7 @@
 
 #include <chrono>
 #include <condition_variable>
+#include <cstdint>
 #include <deque>
 #include <functional>
 #include <memory>
@@ -27,14 +28,16 @@ struct Patience {
     std::chrono::milliseconds request{30'000};
     /// Between two requests on one connection.
     std::chrono::milliseconds idle{3000};
-    /// To write one answer.
+    /// From a whole request to the end of its answer going out.
     std::chrono::milliseconds answer{30'000};
     std::size_t largestHead = 64 * 1024;
     std::size_t largestBody = 2 * 1024 * 1024;
 };
 
 /// Waits for whole requests on all connections at once, with one thread, and hands each whole request to one of a
-/// few workers. So a slow or idle client holds a connection until its deadline, and never a worker.
+/// few workers, whose answer that thread then sends as the client takes it. So a slow or idle client holds a
+/// connection until its deadline, and never a worker. When the connections are as many as the process may open, the
+/// silent ones make room for new ones, the longest silent first.
 class Reception {
 public:
     /// Answers one request, read from the stream, and says whether the connection may stay open.
@@ -53,6 +56,15 @@ public:
 private:
     void watch();
     void work();
+    /// Closes silent connections, if need be, so that this many more fit; gives how many do.
+    std::size_t makeRoom(std::size_t coming);
+    /// Watches for these epoll events alone; none takes the connection off the poller.
+    void watchFor(Connection& connection, std::uint32_t events);
+    /// Sends what it can of the connection's answer: 0 once it has all gone, the epoll events that it waits for, or
+    /// -1 when the connection is broken. Touches no poller, so a worker may call it.
+    static int sendWaiting(Connection& connection);
+    /// Sends on the answer, and once it has gone, goes on to the next request.
+    void sendFrom(Connection& connection);
     void readFrom(Connection& connection);
     void lookForRequest(Connection& connection);
     void handOver(Connection& connection);
