@@ -7,6 +7,7 @@
 #include "platform_fixture.h"
 #include "server/server_process.h"
 
+#include <QCryptographicHash>
 #include <QFileInfo>
 #include <QUrl>
 #include <gmock/gmock.h>
@@ -152,6 +153,49 @@ TEST_F(Requests, TheDeviceKeyIsKeptPrivateAndShownOnlyToTheServerThatGaveIt) {
     EXPECT_EQ(post(elsewhere, other.address() + "/velmora/checkversion.php", "stud_id=1"), "success");
     EXPECT_THAT(other.shown(), testing::ElementsAre(""));
     EXPECT_EQ(post(started, coins, "stud_id=1&total_coins=6"), "success") << "the key for its own server stays";
+}
+
+TEST_F(Requests, EachServerKeepsItsOwnKeyAndAKeptSingleKeyIsRead) {
+    ASSERT_TRUE(storage::useDataFolder(data.path()));
+    const server::ServerProcess own(data.path() + "/own");
+    const server::ServerProcess other(data.path() + "/other");
+    const auto addressOf = [](const server::ServerProcess& server) {
+        return QString("https://127.0.0.1:%1").arg(server.port());
+    };
+    const auto digestOf = [&](const QString& server) {
+        const QByteArray certificate = storage::readFile(data.path() + '/' + server + "/cert.pem").value();
+        return QCryptographicHash::hash(certificate, QCryptographicHash::Sha256).toHex();
+    };
+    const auto coinsSaved = [&](const QString& server, const server::ServerProcess& process) {
+        net::HttpsTransport app;
+        EXPECT_TRUE(app.trust(addressOf(process), data.path() + '/' + server + "/cert.pem"));
+        std::optional<net::Reply> reply;
+        app.send({"POST", addressOf(process) + "/velmora/update_velmora_coins.php", "application/x-www-form-urlencoded",
+                  "stud_id=1&total_coins=5"},
+                 [&](const net::Reply& answer) { reply = answer; });
+        while (!reply)
+            QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+        return reply->text() == "success";
+    };
+    std::string ownKey;
+    server::postForm(*own.client(), "userlogin_multiple.php", "paytmphone=9000000001&device_id=home", &ownKey);
+    // As a single key was kept before there were more.
+    ASSERT_TRUE(
+        storage::write(Folder::App, "device_key.txt", digestOf("own") + '\n' + QByteArray::fromStdString(ownKey)));
+    EXPECT_TRUE(coinsSaved("own", own));
+
+    {
+        net::HttpsTransport elsewhere;
+        ASSERT_TRUE(elsewhere.trust(addressOf(other), data.path() + "/other/cert.pem"));
+        std::optional<net::Reply> reply;
+        elsewhere.send({"POST", addressOf(other) + "/velmora/userlogin_multiple.php",
+                        "application/x-www-form-urlencoded", "paytmphone=9000000002&device_id=home"},
+                       [&](const net::Reply& answer) { reply = answer; });
+        while (!reply)
+            QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+    }
+    EXPECT_TRUE(coinsSaved("other", other)) << "the other server's key is kept";
+    EXPECT_TRUE(coinsSaved("own", own)) << "and the own server's stays";
 }
 
 TEST_F(Requests, AListFileWithEntitiesGivesNoLists) {

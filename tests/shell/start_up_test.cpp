@@ -4,6 +4,7 @@
 #include "platform/storage/storage.h"
 #include "registry/keys/sharing.h"
 #include "registry/keys/shell.h"
+#include "server/server_process.h"
 #include "shell/notifications.h"
 #include "shell/shell_keys.h"
 #include "support/signing_in.h"
@@ -86,6 +87,24 @@ TEST_F(StartUp, AReturningUserTypesNothing) {
     returnAsStudent(*this);
     EXPECT_FALSE(canTap("signup/savedetails_btnmc"));
     EXPECT_EQ(key::stud_name(), "Asha Rao");
+}
+
+TEST_F(StartUp, ARunWithAnotherServerKeepsTheKeyOfTheOwnOne) {
+    returnAsStudent(*this);
+    {
+        const server::ServerProcess other(dataPath("other"));
+        setup.options.host = QString("https://127.0.0.1:%1").arg(other.port());
+        setup.options.certificate = dataPath("other/cert.pem");
+        launch();
+        waitUntil([&] { return !requests("checkversion.php").empty(); }, "signing in there");
+        EXPECT_TRUE(requests("userlogin_multiple.php").front().reply.ok);
+        quit();
+    }
+    setup.options.host.clear();
+    setup.options.certificate.clear();
+    launch();
+    waitFor("student_panel/practice_btn");
+    EXPECT_FALSE(canTap("otpcheckmc/number_txt"));
 }
 
 TEST_F(StartUp, WithoutAConnectionItWaitsForARetry) {

@@ -23,6 +23,20 @@ bool isPlainKey(const QByteArray& key) {
            std::ranges::all_of(key, [](char letter) { return std::isalnum(static_cast<unsigned char>(letter)); });
 }
 
+/// The keys kept in the app's folder, one for each server that gave one, in the order they came: each is a line with
+/// the digest of that server's certificate, then a line with the key. So a file of one server's key alone reads as
+/// it always has.
+using KeptKeys = QList<std::pair<QByteArray, QByteArray>>;
+
+KeptKeys keptKeys() {
+    const QList<QByteArray> lines = storage::read(Folder::App, deviceKeyFile).value_or(QByteArray()).split('\n');
+    KeptKeys kept;
+    for (qsizetype line = 0; line + 1 < lines.size(); line += 2)
+        if (isPlainKey(lines[line]) && isPlainKey(lines[line + 1]))
+            kept.append({lines[line], lines[line + 1]});
+    return kept;
+}
+
 QString serverOf(const QUrl& url) {
     return url.host() + ':' + QString::number(url.port(443));
 }
@@ -50,10 +64,11 @@ bool HttpsTransport::trust(const QString& server, const QString& certificateFile
         manager_->setProxy(QNetworkProxy::NoProxy);
 
     keyedFor_ = QCryptographicHash::hash(trustedCertificates_, QCryptographicHash::Sha256).toHex();
-    const QList<QByteArray> kept = keyStore_ == KeyStore::DataFolder
-                                       ? storage::read(Folder::App, deviceKeyFile).value_or(QByteArray()).split('\n')
-                                       : QList<QByteArray>();
-    deviceKey_ = kept.size() == 2 && kept[0] == keyedFor_ && isPlainKey(kept[1]) ? kept[1] : QByteArray();
+    deviceKey_.clear();
+    if (keyStore_ == KeyStore::DataFolder)
+        for (const auto& [server, key] : keptKeys())
+            if (server == keyedFor_)
+                deviceKey_ = key;
     return trustedCertificates_.contains("-----BEGIN CERTIFICATE-----");
 }
 
@@ -61,8 +76,19 @@ void HttpsTransport::keepDeviceKey(const QByteArray& key) {
     if (!isPlainKey(key) || key == deviceKey_)
         return;
     deviceKey_ = key;
-    if (keyStore_ == KeyStore::DataFolder)
-        storage::write(Folder::App, deviceKeyFile, keyedFor_ + '\n' + key);
+    if (keyStore_ != KeyStore::DataFolder)
+        return;
+    // The keys of other servers stay: each admits this device to its own server alone.
+    KeptKeys kept = keptKeys();
+    const auto own = std::ranges::find(kept, keyedFor_, &KeptKeys::value_type::first);
+    if (own != kept.end())
+        own->second = key;
+    else
+        kept.append({keyedFor_, key});
+    QByteArrayList lines;
+    for (const auto& [server, serversKey] : kept)
+        lines << server << serversKey;
+    storage::write(Folder::App, deviceKeyFile, lines.join('\n'));
 }
 
 void HttpsTransport::send(const Request& request, Handler handler) {

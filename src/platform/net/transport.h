@@ -19,7 +19,8 @@ public:
 /// Speaks HTTPS with certificates checked. A GET whose address is a plain path reads that file of the package.
 ///
 /// The server that it trusts by its own certificate is the app's own. That server may give the device a key, which
-/// is kept in the app's folder and shown with every request to that server, and to no other.
+/// is kept in the app's folder and shown with every request to that server, and to no other. The keys of the other
+/// servers that it has trusted stay kept beside it, each for its own server.
 class HttpsTransport final : public Transport {
 public:
     /// Where the device key lives: in the app's folder, or, for another device that a test plays, only in memory.
