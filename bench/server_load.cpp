@@ -1,5 +1,6 @@
-// One app's requests, timed while slow clients and many idle keep-alive connections press on the same server.
-// Everything runs on the loopback address, for a bounded number of requests and a bounded time, and ends by itself.
+// One app's requests, timed while slow clients, readers that take nothing, many idle keep-alive connections and a
+// flood of silent ones press on the same server. Everything runs on the loopback address, for a bounded number of
+// requests and a bounded time, and ends by itself.
 //
 //     build/bin/server_load [SERVER_PROGRAM]
 #include "server/server_process.h"
@@ -12,6 +13,7 @@
 
 #include <arpa/inet.h>
 #include <netinet/in.h>
+#include <sys/resource.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
@@ -32,58 +34,17 @@ constexpr int slowClients = 48;
 constexpr int keptAliveConnections = 500;
 constexpr int keptAliveThreads = 10;
 constexpr auto keptAliveTurn = 1000ms;
+constexpr int slowReaders = 8;
+constexpr int asksOfEachReader = 4;
+constexpr auto slowReadersTurn = 500ms;
+/// More than the server may hold, which is 10,000 connections at most.
+constexpr int silentConnections = 10'100;
+constexpr auto silentTurn = 100ms;
 constexpr int measuredRequests = 300;
 constexpr auto patience = 10s;
 constexpr auto longestRun = 120s;
 
-/// A TLS connection to the server on the loopback address; none when it cannot be made.
-struct Connection {
-    int socket = -1;
-    SSL* tls = nullptr;
-
-    Connection(SSL_CTX* context, int port) {
-        socket = ::socket(AF_INET, SOCK_STREAM, 0);
-        sockaddr_in address{.sin_family = AF_INET, .sin_port = htons(static_cast<uint16_t>(port)), .sin_addr = {}};
-        inet_pton(AF_INET, "127.0.0.1", &address.sin_addr);
-        timeval wait{.tv_sec = 10, .tv_usec = 0};
-        setsockopt(socket, SOL_SOCKET, SO_RCVTIMEO, &wait, sizeof wait);
-        tls = SSL_new(context);
-        SSL_set_fd(tls, socket);
-        if (connect(socket, reinterpret_cast<sockaddr*>(&address), sizeof address) != 0 || SSL_connect(tls) != 1)
-            close();
-    }
-    ~Connection() { close(); }
-    Connection(const Connection&) = delete;
-    Connection& operator=(const Connection&) = delete;
-
-    bool isOpen() const { return tls != nullptr; }
-    /// Whether the server has closed it: it has sent something while nothing was asked.
-    bool isClosedByServer() const {
-        pollfd watched{socket, POLLIN, 0};
-        return poll(&watched, 1, 0) > 0;
-    }
-    bool send(const std::string& bytes) { return isOpen() && SSL_write(tls, bytes.data(), int(bytes.size())) > 0; }
-    /// Reads an answer whose body ends with these words.
-    bool answered(const std::string& ending) {
-        std::string answer;
-        std::array<char, 4096> chunk{};
-        while (answer.find(ending) == std::string::npos) {
-            const int got = SSL_read(tls, chunk.data(), int(chunk.size()));
-            if (got <= 0)
-                return false;
-            answer.append(chunk.data(), static_cast<std::size_t>(got));
-        }
-        return answer.starts_with("HTTP/1.1 200");
-    }
-    void close() {
-        if (tls)
-            SSL_free(tls);
-        if (socket >= 0)
-            ::close(socket);
-        tls = nullptr;
-        socket = -1;
-    }
-};
+using Connection = WireConnection;
 
 /// Sends a request's head a byte a second, and starts again whenever the server lets it go.
 void crawl(SSL_CTX* context, int port, const std::atomic<bool>& stopping, std::atomic<int>& cutOff) {
@@ -130,12 +91,67 @@ void keepAlive(SSL_CTX* context, int port, int count, const std::atomic<bool>& s
     }
 }
 
+/// Keeps its connections asking for a large file again and again and never reading the answers, with room for little
+/// at a time; when the server lets one go, it is opened again.
+void readNothing(SSL_CTX* context, int port, const std::atomic<bool>& stopping, std::atomic<int>& letGo) {
+    std::string asks;
+    for (int ask = 0; ask < asksOfEachReader; ++ask)
+        asks += "GET /velmora/videos/basis.mp4 HTTP/1.1\r\nHost: 127.0.0.1\r\n\r\n";
+    std::vector<std::unique_ptr<Connection>> readers(slowReaders);
+    while (!stopping) {
+        for (auto& reader : readers) {
+            // What it was sent waits unread, so only the end of the connection tells that it was let go.
+            pollfd watched{reader ? reader->socket() : -1, POLLRDHUP, 0};
+            if (reader && reader->isOpen() && (poll(&watched, 1, 0) == 0 || watched.revents == 0))
+                continue;
+            letGo += reader ? 1 : 0;
+            reader = std::make_unique<Connection>(context, port, 4096);
+            reader->send(asks);
+        }
+        std::this_thread::sleep_for(slowReadersTurn);
+    }
+}
+
+int silentConnection(int port) {
+    const int socket = ::socket(AF_INET, SOCK_STREAM | SOCK_NONBLOCK, 0);
+    sockaddr_in address{.sin_family = AF_INET, .sin_port = htons(static_cast<uint16_t>(port)), .sin_addr = {}};
+    inet_pton(AF_INET, "127.0.0.1", &address.sin_addr);
+    connect(socket, reinterpret_cast<sockaddr*>(&address), sizeof address);
+    return socket;
+}
+
+/// Holds this many connections that send nothing, and opens one again as soon as the server closes one.
+void keepSilent(int port, int count, const std::atomic<bool>& stopping, std::atomic<int>& closed) {
+    std::vector<pollfd> silent;
+    for (int connection = 0; connection < count && !stopping; ++connection)
+        silent.push_back({silentConnection(port), POLLIN, 0});
+    while (!stopping) {
+        poll(silent.data(), silent.size(), 0);
+        for (pollfd& connection : silent) {
+            if (connection.revents == 0)
+                continue;
+            ::close(connection.fd);
+            connection = {silentConnection(port), POLLIN, 0};
+            ++closed;
+        }
+        std::this_thread::sleep_for(silentTurn);
+    }
+    for (const pollfd& connection : silent)
+        ::close(connection.fd);
+}
+
 double at(std::vector<double> values, double share) {
     std::ranges::sort(values);
     return values.empty() ? 0 : values[std::min(values.size() - 1, static_cast<std::size_t>(values.size() * share))];
 }
 
 int run(const QString& program) {
+    // The flood needs as many open files as the system lets this process have.
+    rlimit files{};
+    getrlimit(RLIMIT_NOFILE, &files);
+    files.rlim_cur = files.rlim_max;
+    setrlimit(RLIMIT_NOFILE, &files);
+    const int silentCount = static_cast<int>(std::min<rlim_t>(silentConnections, files.rlim_cur - 1000));
     const QTemporaryDir data;
     const ServerProcess server(data.path(), {}, program);
     if (server.port() == 0) {
@@ -152,6 +168,8 @@ int run(const QString& program) {
     std::atomic<int> answered = 0;
     std::atomic<int> reopened = 0;
     std::atomic<int> unanswered = 0;
+    std::atomic<int> readersLetGo = 0;
+    std::atomic<int> silentClosed = 0;
     SSL_CTX* context = SSL_CTX_new(TLS_client_method());
     std::vector<std::jthread> load;
     for (int client = 0; client < slowClients; ++client)
@@ -161,6 +179,8 @@ int run(const QString& program) {
             keepAlive(context, server.port(), keptAliveConnections / keptAliveThreads, stopping, answered, reopened,
                       unanswered);
         });
+    load.emplace_back([&] { readNothing(context, server.port(), stopping, readersLetGo); });
+    load.emplace_back([&] { keepSilent(server.port(), silentCount, stopping, silentClosed); });
     // Every kept-alive connection has been opened, and every slow client let go once, before the app asks.
     std::this_thread::sleep_for(12s);
     const auto app = server.client(key);
@@ -189,7 +209,11 @@ int run(const QString& program) {
               << " ms, slowest " << at(milliseconds, 1) << " ms\n"
               << "slow clients let go by the server: " << cutOff << '\n'
               << "kept-alive connections: " << answered + unanswered << " asked once each (" << reopened
-              << " opened again after the server closed them while idle), unanswered: " << unanswered << '\n';
+              << " opened again after the server closed them while idle), unanswered: " << unanswered << '\n'
+              << "readers that take nothing: " << slowReaders << ", each asking " << asksOfEachReader
+              << " times for a large file; let go by the server and opened again: " << readersLetGo << '\n'
+              << "silent connections: " << silentCount << " (" << silentClosed
+              << " closed by the server and opened again)\n";
     return 0;
 }
 
