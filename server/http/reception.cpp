@@ -101,6 +101,8 @@ struct Reception::Connection {
     /// of the connection is read, so one answer at most waits for each.
     std::string answer;
     std::size_t sentAt = 0;
+    /// Once sending has failed, the connection is only closed.
+    bool broken = false;
 
     /// Whether it has sent nothing at all, or nothing since its last answer.
     bool isSilent() const {
@@ -293,7 +295,7 @@ void Reception::watchFor(Connection& connection, std::uint32_t events) {
 }
 
 int Reception::sendWaiting(Connection& connection) {
-    while (connection.sentAt < connection.answer.size()) {
+    while (connection.sentAt < connection.answer.size() && !connection.broken) {
         const std::size_t left = connection.answer.size() - connection.sentAt;
         const int sent = SSL_write(connection.tls, connection.answer.data() + connection.sentAt,
                                    static_cast<int>(std::min<std::size_t>(left, INT_MAX)));
@@ -304,8 +306,10 @@ int Reception::sendWaiting(Connection& connection) {
         const int error = SSL_get_error(connection.tls, sent);
         if (error == SSL_ERROR_WANT_WRITE || error == SSL_ERROR_WANT_READ)
             return error == SSL_ERROR_WANT_WRITE ? EPOLLOUT : EPOLLIN;
-        return -1;
+        connection.broken = true;
     }
+    if (connection.broken)
+        return -1;
     // A large answer's room is given back, rather than kept while the connection idles.
     connection.answer = std::string();
     connection.sentAt = 0;
@@ -510,7 +514,9 @@ void Reception::work() {
 void Reception::close(Connection& connection) {
     watchFor(connection, 0);
     if (connection.tls) {
-        SSL_shutdown(connection.tls);
+        // After a failed write the encryption can say nothing more.
+        if (!connection.broken)
+            SSL_shutdown(connection.tls);
         SSL_free(connection.tls);
         connection.tls = nullptr;
     }
