@@ -48,13 +48,21 @@ Reply Service::run(const Handler& handler, const Request& request, bool speaksJs
         const std::scoped_lock lock(turn_);
         auto transaction = database_.begin();
         const qint64 key = keyOf(database_, request.deviceKey);
+        const bool keyShownFirst = noteShown(database_, key);
         const QDateTime now = clock_();
-        // A save sent again, as when its reply was lost on the way, is answered as the first time and changes nothing.
+        const Call call{form, database_, outbox_, uploads_, options_, request.origin, now, key, keyShownFirst};
+        // A save sent again, as when its reply was lost on the way, is answered as the first time and changes nothing;
+        // but only to a device that may still reach the accounts that it names.
         const std::optional<QString> save = saveIdOf(key, request.saveId);
-        if (const auto answered = save ? replyToSave(database_, key, *save) : std::nullopt)
+        if (const auto answered = save ? replyToSave(database_, key, *save) : std::nullopt) {
+            for (const char* named : {"stud_id", "teacher_id"})
+                if (const auto account = findStudent(database_, form.text(named).toLongLong());
+                    account && !mayReach(database_, key, *account))
+                    throw Forbidden{};
             return *answered;
+        }
         const qint64 changesBefore = database_.changes();
-        const Reply reply = handler({form, database_, outbox_, uploads_, options_, request.origin, now, key});
+        const Reply reply = handler(call);
         // A key given with a reply is never stored, so such a reply is not kept to be given again.
         if (save && reply.deviceKey.isEmpty())
             keepReplyToSave(database_, key, *save, reply, now);

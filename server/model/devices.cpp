@@ -34,14 +34,20 @@ bool isRandomId(const QString& device) {
     return randomId.match(device).hasMatch();
 }
 
-Admission admit(Database& database, qint64 phone, const QString& device, qint64 key, const QDateTime& now) {
+Admission admit(Database& database, qint64 phone, const QString& device, qint64 key, const QDateTime& now,
+                qint64 signedUp = 0) {
     Admission admission{.admitted = true};
     if (key == 0) {
-        // A device holds one key: a new one retires any that it was given before.
-        database.run("DELETE FROM device_keys WHERE device = ?", {device});
+        // A device holds one key: a new one retires those it was given before that open nothing but this phone, which
+        // it has just shown to be its own. A key that opens another phone too stays, since a device id alone is no
+        // proof of that phone, and nobody is locked out by one who has only learnt the id.
+        database.run("DELETE FROM device_keys WHERE device = ?1 AND NOT EXISTS"
+                     " (SELECT 1 FROM key_phones WHERE key = device_keys.id AND phone != ?2)",
+                     {device, phone});
         admission.newKey = randomKey();
-        key = database.insert("INSERT INTO device_keys (digest, device, issued) VALUES (?, ?, ?)",
-                              {digestOf(admission.newKey), device, now.toSecsSinceEpoch()});
+        key = database.insert(
+            "INSERT INTO device_keys (digest, device, issued, shown, signed_up) VALUES (?, ?, ?, 0, nullif(?, 0))",
+            {digestOf(admission.newKey), device, now.toSecsSinceEpoch(), signedUp});
     }
     database.run("INSERT OR IGNORE INTO key_phones (key, phone) VALUES (?, ?)", {key, phone});
     database.run("INSERT INTO devices (phone, device, keyed) VALUES (?, ?, 1) ON CONFLICT DO UPDATE SET keyed = 1",
@@ -63,17 +69,45 @@ bool mayReach(Database& database, qint64 key, const Student& student) {
                            .has_value();
 }
 
+bool opensPhone(Database& database, qint64 key, qint64 phone) {
+    return key != 0 && database.row("SELECT 1 FROM key_phones WHERE key = ? AND phone = ?", {key, phone});
+}
+
+bool noteShown(Database& database, qint64 key) {
+    return key != 0 && database.row("UPDATE device_keys SET shown = 1 WHERE id = ? AND shown = 0 RETURNING id", {key});
+}
+
 Admission admitDevice(Database& database, qint64 phone, const QString& device, qint64 key, const QDateTime& now) {
-    if (key != 0 && database.row("SELECT 1 FROM key_phones WHERE key = ? AND phone = ?", {key, phone}))
+    if (opensPhone(database, key, phone))
         return {.admitted = true};
-    const bool isFirst = !database.row("SELECT 1 FROM devices WHERE phone = ? LIMIT 1", {phone});
     const bool trustedBefore =
         isRandomId(device) &&
         database.row("SELECT 1 FROM devices WHERE phone = ? AND device = ? AND keyed = 0", {phone, device});
-    return isFirst || trustedBefore ? admit(database, phone, device, key, now) : Admission{};
+    return trustedBefore ? admit(database, phone, device, key, now) : Admission{};
 }
 
-QString issueCode(Database& database, qint64 phone, const QString& device, const QDateTime& now) {
+Admission admitFirstDevice(Database& database, qint64 phone, const QString& device, qint64 key, qint64 account,
+                           const QDateTime& now) {
+    return admit(database, phone, device, key, now, account);
+}
+
+std::optional<qint64> unfinishedSignUp(Database& database, qint64 phone, const QString& device, qint64 key,
+                                       bool firstShowing, const QDateTime& now) {
+    if (key != 0 ? !firstShowing : !isRandomId(device))
+        return std::nullopt;
+    // The sign-up's reply was lost on the way, or is still on its way while the device asks again.
+    const auto made = database.row("SELECT signed_up FROM device_keys JOIN students ON students.id = signed_up"
+                                   " WHERE (?1 = 0 OR device_keys.id = ?1) AND device = ?2 AND shown = (?1 != 0)"
+                                   " AND students.phone = ?3 AND issued > ?4 ORDER BY device_keys.id DESC LIMIT 1",
+                                   {key, device, phone, now.toSecsSinceEpoch() - codeLifetimeInSeconds});
+    return made ? std::optional(made->number("signed_up")) : std::nullopt;
+}
+
+std::optional<QString> issueCode(Database& database, qint64 phone, const QString& device, const QDateTime& now) {
+    database.run("DELETE FROM codes_sent WHERE sent <= ?", {now.toSecsSinceEpoch() - codeLifetimeInSeconds});
+    if (database.number("SELECT count(*) FROM codes_sent WHERE phone = ?", {phone}) >= codesPerPhone)
+        return std::nullopt;
+    database.run("INSERT INTO codes_sent (phone, sent) VALUES (?, ?)", {phone, now.toSecsSinceEpoch()});
     QString code = QString::number(QRandomGenerator::system()->bounded(1000, 10000));
     const QString salt = QString::number(QRandomGenerator::system()->generate64(), 16);
     // A device waits for one code at a time, so that the code alone tells which phone it is for.

@@ -41,6 +41,13 @@ Student Call::student(const QString& name) const {
     return found;
 }
 
+Student Call::ownStudent(const QString& name) const {
+    Student found = anyStudent(name);
+    if (!opensPhone(database, key, found.phone))
+        throw Forbidden{};
+    return found;
+}
+
 QString Call::classId(const QString& name) const {
     if (!classIds().contains(form.text(name)))
         throw Refusal{"Please choose a class."};

@@ -32,9 +32,14 @@ struct Call {
     QDateTime now;
     /// The key that the asking device showed; 0 for none that the server holds.
     qint64 key = 0;
+    /// Whether this request is the first to show the key.
+    bool keyShownFirst = false;
 
     /// The account whose id is in this pair; refuses an unknown one, and one that the asking device may not reach.
     Student student(const QString& name = "stud_id") const;
+    /// The same, for what belongs to the account's number: only a key that opens the number itself reaches it, and a
+    /// teacher does not through her students.
+    Student ownStudent(const QString& name = "stud_id") const;
     /// The same for a pair that may name anybody's account, as a public profile does.
     Student anyStudent(const QString& name) const;
     /// The entry whose id is in this pair; refuses an unknown one.

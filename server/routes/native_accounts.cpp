@@ -1,4 +1,5 @@
 // The native forms that make an account or fill in its details.
+#include "model/devices.h"
 #include "model/phones.h"
 #include "model/progress.h"
 #include "routes/native.h"
@@ -24,7 +25,7 @@ Reply account(const Call& call) {
 }
 
 Reply addAccount(const Call& call) {
-    const qint64 phone = call.student().phone;
+    const qint64 phone = call.ownStudent().phone;
     const qint64 id = addStudent(call.database, phone, role::student, introduction(call));
     return jsonSuccess({{"stud_id", idText(id)}, {"accounts", countAccounts(call.database, phone)}});
 }
@@ -33,15 +34,35 @@ Reply signedUp(const Call& call, qint64 id) {
     return jsonSuccess({{"phone", call.form.text("phone")}, {"stud_id", idText(id)}});
 }
 
-/// Nobody has proved yet that the number is theirs, so signing up again changes nothing.
+/// The first account of a number lets in the device that made it, as the number's first device, so that the sign-in
+/// that follows needs no code.
+Reply signedUpFirst(const Call& call, qint64 phone, qint64 id) {
+    Reply reply = signedUp(call, id);
+    reply.deviceKey =
+        admitFirstDevice(call.database, phone, call.form.detail("device_id"), call.key, id, call.now).newKey;
+    return reply;
+}
+
+/// A number that holds accounts is the family's: only a device that its key lets in adds an account to it.
+void checkOwnPhone(const Call& call, qint64 phone) {
+    if (!opensPhone(call.database, call.key, phone))
+        throw Refusal{"This number has accounts already. Sign in with it on this device first, then sign up."};
+}
+
+/// Signing up again on a number that has its teacher changes nothing and lets no device in: the sign-in that follows
+/// asks a new device for the number's code.
 Reply signUpTeacher(const Call& call) {
     const Details details{.name = requiredName(call),
                           .centre = call.form.required("centre", "Please enter the name of your centre."),
                           .centreLocation = call.form.detail("location")};
     const qint64 phone = ensurePhone(call.database, call.form.phoneNumber("phone"));
-    for (const Student& known : studentsOnPhone(call.database, phone))
-        if (known.isTeacher())
-            return signedUp(call, known.id);
+    const auto known = studentsOnPhone(call.database, phone);
+    if (known.empty())
+        return signedUpFirst(call, phone, addStudent(call.database, phone, role::teacher, details));
+    for (const Student& account : known)
+        if (account.isTeacher())
+            return signedUp(call, account.id);
+    checkOwnPhone(call, phone);
     return signedUp(call, addStudent(call.database, phone, role::teacher, details));
 }
 
@@ -56,7 +77,7 @@ Reply signUpExpert(const Call& call) {
     }
     const qint64 id = addStudent(call.database, phone, role::student, details);
     call.database.run("UPDATE students SET expert = 1 WHERE id = ?", {id});
-    return signedUp(call, id);
+    return signedUpFirst(call, phone, id);
 }
 
 Reply save(const Call& call, const Details& details) {

@@ -1,5 +1,6 @@
 // The teacher panel's students and tasks, and a student's view of those tasks.
 #include "content/offers.h"
+#include "model/devices.h"
 #include "model/grades.h"
 #include "model/phones.h"
 #include "model/progress.h"
@@ -33,8 +34,11 @@ Reply listStudents(const Call& call) {
 Reply enrolStudent(const Call& call) {
     const Student teacher = teacherOf(call);
     const QString number = call.form.detail("phone").isEmpty() ? QString() : call.form.phoneNumber("phone");
-    const qint64 id = addStudent(call.database, ensurePhone(call.database, number), role::tuitionStudent,
-                                 introduction(call), teacher.id);
+    const qint64 phone = ensurePhone(call.database, number);
+    // A number that holds accounts is the family's, and gets no account from anyone whose key does not open it.
+    if (countAccounts(call.database, phone) != 0 && !opensPhone(call.database, call.key, phone))
+        throw Refusal{"This number has accounts already. Leave it out, and the student is added without it."};
+    const qint64 id = addStudent(call.database, phone, role::tuitionStudent, introduction(call), teacher.id);
     return jsonSuccess({{"stud_id", idText(id)}});
 }
 

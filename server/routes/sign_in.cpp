@@ -32,11 +32,22 @@ Reply signIn(const Call& call) {
     const qint64 phone = ensurePhone(call.database, number);
 
     SignIn outcome;
-    if (countAccounts(call.database, phone) == 0)
+    Admission admission;
+    if (countAccounts(call.database, phone) == 0) {
+        // Only a number that holds no account at all lets its first device in without a code.
         outcome.createdAccount = signUp(call, phone);
-    const Admission admission = admitDevice(call.database, phone, device, call.key, call.now);
+        admission = admitFirstDevice(call.database, phone, device, call.key, outcome.createdAccount, call.now);
+    } else if (const auto made =
+                   unfinishedSignUp(call.database, phone, device, call.key, call.keyShownFirst, call.now)) {
+        outcome.createdAccount = *made;
+        admission = call.key != 0 ? admitDevice(call.database, phone, device, call.key, call.now)
+                                  : admitFirstDevice(call.database, phone, device, 0, *made, call.now);
+    } else {
+        admission = admitDevice(call.database, phone, device, call.key, call.now);
+    }
     if (!admission.admitted) {
-        call.outbox.send("code", {{"to", number}, {"code", issueCode(call.database, phone, device, call.now)}});
+        if (const auto code = issueCode(call.database, phone, device, call.now))
+            call.outbox.send("code", {{"to", number}, {"code", *code}});
         return recordBeforeCode(call, number);
     }
     Reply record = userRecord(call, separator::wide, studentsOnPhone(call.database, phone), outcome);
@@ -57,8 +68,11 @@ Reply verifyCode(const Call& call) {
     return accepted;
 }
 
+/// A teacher who plays as her student sees nothing of what belongs to the student's number.
 Reply practisedAccount(const Call& call) {
-    return userRecord(call, separator::comma, {call.student()});
+    const Student student = call.student();
+    return userRecord(call, separator::comma, {student},
+                      {.ownPhone = opensPhone(call.database, call.key, student.phone)});
 }
 
 /// An expert's link brings a new device, which signs in with this number and then needs the expert's code.

@@ -93,7 +93,7 @@ Fields phoneFields(const Call& call, const std::vector<Student>& accounts, SignI
                                     {1, accounts.size()},
                                     {11, yesOrNo(call.options.advisor && !askedForAdvisor)},
                                     {13, yesOrNo(signIn.createdAccount != 0)},
-                                    {23, phone.diamonds},
+                                    {23, signIn.ownPhone ? phone.diamonds : 0},
                                     {24, orNone(phone.number)},
                                     {25, orNone(accounts.size() == 1 ? first.referralCode : QString())},
                                     {35, "no"},

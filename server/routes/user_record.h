@@ -7,6 +7,8 @@ namespace velmora::server {
 /// What one sign-in adds to the stored state.
 struct SignIn {
     qint64 createdAccount = 0;
+    /// False for a teacher who asks for her student's record: the number's diamonds are the family's.
+    bool ownPhone = true;
 };
 
 /// The user record of accounts that share a phone: a list for each account's field, one value for each of the phone's.

@@ -11,18 +11,18 @@ using separator::comma;
 constexpr qint64 largestAward = 100'000;
 
 Reply awardDiamonds(const Call& call) {
-    return success(comma,
-                   {addDiamonds(call.database, call.student().phone, call.form.number("diamonds", 1, largestAward))});
+    return success(
+        comma, {addDiamonds(call.database, call.ownStudent().phone, call.form.number("diamonds", 1, largestAward))});
 }
 
 Reply savePayoutNumber(const Call& call) {
     call.database.run("UPDATE phones SET payout_number = ? WHERE id = ?",
-                      {call.form.phoneNumber("phonevar"), call.student().phone});
+                      {call.form.phoneNumber("phonevar"), call.ownStudent().phone});
     return success();
 }
 
 Reply redeem(const Call& call) {
-    const Phone phone = loadPhone(call.database, call.student().phone);
+    const Phone phone = loadPhone(call.database, call.ownStudent().phone);
     const QString payee = phone.payoutNumber.isEmpty() ? phone.number : phone.payoutNumber;
     const auto tier = std::ranges::find(walletTiers(), call.form.number("diamonds"), &WalletTier::diamonds);
     if (tier == walletTiers().end())
@@ -43,7 +43,7 @@ Reply redeem(const Call& call) {
 
 Reply history(const Call& call) {
     const Rows rows =
-        call.database.rows("SELECT * FROM redemptions WHERE phone = ? ORDER BY id DESC", {call.student().phone});
+        call.database.rows("SELECT * FROM redemptions WHERE phone = ? ORDER BY id DESC", {call.ownStudent().phone});
     if (rows.empty())
         return record(separator::dash, 4, {});
     return success(separator::dash,

@@ -30,11 +30,14 @@ protected:
         waitUntil([this] { return !requests("assign_task").empty(); }, "the task saved");
     }
 
-    /// Asha signs in with her own number on the same device.
+    /// Asha signs in with her own number on the same device, which her number's code lets in: the teacher's key
+    /// opens none of her family's number.
     void signInAsStudent() {
         QFile::remove(dataPath("app/initinfo.txt"));
         launch();
         typeNumber(*this, studentNumber);
+        fill("otpcheckmc/number_txt", latestCode(*this));
+        tap("otpcheckmc/savedetails_btnmc");
         tap("school_form/cancel_btn");
         waitFor("student_panel/tasks_btn");
         tap("tasks_btn");

@@ -79,11 +79,56 @@ TEST_F(ServerDevices, WrongCodesFromManyDevicesCountTogetherForTheirPhone) {
         const QString code = outbox("code").back()["code"].toString();
         return accepts("verifyOTP.php", {{"device_id", device}, {"OTP", right ? code : codeOtherThan(code)}});
     };
-    for (int device = 0; device < 10; ++device)
-        EXPECT_FALSE(tryCode(QString("guesser %1").arg(device), false));
+    for (const char* device : {"guesser 1", "guesser 2"})
+        for (int tried = 0; tried < 5; ++tried)
+            EXPECT_FALSE(tryCode(device, false));
     EXPECT_FALSE(tryCode("tablet", true)) << "ten wrong codes within ten minutes close the phone's codes";
     now = now.addSecs(601);
     EXPECT_TRUE(tryCode("tablet", true));
+}
+
+TEST_F(ServerDevices, ANumberIsSentAFewCodesInTenMinutesWhoeverAsks) {
+    signIn(phone);
+    for (const char* device : {"tablet", "laptop", "guesser 1", "guesser 2", "guesser 3"})
+        EXPECT_EQ(signIn(phone, device)[35], "yes") << device;
+    EXPECT_EQ(outbox("code").size(), 3u);
+    EXPECT_EQ(stored("SELECT count(*) AS codes FROM codes").front().number("codes"), 3);
+
+    // The codes sent still work, and the number is sent one again once the earliest is ten minutes old.
+    EXPECT_TRUE(
+        accepts("verifyOTP.php", {{"device_id", "tablet"}, {"OTP", outbox("code").front()["code"].toString()}}));
+    now = now.addSecs(600);
+    signIn(phone, "guesser 3");
+    EXPECT_EQ(outbox("code").size(), 4u);
+}
+
+TEST_F(ServerDevices, ASignInAskedAgainBeforeItsKeyIsShownIsStillTheSignUp) {
+    // Its reply is on its way while the device asks again, showing the key of that reply for the first time.
+    const QString id = signIn(phone, randomId)[2];
+    EXPECT_THAT(at(signIn(phone, randomId), {2, 5, 13}), ElementsAre(id, "true", "yes"));
+    EXPECT_THAT(at(signIn(phone, randomId), {2, 5, 13}), ElementsAre(id, "false", "no")) << "the key has been shown";
+
+    // Its reply was lost: the device asks again with no key, and gets a new one that retires the unused one.
+    const QString tablet = "fedcba9876543210fedcba9876543210";
+    const QString other = "9123456780";
+    const QString second = signIn(other, tablet)[2];
+    const QByteArray unused = std::exchange(keys[tablet], {});
+    EXPECT_THAT(at(signIn(other, tablet), {1, 2, 5, 35}), ElementsAre("1", second, "true", "no"));
+    ASSERT_EQ(keys[tablet].size(), 64);
+    EXPECT_NE(keys[tablet], unused);
+    EXPECT_EQ(ask("getstudentdetails.php", {{"stud_id", second}, {"device_id", tablet}})[0], "success");
+    EXPECT_EQ(signIn(other, tablet)[5], "false");
+    keys[tablet] = unused;
+    EXPECT_EQ(signIn(other, tablet)[35], "yes") << "the unused key is retired";
+
+    // Once its key has been shown, or after ten minutes, a device without its key gives the code.
+    keys.erase(tablet);
+    EXPECT_EQ(signIn(other, tablet)[35], "yes");
+    const QString late = "0000000000000000000000000000000a";
+    signIn("9123456781", late);
+    keys.erase(late);
+    now = now.addSecs(601);
+    EXPECT_THAT(at(signIn("9123456781", late), {2, 35}), ElementsAre("none", "yes"));
 }
 
 TEST_F(ServerDevices, ALevelOrBeltThatSkipsTheLevelsBeforeItIsRefused) {

@@ -3,6 +3,7 @@
 #include "server/server_fixture.h"
 
 #include <QDirIterator>
+#include <QJsonDocument>
 
 // Every route that acts for an account, asked by a device that may not reach it.
 namespace velmora::server {
@@ -209,6 +210,8 @@ protected:
                 send("save_img_cert_medal.php", {{"stud_id", ids["$student"]}, {"filename", "belt.jpg"}}, jpeg).body)
                 .section("-$-", 1, 1);
 
+        familyKey = keys["family"];
+
         // This device has an account of its own, and its key.
         device = "stranger";
         ids["$own"] = signIn("9444444444", device)[2];
@@ -230,6 +233,7 @@ protected:
 
     std::map<QString, QString> ids;
     QByteArray stale;
+    QByteArray familyKey;
 };
 
 TEST_F(OthersRequests, EveryRouteForAnotherDevicesAccountIsForbiddenAndChangesNothing) {
@@ -344,6 +348,146 @@ TEST_F(OthersRequests, WithoutAKeyOnlyAFewShortUsageEventsAMinuteAreKept) {
     EXPECT_TRUE(accepts("save_vxuserevents.php", {{"stud_id", ids["$student"]}, {"eventvar", QString(2000, 'x')}}));
     now = now.addSecs(61);
     EXPECT_TRUE(keyless("/velmora/save_vxuserevents.php", "main_loaded").startsWith("success"));
+/// The doors beside the checked ones: an account made, a device let in or a key retired by whoever names a number,
+/// a device id or a save id that is not theirs.
+class SideDoors : public OthersRequests {
+protected:
+    SideDoors() {
+        // The stranger teaches, and enrolled a student whose family holds the number and its diamonds.
+        ids["$stranger's teacher"] =
+            native("signup_teacher",
+                   {{"phone", "9555555555"}, {"name", "Evil Teacher"}, {"centre", "Side Door"}})["stud_id"]
+                .toString();
+        signIn("9555555555", device);
+        ids["$enrolled"] = native("add_student", {{"teacher_id", ids["$stranger's teacher"]},
+                                                  {"name", "Kiran"},
+                                                  {"class_id", 2},
+                                                  {"phone", "9666666666"}})["stud_id"]
+                               .toString();
+        device = "kin";
+        signIn("9666666666", device);
+        accepts("verifyOTP.php", {{"device_id", device}, {"OTP", outbox("code").back()["code"].toString()}});
+        accepts("update_diamonds.php", {{"stud_id", ids["$enrolled"]}, {"diamonds", 300}});
+
+        // The family's teacher enrolled a child on a number that no device has signed in with yet, and an expert
+        // signed up on another.
+        device = "family";
+        native("add_student",
+               {{"teacher_id", ids["$teacher"]}, {"name", "Meena"}, {"class_id", 3}, {"phone", "9777777777"}});
+        native("signup_expert", {{"phone", "9888888888"}, {"name", "Dr Iyer"}});
+        device = "stranger";
+    }
+
+    /// Whether the request was turned away: forbidden, refused, or a sign-in that waits for the number's code.
+    static bool turnedAway(const Reply& reply) {
+        const QString body = QString::fromUtf8(reply.body);
+        const QJsonDocument json = QJsonDocument::fromJson(reply.body);
+        return reply.status == HttpStatus::Forbidden || body.startsWith("failed") ||
+               (json.isObject() && !json["ok"].toBool()) ||
+               (body.split("-$^$-").value(1) == "0" && body.split("-$^$-").value(35) == "yes");
+    }
+
+    /// All that the server keeps but the codes that a sign-in sends to the number, which only its owner reads.
+    QString everythingButCodes() const {
+        QStringList kept = everything().split('\n');
+        kept.removeIf([](const QString& line) {
+            return line.startsWith("codes:") || line.startsWith("codes_sent:") || line.endsWith("-code.json");
+        });
+        return kept.join('\n');
+    }
+};
+
+TEST_F(SideDoors, NoNumberSignedUpTaughtOrEnrolledOpensToAStranger) {
+    const struct {
+        const char* road;
+        Asking asking;
+        /// The same asked by whom it belongs to, which works; none where only the code would.
+        std::optional<std::pair<QString, Asking>> owners;
+    } doors[] = {
+        {"a made-up student on another's number",
+         {"native/add_student",
+          {{"teacher_id", "$stranger's teacher"}, {"name", "Mallory"}, {"class_id", 2}, {"phone", "9111111111"}}},
+         {{"family",
+           {"native/add_student",
+            {{"teacher_id", "$teacher"}, {"name", "Asha's brother"}, {"class_id", 2}, {"phone", "9111111111"}}}}}},
+        {"the diamonds of a student's number",
+         {"update_diamonds.php", {{"stud_id", "$enrolled"}, {"diamonds", 5}}},
+         {{"kin", {"update_diamonds.php", {{"stud_id", "$enrolled"}, {"diamonds", 5}}}}}},
+        {"the payout number of a student's number",
+         {"update_paytmphone.php", {{"stud_id", "$enrolled"}, {"phonevar", "9555555555"}}},
+         {{"kin", {"update_paytmphone.php", {{"stud_id", "$enrolled"}, {"phonevar", "9666666660"}}}}}},
+        {"a redemption of a student's number",
+         {"redeemdiamonds.php", {{"stud_id", "$enrolled"}, {"diamonds", walletTiers().front().diamonds}}},
+         {{"kin", {"redeemdiamonds.php", {{"stud_id", "$enrolled"}, {"diamonds", walletTiers().front().diamonds}}}}}},
+        {"the redemptions of a student's number",
+         {"get_diamondsredeeminfo.php", {{"stud_id", "$enrolled"}}},
+         {{"kin", {"get_diamondsredeeminfo.php", {{"stud_id", "$enrolled"}}}}}},
+        {"another account on a student's number",
+         {"native/add_account", {{"stud_id", "$enrolled"}, {"name", "Mallory"}, {"class_id", 2}}},
+         {{"kin", {"native/add_account", {{"stud_id", "$enrolled"}, {"name", "Kiran's sister"}, {"class_id", 2}}}}}},
+        {"the first device of an enrolled number",
+         {"userlogin_multiple.php", {{"paytmphone", "9777777777"}, {"device_id", "stranger"}}},
+         std::nullopt},
+        {"the first device of an expert's number",
+         {"userlogin_multiple.php", {{"paytmphone", "9888888888"}, {"device_id", "stranger"}}},
+         std::nullopt},
+        {"a teacher signed up on a number with accounts",
+         {"native/signup_teacher", {{"phone", "9111111111"}, {"name", "Evil Teacher"}, {"centre", "Side Door"}}},
+         {{"family",
+           {"native/signup_teacher", {{"phone", "9111111111"}, {"name", "Mrs Das"}, {"centre", "Home Tuition"}}}}}},
+        {"an expert signed up on a number with accounts",
+         {"native/signup_expert", {{"phone", "9111111111"}, {"name", "Evil Expert"}}},
+         std::nullopt},
+    };
+    for (const auto& [road, asking, owners] : doors) {
+        const QString before = everythingButCodes();
+        const Reply reply = service->answer(requestOf(asking, keys["stranger"]));
+        EXPECT_TRUE(turnedAway(reply)) << road << ": " << reply.body.toStdString();
+        EXPECT_TRUE(reply.deviceKey.isEmpty()) << road;
+        EXPECT_EQ(everythingButCodes(), before) << road;
+        if (owners) {
+            const Reply owned = service->answer(requestOf(owners->second, keys[owners->first]));
+            EXPECT_FALSE(turnedAway(owned)) << road << ", asked by its owner: " << owned.body.toStdString();
+        }
+    }
+}
+
+TEST_F(SideDoors, ATeacherSeesHerStudentsRecordButNotTheDiamondsOfItsNumber) {
+    const auto diamonds = [this](const QString& asker) {
+        return QString::fromUtf8(
+                   service->answer(requestOf({"getteacherstudent_data.php", {{"stud_id", "$enrolled"}}}, keys[asker]))
+                       .body)
+            .split(',');
+    };
+    EXPECT_THAT(at(diamonds("stranger"), {0, 6, 23}), ElementsAre("success", "Kiran", "0"));
+    EXPECT_THAT(at(diamonds("kin"), {0, 6, 23}), ElementsAre("success", "Kiran", "300"));
+    EXPECT_EQ(signIn("9666666666", "kin")[1], "1") << "no account of the stranger's is on the family's number";
+}
+
+TEST_F(SideDoors, ADeviceIdOfAnotherNumberRetiresNoKeyOfIt) {
+    // The stranger names the family's device, signing up a number of its own and giving the code of another.
+    keys.erase("stranger");
+    signIn("9999999990", "family");
+    EXPECT_EQ(keys["family"].size(), 64);
+    keys.erase("family");
+    signIn("9444444444", "family");
+    accepts("verifyOTP.php", {{"device_id", "family"}, {"OTP", outbox("code").back()["code"].toString()}});
+
+    device = "family";
+    keys["family"] = familyKey;
+    EXPECT_THAT(at(signIn("9111111111", "family"), {1, 2, 35}), ElementsAre("1", ids["$student"], "no"));
+    EXPECT_TRUE(accepts("update_velmora_coins.php", {{"stud_id", ids["$student"]}, {"total_coins", 5100}}));
+}
+
+TEST_F(SideDoors, ASaveIdSentAgainForAnotherAccountIsForbidden) {
+    saveId = "0123456789abcdef0123456789abcdef";
+    const Pairs save{{"stud_id", ids["$own"]}, {"total_coins", 700}};
+    EXPECT_TRUE(accepts("update_velmora_coins.php", save));
+    const QString before = everything();
+    const Reply reply = send("update_velmora_coins.php", {{"stud_id", ids["$student"]}, {"total_coins", 700}});
+    EXPECT_EQ(reply.status, HttpStatus::Forbidden) << reply.body.toStdString();
+    EXPECT_EQ(everything(), before);
+    EXPECT_TRUE(accepts("update_velmora_coins.php", save)) << "the save sent again is still answered";
 }
 
 } // namespace

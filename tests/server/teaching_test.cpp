@@ -21,6 +21,19 @@ protected:
         return native("assign_task", task)["ok"].toBool();
     }
     QJsonValue newestTask() { return native("tasks", {{"stud_id", student}})["tasks"].toArray().at(0); }
+    /// Signs in on the family's own device, which gives the number's code the first time: the teacher made the
+    /// number's first account, but she is not its family.
+    QStringList familySignIn() {
+        const QString teachers = std::exchange(device, "family");
+        if (!keys.contains(device)) {
+            signIn(familyPhone, device);
+            EXPECT_TRUE(
+                accepts("verifyOTP.php", {{"device_id", device}, {"OTP", outbox("code").back()["code"].toString()}}));
+        }
+        QStringList record = signIn(familyPhone, device);
+        device = teachers;
+        return record;
+    }
 
     QString teacher = newTeacher("9444444444");
     QString student =
@@ -33,7 +46,7 @@ TEST_F(ServerTeaching, StudentsJoinATeacherByBeingAddedOrReferred) {
     EXPECT_EQ(newTeacher("9444444444"), teacher);
     EXPECT_THAT(at(signIn("9444444444"), {1, 28, 29, 42, 51}),
                 ElementsAre("1", "Teacher", teacher, "Bright Minds Tuition", "yes"));
-    EXPECT_THAT(at(signIn(familyPhone), {2, 28, 29, 42}),
+    EXPECT_THAT(at(familySignIn(), {2, 28, 29, 42}),
                 ElementsAre(student, "TuitionStudent", teacher, "Bright Minds Tuition"));
     EXPECT_EQ(signIn("9555555555", "home", {{"teacher_id", teacher}, {"referrer", "vxt"}})[28], "TuitionStudent");
     EXPECT_EQ(signIn("9666666666", "home", {{"teacher_id", student}, {"referrer", "vxt"}})[28], "Student");
@@ -80,18 +93,20 @@ TEST_F(ServerTeaching, ATasksStatusesFollowTheSaves) {
 
 TEST_F(ServerTeaching, TheLockKeepsStudentsToTheirTasksButNotTheirSiblings) {
     native("locking", {{"teacher_id", teacher}, {"locked", "yes"}});
-    EXPECT_THAT(at(signIn(familyPhone), {38, 39}), ElementsAre("none", "yes"));
+    EXPECT_THAT(at(familySignIn(), {38, 39}), ElementsAre("none", "yes"));
     EXPECT_EQ(signIn("9444444444")[39], "no");
 
     assign({{"topic_id", evenAndOdd}, {"belt", "White"}});
     assign({{"topic_id", clockAngles}, {"belt", "White"}});
+    device = "family";
     native("add_account", {{"stud_id", student}, {"name", "Ravi"}, {"class_id", 1}});
-    const auto opened = signIn(familyPhone)[38].split("-$-");
+    device = "home";
+    const auto opened = familySignIn()[38].split("-$-");
     EXPECT_EQ(opened[0], "683-642");
     EXPECT_EQ(opened[1].split('-').size(), std::ssize(topics()));
 
     native("locking", {{"teacher_id", teacher}, {"locked", "no"}});
-    EXPECT_EQ(signIn(familyPhone)[39], "no");
+    EXPECT_EQ(familySignIn()[39], "no");
 }
 
 } // namespace

@@ -62,15 +62,13 @@ protected:
 
 TEST_F(Links, AnExpertLinkReplacesTheNumberOnlyOnceItsCodeIsAccepted) {
     returnAsStudent(*this);
-    const net::Pairs expert{{"name", "Vikram Shah"}, {"phone", "9000000077"}};
+    // The expert signs up on a phone of their own.
+    const net::Pairs expert{{"name", "Vikram Shah"}, {"phone", "9000000077"}, {"device_id", "expert's phone"}};
     const QString expertId =
         QJsonDocument::fromJson(
-            askServer(net::Form(settings().host + "/native/signup_expert", expert)).bytes)["stud_id"]
+            askServerAsAnotherDevice(net::Form(settings().host + "/native/signup_expert", expert)).bytes)["stud_id"]
             .toString();
     ASSERT_FALSE(expertId.isEmpty());
-    // The expert uses the app on a phone of their own.
-    askServerAsAnotherDevice(net::Form(settings().host + "/velmora/userlogin_multiple.php",
-                                       {{"paytmphone", "9000000077"}, {"device_id", "expert's phone"}}));
 
     setup.options.link = "expert-" + expertId;
     launch();

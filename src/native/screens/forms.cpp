@@ -1,5 +1,6 @@
 #include "native/screens/forms.h"
 
+#include "native/contexts.h"
 #include "native/screens/form.h"
 #include "platform/device/device.h"
 
@@ -11,7 +12,9 @@ const Form::Entry phoneEntry{.name = "phone", .hint = "10 digit mobile number", 
 const Form::Entry schoolEntry{"school", "Name of your school"};
 
 /// A sign-up that is given up ends without a number, and the app then asks for one itself.
+/// The device that makes the number's first account is let in with it, so its sign-in asks for no code.
 void openSignUp(Desk& desk, const QString& name, const QString& code, Form::Plan plan) {
+    plan.given.push_back({"device_id", deviceId()});
     plan.saved = [&desk, code](const QJsonObject& answer, const auto&) {
         desk.leaveWith(code, answer["phone"].toString());
     };

@@ -84,7 +84,8 @@ otpcheckmc_39::otpcheckmc_39(Action accepted, Action changeNumber)
 }
 
 void otpcheckmc_39::addRows(ui::Dialog& dialog) {
-    dialog.addMessage("This number is new on this device. A code for it shows that it is really you.");
+    dialog.addMessage("This number is new on this device. A code for it shows that it is really you. A number is "
+                      "sent at most three codes in ten minutes, and the latest one works.");
     dialog.addButton("change_btn", "Change number", ui::Quiet).onTap([this] {
         jumpTo(1);
         changeNumber_();
