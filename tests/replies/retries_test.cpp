@@ -104,21 +104,29 @@ public:
     }
 };
 
+/// Asks, taps the Retry, and lets both replies in, the first ask's first or the Retry's.
+void askTwice(Retries& journey, const RetryRow& row, bool retrysFirst) {
+    row.reach(journey);
+    // Both asks are held, so that the replies come in the order chosen, one after the other.
+    journey.hold(row.file);
+    journey.hold(row.file);
+    row.ask(journey);
+    journey.waitFor(row.retry, row.patienceMs + 1000);
+    row.again(journey);
+    journey.waitUntil([&] { return journey.requests(row.file).size() == 2; }, QString("the second ask of ") + row.file);
+    journey.release(row.file, retrysFirst);
+    journey.run(1000);
+    journey.release(row.file);
+    journey.run(2000);
+    row.end(journey);
+}
+
 TEST_P(Retries, AReplyLetInLateAfterRetryLeavesTheAppWhereOneGoodReplyWould) {
-    const RetryRow& row = GetParam();
-    row.reach(*this);
-    // Both asks are held, so that the first reply comes after the Retry, and before the second.
-    hold(row.file);
-    hold(row.file);
-    row.ask(*this);
-    waitFor(row.retry, row.patienceMs + 1000);
-    row.again(*this);
-    waitUntil([&] { return requests(row.file).size() == 2; }, QString("the second ask of ") + row.file);
-    release(row.file);
-    run(1000);
-    release(row.file);
-    run(2000);
-    row.end(*this);
+    askTwice(*this, GetParam(), false);
+}
+
+TEST_P(Retries, TheRetrysReplyLetInBeforeTheFirstLeavesTheAppWhereOneGoodReplyWould) {
+    askTwice(*this, GetParam(), true);
 }
 
 // clang-format off

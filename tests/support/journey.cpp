@@ -171,8 +171,8 @@ void Journey::forgetRequests() {
     remembered_ = requestsSinceLaunch().size();
 }
 
-void Journey::release(const QString& file) {
-    driver().release(file);
+void Journey::release(const QString& file, bool latest) {
+    driver().release(file, latest);
     run(0);
 }
 

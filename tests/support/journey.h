@@ -60,7 +60,7 @@ public:
     /// The next request for the file ends in a network error.
     void failRequest(const QString& file) { driver().network().replace(file, {}); }
     void hold(const QString& file) { driver().network().hold(file); }
-    void release(const QString& file);
+    void release(const QString& file, bool latest = false);
     /// Asks the server directly, as this device, outside any screen.
     net::Reply askServer(const net::Request& request);
     /// Asks the server as another device, which keeps the key it is given until the test ends.

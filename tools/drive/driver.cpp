@@ -220,9 +220,9 @@ void Driver::play(const QString& path, const Clip::State& state) {
     found.playFrom(state);
 }
 
-void Driver::release(const QString& file) {
+void Driver::release(const QString& file, bool latest) {
     settle();
-    if (!network_.release(file))
+    if (!network_.release(file, latest))
         throw Refusal("no reply of " + file + " is held back");
 }
 

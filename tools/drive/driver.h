@@ -64,7 +64,7 @@ public:
     void type(const QString& text);
     void pressKey(Qt::Key key, const QString& text = {});
     void play(const QString& path, const Clip::State& state);
-    void release(const QString& file);
+    void release(const QString& file, bool latest = false);
     void shot(const QString& file);
 
     Stage& stage() { return app_->stage(); }

@@ -67,8 +67,11 @@ void SteeredTransport::flush() {
     }
 }
 
-bool SteeredTransport::release(const QString& file) {
-    const auto found = std::ranges::find(held_, file, [](const Waiting& held) { return held.exchange.file(); });
+bool SteeredTransport::release(const QString& file, bool latest) {
+    const auto fileOf = [](const Waiting& held) { return held.exchange.file(); };
+    auto found = std::ranges::find(held_, file, fileOf);
+    if (latest && found != held_.end())
+        found = std::prev(std::ranges::find(held_.rbegin(), held_.rend(), file, fileOf).base());
     if (found == held_.end())
         return std::exchange(holds_[file], 0) > 0;
     const Waiting held = std::move(*found);

@@ -36,8 +36,9 @@ public:
     void cutShort(const QString& file) { ++cuts_[file]; }
     /// The app will ask the local server for this file, which it does not serve, and that is no fault.
     void allowUnanswered(const QString& file) { unserved_.insert(file); }
-    /// False when nothing of that file is held back or about to be.
-    bool release(const QString& file);
+    /// Lets the earliest held reply of the file in, or the latest. False when nothing of that file is held back or
+    /// about to be.
+    bool release(const QString& file, bool latest = false);
     /// Forgets what waits, as when the app has ended.
     void drop();
 
