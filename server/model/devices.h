@@ -30,8 +30,8 @@ struct Admission {
 /// device that the phone trusted before keys were given. Admitted, the key opens the phone.
 Admission admitDevice(Database& database, qint64 phone, const QString& device, qint64 key, const QDateTime& now);
 
-/// Admits the device as the first of a phone that held no account until it made `account` there just now, so that
-/// the one who made it reaches it. A new key remembers the account until the device shows the key.
+/// Admits the device as the first of a phone that held no account until it made one there just now, so that the one
+/// who made it reaches it. A new key remembers the `account` that a sign-in made, if any, until the device shows it.
 Admission admitFirstDevice(Database& database, qint64 phone, const QString& device, qint64 key, qint64 account,
                            const QDateTime& now);
 

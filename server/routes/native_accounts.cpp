@@ -35,11 +35,11 @@ Reply signedUp(const Call& call, qint64 id) {
 }
 
 /// The first account of a number lets in the device that made it, as the number's first device, so that the sign-in
-/// that follows needs no code.
+/// that follows needs no code. That sign-in finds the account, and is no sign-up.
 Reply signedUpFirst(const Call& call, qint64 phone, qint64 id) {
     Reply reply = signedUp(call, id);
     reply.deviceKey =
-        admitFirstDevice(call.database, phone, call.form.detail("device_id"), call.key, id, call.now).newKey;
+        admitFirstDevice(call.database, phone, call.form.detail("device_id"), call.key, 0, call.now).newKey;
     return reply;
 }
 

@@ -35,8 +35,13 @@ Reply enrolStudent(const Call& call) {
     const Student teacher = teacherOf(call);
     const QString number = call.form.detail("phone").isEmpty() ? QString() : call.form.phoneNumber("phone");
     const qint64 phone = ensurePhone(call.database, number);
-    // A number that holds accounts is the family's, and gets no account from anyone whose key does not open it.
-    if (countAccounts(call.database, phone) != 0 && !opensPhone(call.database, call.key, phone))
+    // A number that holds accounts other than the teacher's own students is the family's, and gets no account from
+    // anyone whose key does not open it.
+    const bool holdsOthers =
+        call.database
+            .row("SELECT 1 FROM students WHERE phone = ? AND coalesce(teacher, 0) != ? LIMIT 1", {phone, teacher.id})
+            .has_value();
+    if (holdsOthers && !opensPhone(call.database, call.key, phone))
         throw Refusal{"This number has accounts already. Leave it out, and the student is added without it."};
     const qint64 id = addStudent(call.database, phone, role::tuitionStudent, introduction(call), teacher.id);
     return jsonSuccess({{"stud_id", idText(id)}});

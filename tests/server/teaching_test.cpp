@@ -9,11 +9,12 @@ protected:
 
     /// Signs up a teacher, and signs in on this device as the panel does next.
     QString newTeacher(const char* phone) {
-        const QString id =
-            native("signup_teacher",
-                   {{"phone", phone}, {"name", "Mrs Rao"}, {"centre", "Bright Minds Tuition"}})["stud_id"]
-                .toString();
-        signIn(phone);
+        const QString id = native("signup_teacher", {{"phone", phone},
+                                                     {"name", "Mrs Rao"},
+                                                     {"centre", "Bright Minds Tuition"},
+                                                     {"device_id", device}})["stud_id"]
+                               .toString();
+        EXPECT_EQ(signIn(phone)[5], "false") << "the form made the account, and the sign-in finds it";
         return id;
     }
     bool assign(Pairs task) {
@@ -52,7 +53,12 @@ TEST_F(ServerTeaching, StudentsJoinATeacherByBeingAddedOrReferred) {
     EXPECT_EQ(signIn("9666666666", "home", {{"teacher_id", student}, {"referrer", "vxt"}})[28], "Student");
     for (const char* name : {"No Phone", "No Phone Either"})
         native("add_student", {{"teacher_id", teacher}, {"name", name}, {"class_id", 1}});
-    EXPECT_EQ(native("students", {{"teacher_id", teacher}})["students"].toArray().size(), 4);
+    EXPECT_TRUE(
+        native("add_student",
+               {{"teacher_id", teacher}, {"name", "Asha's brother"}, {"class_id", 1}, {"phone", familyPhone}})["ok"]
+            .toBool())
+        << "the number holds only her own students";
+    EXPECT_EQ(native("students", {{"teacher_id", teacher}})["students"].toArray().size(), 5);
     EXPECT_EQ(native("students", {{"teacher_id", student}})["ok"], false);
 }
 

@@ -1,4 +1,5 @@
 #include "contracts/teacher_tasks.h"
+#include "platform/settings.h"
 #include "registry/keys/funzone.h"
 #include "shell/shell_keys.h"
 #include "support/signing_in.h"
@@ -96,6 +97,20 @@ TEST_F(Panels, AFormThatFailsSaysSoAndCanBeTriedAgain) {
     tap("student_form/save_btn");
     waitFor("teacher_panel/add_student_btn");
     EXPECT_TRUE(shows("Asha Rao"));
+}
+
+TEST_F(Panels, AStudentWhoseNumberHoldsAccountsIsAddedWithoutIt) {
+    returnAsTeacher(*this);
+    askServerAsAnotherDevice(net::Form(settings().host + "/velmora/userlogin_multiple.php",
+                                       {{"paytmphone", "9123456780"}, {"device_id", "the family's phone"}}));
+    addStudent(*this, "Meena Rao", 2, "9123456780");
+    waitUntil([this] { return !textAt("student_form/message").isEmpty(); }, "the form to say why");
+    EXPECT_EQ(textAt("student_form/message"),
+              "This number has accounts already. Leave it out, and the student is added without it.");
+    fill("student_form/phone", "");
+    tap("student_form/save_btn");
+    waitFor("teacher_panel/add_student_btn");
+    EXPECT_TRUE(shows("Meena Rao"));
 }
 
 TEST_F(Panels, TabAndShiftTabMoveBetweenAFormsFieldsAndEnterSavesIt) {
