@@ -331,6 +331,9 @@ public:
         QFile::remove(test.dataPath("app/initinfo.txt"));
         test.launch();
         typeNumber(test, taskedNumber);
+        // The teacher's key opens none of the family's number, so the device gives its code.
+        test.fill("otpcheckmc/number_txt", latestCode(test));
+        test.tap("otpcheckmc/savedetails_btnmc");
         test.tap("school_form/cancel_btn");
         test.waitFor("student_panel/tasks_btn");
         test.tap("tasks_btn");
