@@ -1,5 +1,6 @@
 // Diamonds and their redemption. A payout is a file in the outbox; no money moves.
 #include "content/offers.h"
+#include "model/devices.h"
 #include "model/phones.h"
 #include "routes/routes.h"
 
@@ -10,9 +11,11 @@ using separator::comma;
 
 constexpr qint64 largestAward = 100'000;
 
+/// A teacher who plays as her student wins the family its diamonds, but is not told their balance.
 Reply awardDiamonds(const Call& call) {
-    return success(
-        comma, {addDiamonds(call.database, call.ownStudent().phone, call.form.number("diamonds", 1, largestAward))});
+    const Student student = call.student();
+    const qint64 balance = addDiamonds(call.database, student.phone, call.form.number("diamonds", 1, largestAward));
+    return opensPhone(call.database, call.key, student.phone) ? success(comma, {balance}) : success();
 }
 
 Reply savePayoutNumber(const Call& call) {

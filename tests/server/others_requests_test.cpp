@@ -412,9 +412,6 @@ TEST_F(SideDoors, NoNumberSignedUpTaughtOrEnrolledOpensToAStranger) {
          {{"family",
            {"native/add_student",
             {{"teacher_id", "$teacher"}, {"name", "Asha's brother"}, {"class_id", 2}, {"phone", "9111111111"}}}}}},
-        {"the diamonds of a student's number",
-         {"update_diamonds.php", {{"stud_id", "$enrolled"}, {"diamonds", 5}}},
-         {{"kin", {"update_diamonds.php", {{"stud_id", "$enrolled"}, {"diamonds", 5}}}}}},
         {"the payout number of a student's number",
          {"update_paytmphone.php", {{"stud_id", "$enrolled"}, {"phonevar", "9555555555"}}},
          {{"kin", {"update_paytmphone.php", {{"stud_id", "$enrolled"}, {"phonevar", "9666666660"}}}}}},
@@ -463,6 +460,11 @@ TEST_F(SideDoors, ATeacherSeesHerStudentsRecordButNotTheDiamondsOfItsNumber) {
     };
     EXPECT_THAT(at(diamonds("stranger"), {0, 6, 23}), ElementsAre("success", "Kiran", "0"));
     EXPECT_THAT(at(diamonds("kin"), {0, 6, 23}), ElementsAre("success", "Kiran", "300"));
+
+    // A belt she passes as her student wins the family its diamonds, and tells her nothing of their balance.
+    const Asking award{"update_diamonds.php", {{"stud_id", "$enrolled"}, {"diamonds", 5}}};
+    EXPECT_EQ(service->answer(requestOf(award, keys["stranger"])).body, "success");
+    EXPECT_EQ(service->answer(requestOf(award, keys["kin"])).body, "success,310");
     EXPECT_EQ(signIn("9666666666", "kin")[1], "1") << "no account of the stranger's is on the family's number";
 }
 
