@@ -350,6 +350,8 @@ TEST_F(OthersRequests, WithoutAKeyOnlyAFewShortUsageEventsAMinuteAreKept) {
     EXPECT_TRUE(accepts("save_vxuserevents.php", {{"stud_id", ids["$student"]}, {"eventvar", QString(2000, 'x')}}));
     now = now.addSecs(61);
     EXPECT_TRUE(keyless("/velmora/save_vxuserevents.php", "main_loaded").startsWith("success"));
+}
+
 /// The doors beside the checked ones: an account made, a device let in or a key retired by whoever names a number,
 /// a device id or a save id that is not theirs.
 class SideDoors : public OthersRequests {
@@ -393,7 +395,7 @@ protected:
     QString everythingButCodes() const {
         QStringList kept = everything().split('\n');
         kept.removeIf([](const QString& line) {
-            return line.startsWith("codes:") || line.startsWith("codes_sent:") || line.endsWith("-code.json");
+            return line.startsWith("codes:") || line.startsWith("codes_sent:") || line.contains("-code.json");
         });
         return kept.join('\n');
     }
