@@ -198,6 +198,56 @@ TEST_F(Requests, EachServerKeepsItsOwnKeyAndAKeptSingleKeyIsRead) {
     EXPECT_TRUE(coinsSaved("own", own)) << "and the own server's stays";
 }
 
+TEST_F(Requests, AKeyInALateReplyGivesWayToOneThatTheServerGaveSinceAndTheAppKeepsTheNewer) {
+    ASSERT_TRUE(storage::useDataFolder(data.path()));
+    { const server::ServerProcess certified(data.path() + "/server"); }
+    // As a sign-in whose reply is slow, and a Retry after it, for which the server made a new key.
+    httplib::SSLServer keys((data.path() + "/server/cert.pem").toStdString().c_str(),
+                            (data.path() + "/server/key.pem").toStdString().c_str());
+    std::mutex mutex;
+    std::vector<std::string> shown;
+    keys.Post(".*", [&](const httplib::Request& request, httplib::Response& response) {
+        {
+            const std::scoped_lock lock(mutex);
+            shown.push_back(request.get_header_value(server::deviceKeyHeader));
+        }
+        if (request.path == "/velmora/slow.php") {
+            std::this_thread::sleep_for(std::chrono::milliseconds(800));
+            response.set_header(server::deviceKeyHeader, std::string(64, 'a'));
+        } else if (request.path == "/velmora/again.php") {
+            response.set_header(server::deviceKeyHeader, std::string(64, 'b'));
+        }
+        response.set_content("success", "text/plain");
+    });
+    const int port = keys.bind_to_any_port("127.0.0.1");
+    std::jthread listening([&keys] { keys.listen_after_bind(); });
+    const QString address = QString("https://127.0.0.1:%1").arg(port);
+
+    net::HttpsTransport app;
+    ASSERT_TRUE(app.trust(address, data.path() + "/server/cert.pem"));
+    int answered = 0;
+    const auto post = [&](const QString& file) {
+        app.send({"POST", address + "/velmora/" + file, "application/x-www-form-urlencoded", "paytmphone=9000000001"},
+                 [&](const net::Reply&) { ++answered; });
+    };
+    post("slow.php");
+    // The slow one is on the server before the other is sent.
+    const auto arrived = [&] {
+        const std::scoped_lock lock(mutex);
+        return shown.size();
+    };
+    while (arrived() == 0)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+    post("again.php");
+    while (answered < 2)
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+    post("after.php");
+    while (answered < 3)
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+    keys.stop();
+    EXPECT_THAT(shown, testing::ElementsAre("", "", std::string(64, 'b')));
+}
+
 TEST_F(Requests, AListFileWithEntitiesGivesNoLists) {
     const QByteArray plain = "<list><names><v>Asha</v><v>Ravi</v></names><total>2</total></list>";
     const QHash<QString, Fields> lists = readXmlLists(plain);

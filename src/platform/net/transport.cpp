@@ -123,11 +123,13 @@ void HttpsTransport::send(const Request& request, Handler handler) {
         if (received > largestReply)
             reply->abort();
     });
-    const auto finish = [this, reply, isOwnServer, handler = std::move(handler)] {
+    const auto finish = [this, reply, isOwnServer, order = ++sent_, handler = std::move(handler)] {
         reply->deleteLater();
         const bool ok = reply->error() == QNetworkReply::NoError;
-        if (ok && isOwnServer && reply->hasRawHeader(deviceKeyHeader))
+        if (ok && isOwnServer && reply->hasRawHeader(deviceKeyHeader) && order > keySentAs_) {
+            keySentAs_ = order;
             keepDeviceKey(reply->rawHeader(deviceKeyHeader));
+        }
         handler({ok, ok ? reply->readAll() : QByteArray(),
                  reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt()});
     };

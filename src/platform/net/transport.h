@@ -47,6 +47,10 @@ private:
     /// What the key was given for: the trusted certificates' digest. A key of any other server is not shown.
     QByteArray keyedFor_;
     QByteArray deviceKey_;
+    /// Requests are numbered as they are sent. A key comes in a reply to one of them, and one in a late reply to a
+    /// request sent before gives way to it: the server made it first, and may have retired it since.
+    quint64 sent_ = 0;
+    quint64 keySentAs_ = 0;
 };
 
 } // namespace velmora::net
