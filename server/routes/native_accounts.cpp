@@ -10,18 +10,21 @@ namespace {
 
 Reply account(const Call& call) {
     const Student student = call.student();
-    return jsonSuccess({{"name", student.name},
-                        {"gender", student.gender},
-                        {"class_id", student.ownClass},
-                        {"school", student.school},
-                        {"state", student.state},
-                        {"city", student.city},
-                        {"board", student.board},
-                        {"coins", student.coins},
-                        {"belts", countBelts(call.database, student.id)},
-                        {"accounts", countAccounts(call.database, student.phone)},
-                        {"centre", student.centre},
-                        {"locked", student.topicsLocked}});
+    return jsonSuccess(
+        {{"name", student.name},
+         {"gender", student.gender},
+         {"class_id", student.ownClass},
+         {"school", student.school},
+         {"state", student.state},
+         {"city", student.city},
+         {"board", student.board},
+         {"coins", student.coins},
+         {"belts", countBelts(call.database, student.id)},
+         // A teacher sees her student's account, and nothing of the others on its number.
+         {"accounts",
+          opensPhone(call.database, call.key, student.phone) ? countAccounts(call.database, student.phone) : 1},
+         {"centre", student.centre},
+         {"locked", student.topicsLocked}});
 }
 
 Reply addAccount(const Call& call) {

@@ -468,6 +468,15 @@ TEST_F(SideDoors, ATeacherSeesHerStudentsRecordButNotTheDiamondsOfItsNumber) {
     EXPECT_EQ(service->answer(requestOf(award, keys["stranger"])).body, "success");
     EXPECT_EQ(service->answer(requestOf(award, keys["kin"])).body, "success,310");
     EXPECT_EQ(signIn("9666666666", "kin")[1], "1") << "no account of the stranger's is on the family's number";
+
+    // Nor does she learn of the family's other accounts.
+    device = "kin";
+    EXPECT_EQ(
+        native("add_account", {{"stud_id", ids["$enrolled"]}, {"name", "Kiran's sister"}, {"class_id", 2}})["accounts"],
+        2);
+    EXPECT_EQ(native("account", {{"stud_id", ids["$enrolled"]}})["accounts"], 2);
+    device = "stranger";
+    EXPECT_EQ(native("account", {{"stud_id", ids["$enrolled"]}})["accounts"], 1);
 }
 
 TEST_F(SideDoors, ADeviceIdOfAnotherNumberRetiresNoKeyOfIt) {
