@@ -15,7 +15,8 @@ namespace {
 constexpr int waiting = 3, card = 10, belts = 20, noBelts = 30, gifts = 40, giftsShown = 41, noGifts = 50;
 constexpr QRectF cardBox{100, 84, 600, 380};
 constexpr QRectF photoFrame{24, 70, 170, 170};
-/// The picture that stands in for a photo is fitted into this box and centred in the round frame.
+/// A photo, or the picture that stands in for one, is fitted into this box with its proportions kept and centred in
+/// the round frame: a photo twice as wide as high lies wholly inside the frame's circle.
 constexpr double photoSide = 142;
 
 ui::Ribbon& pageTitle(Layer& layer, const QString& words) {
@@ -52,14 +53,8 @@ profilemc_244::profilemc_244(QRectF box)
     row(3, "coin", "bars_txt", key::pcoins() + " Gold Bars");
     row(4, "eye", "views_txt", "Profile views: " + key::pviews());
 
-    // A photo fills the whole round frame, so that the frame's own edge is the only curve that cuts it.
     if (const QString address = serverPictureAddress(key::pimage()); !address.isEmpty())
-        imgclip.load(address, [this](bool loaded) {
-            if (!loaded)
-                return;
-            imgclip.setBox(imgclip.parentNode()->rect());
-            imgclip.setCovering();
-        });
+        imgclip.load(address);
 }
 
 studprofilemc_242::studprofilemc_242() : Clip(stageRect) {

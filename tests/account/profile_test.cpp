@@ -3,10 +3,13 @@
 #include "contracts/belts.h"
 #include "contracts/navigation.h"
 #include "navigation/main_module.h"
+#include "platform/display/images.h"
 #include "registry/keys/account.h"
 #include "registry/keys/shell.h"
 #include "support/signing_in.h"
 #include "ui/scrolling.h"
+
+#include <QBuffer>
 
 namespace velmora {
 namespace {
@@ -110,6 +113,47 @@ TEST_F(Profile, ShowsTheCardThenTheBeltsAndGiftsThatTheServerHolds) {
     tap("close_btnmc2");
     EXPECT_FALSE(mainScreen(Screen::studprofilemc).isOpen());
     EXPECT_EQ(get("backkeypos"), "store");
+}
+
+TEST_F(Profile, APhotoIsFittedWholeIntoItsFrameAndCentred) {
+    practise();
+    const net::Reply record =
+        askServer(net::Form("getstudentprofile_new.php", {{"stud_id", key::stud_id}}).alsoInQuery().asXml());
+    // The photo's own box in the card's round frame of 170, which is centred on (109, 155) in the card.
+    const struct {
+        QSize photo;
+        QSizeF shown;
+    } cases[] = {{{284, 142}, {142, 71}}, {{100, 300}, {47.3, 142}}, {{400, 400}, {142, 142}}};
+    for (const auto& [photo, shown] : cases) {
+        SCOPED_TRACE(photo.width());
+        QImage red(photo, QImage::Format_RGB32);
+        red.fill(Qt::red);
+        QByteArray png;
+        QBuffer buffer(&png);
+        red.save(&buffer, "PNG");
+        const QString file = QString("photo-%1.png").arg(photo.width());
+        QStringList fields = record.text().split("-$-");
+        fields[1] = "https://pictures.test/" + file;
+        replyWith("getstudentprofile_new.php", fields.join("-$-"));
+        driver().network().replace(file, {true, png});
+        open("normal");
+        waitFor("belts_btn");
+        run(1000);
+        shot("profile photo " + file);
+
+        Node& card = *shell().mainHolder.find("velmora_main/studprofilemc/profilemc");
+        const QImage frame = capture(card, QRectF(24, 70, 170, 170));
+        QRect painted;
+        for (int y = 0; y < frame.height(); ++y)
+            for (int x = 0; x < frame.width(); ++x)
+                if (const QColor colour = frame.pixelColor(x, y); colour.red() > 200 && colour.green() < 60)
+                    painted |= QRect(x, y, 1, 1);
+        EXPECT_NEAR(painted.width(), shown.width(), 2);
+        EXPECT_NEAR(painted.height(), shown.height(), 2);
+        EXPECT_NEAR(painted.center().x(), 85, 1.5);
+        EXPECT_NEAR(painted.center().y(), 85, 1.5);
+        mainScreen(Screen::studprofilemc).close();
+    }
 }
 
 TEST_F(Profile, OpensOnThePageAskedForOrItsNoticeWhenThereIsNothing) {
