@@ -1,6 +1,7 @@
 #include "ui/dialog.h"
 
 #include "ui/backdrop.h"
+#include "ui/fields.h"
 #include "ui/motion.h"
 
 namespace velmora::ui {
@@ -38,6 +39,8 @@ Dialog::Dialog(const QString& picture, const QString& words, double width)
       heading(addHeading(card, words)), rowsEnd_(heading.y() + heading.size().height()) {
     arrange();
     popIn(card);
+    // The rows are added after this, so the caret goes to the first empty field once the dialog is built.
+    life().after(0, [this] { readyForTyping(card); });
 }
 
 Text& Dialog::addMessage(const QString& words, const QString& name) {
@@ -91,6 +94,7 @@ Sheet::Sheet(QRectF box, const QString& picture, const QString& words, Entrance 
         slideIn(card, {870, 0}, 800);
     else
         popIn(card);
+    life().after(0, [this] { readyForTyping(card); });
 }
 
 CloseButton& Sheet::addCloseButton(const QString& name, Action closed) {

@@ -5,6 +5,8 @@
 #include "ui/motion.h"
 #include "ui/painting.h"
 
+#include <QGraphicsScene>
+
 namespace velmora::ui {
 
 TextField::TextField(const QString& name, QRectF box, const QString& placeholder, TextInput::Lines lines)
@@ -19,6 +21,51 @@ TextField::TextField(const QString& name, QRectF box, const QString& placeholder
 void TextField::refuse() {
     shake(*this);
     input.takeKeyboard();
+}
+
+namespace {
+
+/// The fields under `node` that could take the keyboard now.
+void collectFields(Node& node, std::vector<TextInput*>& fields) {
+    if (!node.isVisible() || !node.isEnabled())
+        return;
+    if (auto* field = dynamic_cast<TextInput*>(&node))
+        fields.push_back(field);
+    for (Node* child : node.childNodes())
+        collectFields(*child, fields);
+}
+
+} // namespace
+
+TextInput* fieldWithKeyboard(Node& form) {
+    QGraphicsScene* scene = form.scene();
+    if (!scene)
+        return nullptr;
+    for (QGraphicsItem* item = scene->focusItem(); item; item = item->parentItem())
+        if (auto* field = dynamic_cast<TextInput*>(item))
+            return form.isAncestorOf(field) ? field : nullptr;
+    return nullptr;
+}
+
+void readyForTyping(Node& form, const TextInput* evenFrom) {
+    if (!form.isAlive())
+        return;
+    if (const TextInput* typing = fieldWithKeyboard(form); typing && typing != evenFrom)
+        return;
+    std::vector<TextInput*> fields;
+    collectFields(form, fields);
+    // Reading order: by rows from the top, and from the left within a row.
+    const auto place = [](TextInput* field) {
+        const QPointF corner = field->mapToScene(QPointF());
+        return std::pair(qRound(corner.y() / 8), corner.x());
+    };
+    std::ranges::stable_sort(fields, {}, place);
+    // With every field filled, as when a form shows what is known already, the first one takes it.
+    const auto empty = std::ranges::find_if(fields, [](TextInput* field) { return field->text().isEmpty(); });
+    if (empty != fields.end())
+        (*empty)->takeKeyboard();
+    else if (!fields.empty() && fields.front() != evenFrom)
+        fields.front()->takeKeyboard();
 }
 
 TickBox::TickBox(const QString& name, const QString& words, QRectF box, const QString& picture) : Panel(box, tint, 16) {

@@ -19,6 +19,15 @@ public:
     TextInput& input;
 };
 
+/// The field under `form` that has the keyboard; null when none of them has it.
+TextInput* fieldWithKeyboard(Node& form);
+
+/// Puts the caret in the first empty field of the form, in reading order, or in its first field when all are filled,
+/// as a form does when it opens, so that the first letters typed are not lost. A field of the form that has the
+/// keyboard keeps it, unless it is `evenFrom`.
+/// Nothing is typed into a field: its placeholder stays a placeholder.
+void readyForTyping(Node& form, const TextInput* evenFrom = nullptr);
+
 /// A choice that is ticked or not. A tap turns it over.
 class TickBox : public Panel {
 public:

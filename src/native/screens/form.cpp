@@ -88,9 +88,17 @@ void Form::addEntry(ui::Dialog& dialog, const Entry& entry, QRectF box) {
 
 void Form::fillFromAccount(const QString& studentId) {
     ask(life(), "account", {{"stud_id", studentId}}, [this](const Answer& account) {
+        const TextInput* typing = ui::fieldWithKeyboard(*this);
+        const TextInput* filledUnderCaret = nullptr;
         for (const auto& [name, field] : fields_.asKeyValueRange())
-            if (const QString known = account.body[name].toString(); field->text().isEmpty() && known != "none")
+            if (const QString known = account.body[name].toString(); field->text().isEmpty() && known != "none") {
                 field->input.setText(known);
+                if (&field->input == typing)
+                    filledUnderCaret = typing;
+            }
+        // The caret moves on from what the account filled, to what is still to be typed.
+        if (filledUnderCaret)
+            ui::readyForTyping(*this, filledUnderCaret);
         for (const auto& [name, choice] : choices_.asKeyValueRange())
             choice->choose(account.body[name].toString());
     });
