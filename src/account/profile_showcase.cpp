@@ -45,9 +45,9 @@ mainscrolobjs1_247::mainscrolobjs1_247(QRectF window) : ui::ScrollList(window) {
                                                     earned > 0 ? ui::gold : ui::Quiet, 28, 4);
         badge.addNamed<Text>("count", earned >= 100 ? "99+" : QString::number(earned),
                              badge.rect().adjusted(4, 0, -4, -4), ui::title(26));
-        tile.onTap([belt, earned] {
-            if (earned > 0)
-                device().openUrl(beltPage(key::profilestud_id(), belt.name));
+        tile.onTap([this, belt, earned] {
+            if (earned > 0 && !device().openUrl(beltPage(key::profilestud_id(), belt.name)) && pageNotOpened)
+                pageNotOpened(belt.name);
         });
     }
     fitContent();

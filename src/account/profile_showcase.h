@@ -13,6 +13,9 @@ public:
 
     /// The page of a student's belts of one colour, on the product's www host.
     static QString beltPage(const QString& studentId, const QString& belt);
+
+    /// Called with the belt's name when its page could not be opened, as on a computer without a browser.
+    std::function<void(const QString& belt)> pageNotOpened;
 };
 
 /// A gift that was bought, with its picture and its name.

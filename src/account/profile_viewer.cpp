@@ -137,6 +137,15 @@ void studprofilemc_242::buildBelts(Layer& layer) {
     layer.add<ui::RoundButton>("back_btn1", ui::Glyph::Back).onTap([this] { back(); });
     layer.add<ui::CloseButton>("close_btnmc1", ui::RoundButton::topRight).onTap([this] { close(); });
     auto& promc = layer.addNamed<mainscrolobjs1_247>("promc", ui::Page::content);
+    promc.pageNotOpened = [&layer](const QString& belt) {
+        if (layer.find("page_not_opened"))
+            return;
+        auto& dialog = layer.addNamed<ui::Dialog>("page_not_opened", "globe-with-meridians", "The page cannot open");
+        dialog.addMessage("The " + belt +
+                          " Belts page opens in a web browser, and this computer could not start one. A grown-up can "
+                          "set one up, then tap the belt again.");
+        dialog.addButton("page_ok_btn", "OK").onTap([&dialog] { dialog.remove(); });
+    };
     ui::slideIn(promc, {0, 400}, 600);
 }
 

@@ -42,9 +42,8 @@ bool DesktopDevice::eventFilter(QObject*, QEvent* event) {
     return false;
 }
 
-void DesktopDevice::openUrl(const QString& url) {
-    if (url.startsWith("https://") || url.startsWith("tel:"))
-        QDesktopServices::openUrl(url);
+bool DesktopDevice::openUrl(const QString& url) {
+    return (url.startsWith("https://") || url.startsWith("tel:")) && QDesktopServices::openUrl(url);
 }
 
 void DesktopDevice::exit() {

@@ -11,7 +11,7 @@ class DesktopDevice final : public Device, private QObject {
 public:
     void useWindow(QWidget& window);
 
-    void openUrl(const QString& url) override;
+    bool openUrl(const QString& url) override;
     void exit() override;
     void keepAwake() override;
     bool isConnected() const override;

@@ -156,6 +156,31 @@ TEST_F(Profile, APhotoIsFittedWholeIntoItsFrameAndCentred) {
     }
 }
 
+TEST_F(Profile, ABeltPageThatCannotOpenIsToldAndLeavesTheBeltsAsTheyWere) {
+    practise();
+    earn("White");
+    driver().device().opensUrls = false;
+    open("cer");
+    waitFor("w_btn");
+    run(800);
+    tap("w_btn");
+    waitForText("The page cannot open");
+    EXPECT_TRUE(shows("White Belts page"));
+    EXPECT_EQ(driver().device().openedUrls.size(), 1);
+    EXPECT_FALSE(canTap("back_btn1")) << "the notice stands over the belts until it is read";
+    run(600);
+    shot("profile belt page not opened");
+    tap("page_ok_btn");
+    EXPECT_FALSE(shows("The page cannot open"));
+    EXPECT_TRUE(canTap("w_btn"));
+
+    driver().device().opensUrls = true;
+    tap("w_btn");
+    EXPECT_EQ(driver().device().openedUrls.size(), 2);
+    run(300);
+    EXPECT_FALSE(shows("The page cannot open"));
+}
+
 TEST_F(Profile, OpensOnThePageAskedForOrItsNoticeWhenThereIsNothing) {
     practise();
     const struct {

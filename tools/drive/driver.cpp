@@ -104,6 +104,7 @@ Driver::Driver(const Setup& setup) : clock_(setup.startTime), https_(makeTranspo
     useClock(clock_);
     useDevice(device_);
     device_.connected = !setup.offline;
+    device_.opensUrls = !setup.noBrowser;
 
     app_ = std::make_unique<App>(setup.options, *https_, network_);
     stage().resize(stageRect.size().toSize());

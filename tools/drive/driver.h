@@ -17,7 +17,10 @@ struct Refusal : std::runtime_error {
 
 /// A device that remembers what it was asked.
 struct RecordingDevice final : Device {
-    void openUrl(const QString& url) override { openedUrls.append(url); }
+    bool openUrl(const QString& url) override {
+        openedUrls.append(url);
+        return opensUrls;
+    }
     void exit() override { exited = true; }
     void keepAwake() override {}
     bool isConnected() const override { return connected; }
@@ -27,6 +30,8 @@ struct RecordingDevice final : Device {
     QStringList openedUrls;
     bool exited = false;
     bool connected = true;
+    /// Whether the computer has a program, such as a browser, that takes the addresses opened.
+    bool opensUrls = true;
     /// What the user picks in the gallery; empty to cancel. Saved files go to "saved/" in the user folder.
     QString pictureToOpen;
 };
@@ -43,6 +48,8 @@ public:
         /// Leaves the stage empty, for a test that puts something of its own there.
         bool bare = false;
         bool offline = false;
+        /// A computer with no program, such as a browser, for the addresses the app opens.
+        bool noBrowser = false;
     };
 
     explicit Driver(const Setup& setup);

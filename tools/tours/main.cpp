@@ -32,7 +32,8 @@ QStringList linesOf(const QString& tour) {
     return lines;
 }
 
-/// Takes the "with OPTION TEXT" lines out of a tour: a link, a referrer, a seed, or an option of the server.
+/// Takes the "with OPTION TEXT" lines out of a tour: a link, a referrer, a seed, no connection, no browser, or an
+/// option of the server.
 drive::Driver::Setup takeSetup(QStringList& lines, const QString& data) {
     drive::Driver::Setup setup{{.data = data}};
     QByteArray serverOptions;
@@ -46,6 +47,8 @@ drive::Driver::Setup takeSetup(QStringList& lines, const QString& data) {
             setup.seed = text.toULongLong();
         else if (line == "with offline")
             setup.offline = true;
+        else if (line == "with no browser")
+            setup.noBrowser = true;
         else if (line.startsWith("with server "))
             serverOptions += text.toUtf8() + '\n';
         else

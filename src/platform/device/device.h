@@ -14,8 +14,9 @@ public:
 
     virtual ~Device() = default;
 
-    /// Opens an https or tel address in the program that the user has for it.
-    virtual void openUrl(const QString& url) = 0;
+    /// Opens an https or tel address in the program that the user has for it. Says whether one took it: false when
+    /// the address is refused, or no program for it could be started.
+    virtual bool openUrl(const QString& url) = 0;
     /// Leaves the app once the saves under way have arrived.
     virtual void exit() = 0;
     virtual void keepAwake() = 0;
