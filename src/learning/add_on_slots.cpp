@@ -84,7 +84,8 @@ AddOnSlots::AddOnSlots(Clip& mainRoot)
     mainRoot.at(root::loadvoice, [this] {
         setBackPositions("voicespell", "sc");
         key::voiceloaded = "yes";
-        Node& slot = openSlot(voice_, "voiceclipmc", ui::Night, "Getting the battle ready..");
+        Node& slot = openSlot(voice_, "voiceclipmc", ui::Night,
+                              key::vtype == "learnnplay" ? "Getting the lesson ready.." : "Getting the battle ready..");
         key::module_cache->fetch(slot.life(), "voice_spell_check",
                                  [this](const QString& address, const QByteArray& file) { loadvoice(address, file); });
     });

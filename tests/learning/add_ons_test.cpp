@@ -216,6 +216,38 @@ TEST_F(AddOns, TheBattleLoadsAndLeavesForTheZoneChooser) {
     EXPECT_THAT(nativeScreens(), testing::ElementsAre("student_panel"));
 }
 
+TEST_F(AddOns, AChapterToLearnOpensTheChooserWithItsLessonBesideTheBattle) {
+    start();
+    tap("student_panel/learn_btn");
+    tap("chapter2101");
+    waitFor("learnlesson_btn");
+    run(3000);
+    shot("zone chooser with a lesson");
+    EXPECT_EQ(get("vtype"), "learnnplay");
+    tap("learnlesson_btn");
+    waitFor("voiceclipmc/spelling0");
+    EXPECT_TRUE(shows("Spell it!"));
+    EXPECT_FALSE(shows("Spelling battle"));
+    EXPECT_EQ(get("learnchapterid"), "2101");
+
+    // Back from the lesson, the chooser is the usual one.
+    pressBack();
+    waitFor("livebattle_btn");
+    EXPECT_FALSE(canTap("learnlesson_btn"));
+    pressBack();
+    EXPECT_THAT(nativeScreens(), testing::ElementsAre("student_panel"));
+
+    // Asked for again, the chapter's chooser still starts a live battle as a battle.
+    tap("student_panel/learn_btn");
+    tap("chapter2101");
+    waitFor("learnlesson_btn");
+    tap("livebattle_btn");
+    waitFor("voiceclipmc/spelling0");
+    EXPECT_TRUE(shows("Spelling battle"));
+    EXPECT_EQ(get("vtype"), "battle");
+    EXPECT_EQ(get("learnchapterid") + get("learnsubjectid") + get("learnsubject"), "nonenonenone");
+}
+
 TEST_F(AddOns, TheBattleOpenedWhileItsCopyIsOnTheWayComesFromTheServer) {
     beforeMainModule = [this] {
         storage::remove(Folder::App, kept("voice_spell_check.so"));

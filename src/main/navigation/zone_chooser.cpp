@@ -34,6 +34,13 @@ void battleClicked() {
         moveMainRoot(root::loadvoice);
 }
 
+/// The lesson of the chapter asked for: the voice module in its learning mode, with the chapter's keys as they were.
+void lessonClicked() {
+    key::bort_invoke_firsttime = "no";
+    key::vtype = "learnnplay";
+    moveMainRoot(root::loadvoice);
+}
+
 void wcClicked() {
     key::bort_invoke_firsttime = "no";
     moveMainRoot(root::wcontest);
@@ -45,6 +52,7 @@ bs1_stdZone_mc_183::bs1_stdZone_mc_183() : Clip(stageRect) {
     for (const int state : {4, choicesReady, resting})
         at(state, [] { key::backkeypos = "tryorbat"; });
     stopAt(resting);
+    at(1, [this] { lessonOffered_ = false; });
     during(2, resting, [this](Layer& layer) { build(layer); });
 }
 
@@ -73,14 +81,22 @@ void bs1_stdZone_mc_183::build(Layer& layer) {
         armAt(choicesReady, tile, choice.chosen);
     }
 
-    auto& funZone =
-        layer.add<ui::Button>("funzone_btnmc", "Fun zone", QRectF(36, 384, 353, 76), ui::orange, "video-game");
-    auto& lessons =
-        layer.add<ui::Button>("learnvids_btnmc", "Live lessons", QRectF(411, 384, 353, 76), ui::violet, "television");
+    // A chapter that the child asked to learn is offered as its lesson, in gold, beside the fun zone and the lessons.
+    const int below = lessonOffered_ ? 3 : 2;
+    const auto bottom = [below](int index) {
+        return ui::gridCell(index, below, {36, 384, below == 3 ? 228.0 : 353.0, 76}, 22);
+    };
+    auto& funZone = layer.add<ui::Button>("funzone_btnmc", "Fun zone", bottom(0), ui::orange, "video-game");
+    auto& lessons = layer.add<ui::Button>("learnvids_btnmc", "Live lessons", bottom(1), ui::violet, "television");
     ui::slideIn(funZone, {-400, 0}, 1000);
     ui::slideIn(lessons, {400, 0}, 850);
     armAt(funZoneReady, funZone, [] { moveMainRoot(root::funzone); });
     armAt(lessonsReady, lessons, [] { moveMainRoot(root::learnvids); });
+    if (lessonOffered_) {
+        auto& lesson = layer.add<ui::Button>("learnlesson_btn", "The lesson", bottom(2), ui::Primary, "open-book");
+        ui::slideIn(lesson, {400, 0}, 850);
+        armAt(lessonsReady, lesson, lessonClicked);
+    }
 
     // Each under its own tile and as wide, so that the two keep the tiles' gap between them.
     auto& trainHint = layer.addNamed<HintBubble>("nsscreen1", "Practise and win belts!", QRectF(36, 296, 228, 72));

@@ -4,6 +4,7 @@
 #include "contracts/main_root.h"
 #include "contracts/main_screens.h"
 #include "contracts/student.h"
+#include "main/navigation/zone_chooser.h"
 #include "platform/media/sound.h"
 #include "platform/net/net.h"
 #include "registry/keys/account.h"
@@ -58,6 +59,9 @@ void NativeMenu::grClickedFn() {
 void NativeMenu::loadvoicespell() {
     checkchatstate();
     mainScreen(Screen::namengendermc).close();
+    // A chapter asked for from the panel's Learn is offered as its lesson; a live battle asked for is not.
+    if (auto* chooser = dynamic_cast<bs1_stdZone_mc_183*>(mainScreen(Screen::select_battle_or_training_mc).clip()))
+        chooser->offerLesson(key::vtype == "learnnplay");
     mainScreen(Screen::select_battle_or_training_mc).open();
 }
 
