@@ -71,7 +71,7 @@ QString SaveNotice::wordsFor(const net::KeptSaves& saves) {
     return "Your progress is waiting to be saved. Keep playing!";
 }
 
-QRectF SaveNotice::placeOver(const Beneath& beneath) {
+std::optional<QRectF> SaveNotice::placeOver(const Beneath& beneath) {
     // Over a title, the plate keeps its place and height, so that it reads as the title's message.
     QRectF along = slot;
     std::vector<QRectF> places;
@@ -91,7 +91,9 @@ QRectF SaveNotice::placeOver(const Beneath& beneath) {
     if (beneath.title)
         places.push_back(*beneath.title);
     const auto clear = std::ranges::find_if(places, [&](QRectF place) { return isClear(place, beneath); });
-    return clear != places.end() ? *clear : places.front();
+    if (clear == places.end())
+        return std::nullopt;
+    return *clear;
 }
 
 SaveNotice::Beneath SaveNotice::beneath() const {
@@ -134,16 +136,25 @@ void SaveNotice::say(const QString& words, bool isGood) {
     words_ = words;
     isGood_ = isGood;
     life().restart();
+    looking_ = life().every(lookEveryMs, [this] { follow(); });
+    appear();
+}
+
+void SaveNotice::appear() {
     const Beneath now = beneath();
+    const std::optional<QRectF> place = placeOver(now);
+    waiting_ = !place;
+    if (waiting_)
+        return setVisible(false);
     placedBy_ = now.title;
-    setBox(placeOver(now));
+    setBox(*place);
     build();
     setVisible(true);
     setOpacity(1);
     raise();
-    looking_ = life().every(lookEveryMs, [this] { follow(); });
-    life().after(shownMs, [this] { ui::fadeOut(*this, 400); });
-    life().after(shownMs + 400, [this] {
+    // Its few seconds count from when the child can read it.
+    fading_ = life().after(shownMs, [this] { ui::fadeOut(*this, 400); });
+    hiding_ = life().after(shownMs + 400, [this] {
         setVisible(false);
         looking_.cancel();
     });
@@ -160,6 +171,9 @@ void SaveNotice::build() {
 }
 
 void SaveNotice::follow() {
+    // While it waits, what stood in its way may go at any time, or move aside, so it looks at every turn.
+    if (waiting_)
+        return appear();
     // Another screen came up beneath, or the one there gained something: where a title came or went, or the plate
     // is now in the way, it stands clear again. Else it stays put rather than hop about.
     if (Node::additions() == seenAdditions_)
@@ -170,8 +184,16 @@ void SaveNotice::follow() {
     if (now.title == placedBy_ && isClear(here, now))
         return;
     placedBy_ = now.title;
-    if (const QRectF place = placeOver(now); place != here) {
-        setBox(place);
+    const std::optional<QRectF> place = placeOver(now);
+    if (!place) {
+        // Nowhere clear now: it goes, and comes back once there is room, for its few seconds again.
+        waiting_ = true;
+        fading_.cancel();
+        hiding_.cancel();
+        return setVisible(false);
+    }
+    if (*place != here) {
+        setBox(*place);
         build();
     }
 }

@@ -1,5 +1,6 @@
 // Where the plate about waiting saves stands over what the screen beneath shows at the top of the stage.
 #include "app/save_notice.h"
+#include "play/level_play.h"
 
 #include <gtest/gtest.h>
 
@@ -41,6 +42,65 @@ TEST(SaveNoticePlace, StandsWhereItCutsNoWordsAndCoversNoControl) {
     };
     for (const auto& [name, beneath, place] : cases)
         EXPECT_EQ(SaveNotice::placeOver(beneath), place) << name;
+}
+
+TEST(SaveNoticePlace, WaitsWhereEveryPlaceAlongTheTopWouldCutWords) {
+    // A level message's title, just below the top and too wide to leave room beside it.
+    const SaveNotice::Beneath levelMessage{{}, {{160, 44, 480, 40}}, std::nullopt};
+    EXPECT_EQ(SaveNotice::placeOver(levelMessage), std::nullopt);
+    const SaveNotice::Beneath boxedIn{{{8, 8, 380, 56}, {412, 8, 380, 56}}, {}, std::nullopt};
+    EXPECT_EQ(SaveNotice::placeOver(boxedIn), std::nullopt);
+}
+
+using SaveNoticeOverPlay = LevelPlay;
+
+/// The first node of that name at any depth under `node`.
+const Node* findNamed(const Node& node, const QString& name) {
+    const Node* found = nullptr;
+    node.forEachChild([&](const Node& child) {
+        if (!found)
+            found = child.objectName() == name ? &child : findNamed(child, name);
+    });
+    return found;
+}
+
+TEST_F(SaveNoticeOverPlay, WaitsWhileALevelMessagesTitleStandsWhereItWouldGo) {
+    openTopics();
+    driver().stage().resize(1200, 720);
+    chooseBelts();
+    playCurrentLevel();
+    pickCard();
+    for (int answered = 0; answered < key::cltotq(); ++answered)
+        answerRight();
+    waitForText("Level 1 Cleared!");
+    auto* notice = dynamic_cast<SaveNotice*>(driver().stage().root().find("save_notice"));
+    ASSERT_TRUE(notice);
+    run(SaveNotice::shownMs + 500);
+    notice->tell({net::KeptSaves::News::Saved, 0, true});
+    const Node* message = findNamed(driver().stage().root(), "bgimg");
+    ASSERT_TRUE(message);
+    const Node* title = message->find("title");
+    ASSERT_TRUE(title);
+    // As the message comes in and while it rests, the plate covers no part of its title.
+    for (int looked = 0; looked < 10; ++looked) {
+        run(300);
+        if (notice->isVisible()) {
+            EXPECT_FALSE(notice->mapRectToScene(notice->rect()).intersects(title->mapRectToScene(title->rect())))
+                << "after " << 300 * (looked + 1) << " ms";
+        }
+    }
+    shot("saved notice waiting over the level message");
+    for (const drive::Remark& remark : drive::remarksOn(driver().stage()))
+        EXPECT_FALSE(remark.path.contains("save_notice")) << remark.what.toStdString();
+
+    // Once the message has gone, the child reads it for its few seconds.
+    nextFromLevelMessage();
+    run(500);
+    EXPECT_TRUE(notice->isVisible());
+    EXPECT_TRUE(shows("All your progress is saved now!"));
+    shot("saved notice after the level message");
+    run(SaveNotice::shownMs);
+    EXPECT_FALSE(notice->isVisible());
 }
 
 } // namespace
