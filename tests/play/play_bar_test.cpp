@@ -4,6 +4,7 @@
 #include "drive/stage_survey.h"
 #include "platform/storage/storage.h"
 #include "play/level_play.h"
+#include "play/screens/game_menu.h"
 #include "registry/keys/shell.h"
 #include "registry/keys/topics.h"
 #include "ui/buttons.h"
@@ -115,7 +116,17 @@ TEST_F(PlayBar, TheGameMenuClosesWhenTheQualifiersClockRunsOut) {
     tap("game_menu/mmore_btnmc/btn");
     run(400);
     ASSERT_TRUE(canTap("pt_btn"));
-    runOutTheClock();
+    waitUntil([] { return key::timerstarted(); }, "the clock to start");
+    waitUntil([] { return !key::timerstarted(); }, "the clock to run out", 120'000);
+    // Not merely out of reach under the time-up dim: the drawer slides away and goes as the time is up.
+    run(500);
+    auto& menu = dynamic_cast<GameMenuScreen&>(*mainScreen(Screen::game_menu).clip());
+    EXPECT_EQ(menu.mmenuopened, "no");
+    const Node* drawer = menu.find("mmenu");
+    ASSERT_TRUE(drawer);
+    EXPECT_FALSE(drawer->isVisible()) << "the drawer stays beneath the time-up screen";
+    EXPECT_TRUE(shows("Time's up!"));
+    waitUntil([] { return !mainScreen(Screen::countdownmc).isOpen(); }, "the end of the time");
     EXPECT_FALSE(canTap("pt_btn"));
     // Through the film, the certificate and the level message to the next level, whose path takes the taps.
     proceedFromPassedQualifier();
