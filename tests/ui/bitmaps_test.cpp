@@ -385,5 +385,32 @@ TEST_F(Bitmaps, LargeTypeIsDrawnForEachLookOfItsWords) {
     EXPECT_GT(count(changed, bottom, greenish), 1000);
 }
 
+TEST_F(Bitmaps, WhatFadesInFromNothingHasItsBitmapMadeOffThePaintingThreadAsTheFadeBegins) {
+    Stage window;
+    showAtAppSize(window);
+    bool drawn = false;
+    bool drawnHere = false;
+    Node& holder = window.root().add<Node>(QRectF(0, 0, 800, 480));
+    Drawing& drawing = holder.add<Drawing>(QRectF(100, 100, 300, 200), [&](QPainter& painter, QRectF box) {
+        drawn = true;
+        drawnHere = drawnHere || preparing::onPaintingThread();
+        painter.fillRect(box, ui::blue);
+    });
+    drawing.keepAsPixels();
+    holder.setOpacity(0);
+    holder.life().tween(holder, {.alpha = 1, .ms = 100, .delay = 200});
+    QCoreApplication::processEvents();
+    window.viewport()->grab();
+    // The fade begins: the frame then, still wholly transparent, makes it on the pool, so that the next frame, the
+    // first with any opacity, waits for nothing.
+    run(200);
+    ASSERT_EQ(holder.opacity(), 0);
+    window.viewport()->grab();
+    EXPECT_TRUE(drawn) << "made as the fade begins, while it is still wholly transparent";
+    EXPECT_FALSE(drawnHere);
+    window.root().clear();
+    Node::destroyRemoved();
+}
+
 } // namespace
 } // namespace velmora
