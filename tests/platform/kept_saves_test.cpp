@@ -240,6 +240,32 @@ TEST_F(KeptSaves, AnUnansweredSaveIsKeptAfterTenSecondsAndItsLateReplyIsNotTaken
     EXPECT_EQ(transport.sent(), QStringList({"lost.php", "lost.php", "next.php"}));
 }
 
+TEST_F(KeptSaves, AKeptSavesLateReplyThatComesBeforeItsNextTryIsTakenIn) {
+    HeldTransport transport;
+    net::Dispatcher dispatcher(transport);
+    std::vector<net::KeptSaves> told;
+    dispatcher.watchKept([&](const net::KeptSaves& saves) { told.push_back(saves); });
+    int handled = 0;
+    net::save(net::Form("late.php"), [&](const net::Reply&) { ++handled; });
+    net::save(net::Form("next.php"));
+    run(10'000);
+    ASSERT_EQ(dispatcher.keptCount(), 2) << "kept once its time is up";
+    ASSERT_EQ(told.size(), 1u);
+
+    // The server took it in after all, and says so before the save is tried again.
+    run(2'000);
+    transport.answer(accepted);
+    EXPECT_EQ(handled, 1);
+    EXPECT_EQ(transport.sent(), QStringList({"late.php", "next.php"})) << "the next goes at once behind it";
+    transport.answer(accepted);
+    EXPECT_EQ(dispatcher.keptCount(), 0);
+    ASSERT_EQ(told.size(), 2u);
+    EXPECT_EQ(told[1].news, net::KeptSaves::News::Saved);
+    run(120'000);
+    EXPECT_EQ(transport.sent().size(), 2) << "what was taken in is not sent again";
+    EXPECT_FALSE(QFileInfo::exists(keptFile()));
+}
+
 TEST_F(KeptSaves, AScreensSaveBehindWaitingSavesAsksTheServerAtOnceAndHearsTheOutcome) {
     HeldTransport transport;
     net::Dispatcher dispatcher(transport);
