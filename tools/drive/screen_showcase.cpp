@@ -65,18 +65,23 @@ ScreenShowcase::ScreenShowcase() {
         }
     });
     // The windows of trouble, as a damaged database or a second app shows them, and the notices of saving.
-    const std::pair<const char*, Trouble> troubles[] = {{"trouble_folder", Trouble::UnwritableFolder},
-                                                        {"trouble_database", Trouble::DamagedDatabase},
-                                                        {"trouble_server", Trouble::ServerCannotStart},
-                                                        {"trouble_open", Trouble::AlreadyOpen}};
+    const struct {
+        const char* name;
+        Trouble trouble;
+        const char* said;
+    } troubles[] = {
+        {"trouble_folder", Trouble::UnwritableFolder, ""},
+        {"trouble_database", Trouble::DamagedDatabase,
+         "velmora-server: The database /home/asha/.local/share/velmora/server/velmora.db is damaged: its log is "
+         "garbled. It is left as it was; --set-aside keeps it aside and begins a new one."},
+        {"trouble_server", Trouble::ServerCannotStart, "velmora-server: attempt to write a readonly database"},
+        {"trouble_open", Trouble::AlreadyOpen, ""},
+        {"trouble_server_disk_full", Trouble::ServerCannotStart,
+         "The local server cannot start: velmora-server: database or disk is full"},
+    };
     int state = 9;
-    for (const auto& [name, trouble] : troubles)
-        page(name, state++, [this, trouble](Layer& layer) {
-            const QString said =
-                trouble == Trouble::DamagedDatabase
-                    ? "velmora-server: The database /home/asha/.local/share/velmora/server/velmora.db is damaged: its "
-                      "log is garbled. It is left as it was; --set-aside keeps it aside and begins a new one."
-                    : "velmora-server: attempt to write a readonly database";
+    for (const auto& [name, trouble, said] : troubles)
+        page(name, state++, [this, trouble, said](Layer& layer) {
             layer.add<TroubleWindow>(
                 trouble, "/home/asha/.local/share/velmora", said, [this] { jumpTo(1); }, [this] { jumpTo(1); });
         });
