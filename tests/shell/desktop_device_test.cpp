@@ -34,7 +34,7 @@ private:
 TEST(DesktopDevice, SaysWhenNoProgramTookTheAddress) {
     drive::useHeadlessApplication();
     QTemporaryDir programs;
-    // A computer with no browser at all.
+    // No browser on the path; the headless platform, too, has nothing that takes an address.
     ProgramsIn none(programs.path());
     DesktopDevice desktop;
     EXPECT_FALSE(desktop.openUrl("https://pages.test/my_belts.php?id=7&belt=Blue"));
