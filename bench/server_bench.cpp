@@ -1,5 +1,6 @@
 // Sign-in and the score record over HTTPS, from one client, on a server whose accounts have all played the same
-// topic: server_bench [--accounts N], 100,000 when none is given.
+// topic: server_bench [--accounts N], 100,000 when none is given. It first times a clean start of the server on the
+// database it made.
 #include "server/server_process.h"
 #include "storage/database.h"
 
@@ -83,11 +84,16 @@ int main(int argc, char** argv) {
     populate(data.path(), accounts);
     std::printf("%lld accounts, filled in %.1f s\n", static_cast<long long>(accounts),
                 static_cast<double>(filling.elapsed()) / 1e3);
+    // A clean start on the database just made and closed: from the program's start until it listens.
+    QElapsedTimer starting;
+    starting.start();
     const ServerProcess server(data.path());
     if (server.port() == 0) {
         std::fprintf(stderr, "The server did not start.\n");
         return 1;
     }
+    std::printf("server start: %lld ms\n", static_cast<long long>(starting.elapsed()));
+    std::fflush(stdout);
     const bool signedIn =
         measure(server, "sign-in", "userlogin_multiple.php", "paytmphone=%1&device_id=home", firstNumber, accounts);
     const bool recorded =

@@ -7,6 +7,7 @@
 
 #include <QFileInfo>
 #include <iostream>
+#include <sqlite3.h>
 
 namespace velmora::server {
 namespace {
@@ -22,6 +23,14 @@ QString nameOf(const QString& path) {
 bool isDiskFull() {
     static const QString flag = qEnvironmentVariable("VELMORA_SERVER_FULL_DISK_WHILE");
     return !flag.isEmpty() && QFileInfo::exists(flag);
+}
+
+/// Whether what went wrong is that the disk has no room: SQLite's own word for it, or a file that could not be kept.
+bool saysDiskFull(const std::exception& error) {
+    if (dynamic_cast<const DiskFull*>(&error))
+        return true;
+    const auto* failure = dynamic_cast<const SQLite::Exception*>(&error);
+    return failure && (failure->getErrorCode() & 0xff) == SQLITE_FULL;
 }
 
 } // namespace
@@ -67,7 +76,7 @@ Reply Service::run(const Handler& handler, const Request& request, bool speaksJs
         if (save && reply.deviceKey.isEmpty())
             keepReplyToSave(database_, key, *save, reply, now);
         if (database_.changes() != changesBefore && isDiskFull())
-            throw std::runtime_error("database or disk is full");
+            throw DiskFull("database or disk is full");
         transaction.commit();
         return reply;
     } catch (const Forbidden&) {
@@ -79,7 +88,7 @@ Reply Service::run(const Handler& handler, const Request& request, bool speaksJs
     } catch (const std::exception& error) {
         // The path names a route, and so holds nothing of the user's.
         std::cerr << "velmora-server: " << request.path.toStdString() << ": " << error.what() << '\n';
-        return httpError(HttpStatus::ServerError);
+        return httpError(saysDiskFull(error) ? HttpStatus::DiskFull : HttpStatus::ServerError);
     }
 }
 

@@ -2,6 +2,7 @@
 
 #include <QByteArray>
 #include <QString>
+#include <stdexcept>
 
 namespace velmora::server {
 
@@ -25,7 +26,9 @@ enum class HttpStatus {
     NotFound = 404,
     WrongMethod = 405,
     TooLarge = 413,
-    ServerError = 500
+    ServerError = 500,
+    /// The disk is full: nothing that the request asked to keep could be kept.
+    DiskFull = 507
 };
 
 /// Thrown for a request that cannot be read at all.
@@ -35,6 +38,11 @@ struct BadRequest {
 
 /// Thrown for a request about an account that the asking device holds no key for.
 struct Forbidden {};
+
+/// Thrown when the disk has no room for what a request would keep.
+struct DiskFull : std::runtime_error {
+    using std::runtime_error::runtime_error;
+};
 
 /// Thrown to turn a request down and undo its changes. The message is fit to be shown to the user.
 struct Refusal {

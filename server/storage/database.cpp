@@ -4,6 +4,9 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QtEndian>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <time.h>
 
 namespace velmora::server {
 namespace {
@@ -65,6 +68,61 @@ bool isSoundLog(const QString& path) {
     return first == wordAt(header, 24, true) && second == wordAt(header, 28, true);
 }
 
+/// Left beside the file by a server that closed it: the file's size and the moment it was closed, to the nanosecond,
+/// which the server gives the file as its time of change. A file that still has both was not touched since, and needs
+/// no full check.
+QString stampOf(const QString& path) {
+    return path + "-closed";
+}
+
+QByteArray stampFor(const QString& path) {
+    struct stat status {};
+    if (stat(QFile::encodeName(path).constData(), &status) != 0)
+        return {};
+    return QByteArray::number(static_cast<qint64>(status.st_size)) + ' ' +
+           QByteArray::number(static_cast<qint64>(status.st_ino)) + ' ' +
+           QByteArray::number(static_cast<qint64>(status.st_mtim.tv_sec)) + ' ' +
+           QByteArray::number(static_cast<qint64>(status.st_mtim.tv_nsec));
+}
+
+/// Gives the closed file the present moment as its time of change, finer than the clock that writes set it by, so that
+/// any later write changes it; then keeps the stamp.
+void stampClosed(const QString& path) {
+    timespec now{};
+    clock_gettime(CLOCK_REALTIME, &now);
+    const timespec times[2] = {{0, UTIME_OMIT}, now};
+    if (utimensat(AT_FDCWD, QFile::encodeName(path).constData(), times, 0) != 0)
+        return;
+    QFile stamp(stampOf(path));
+    if (stamp.open(QIODevice::WriteOnly))
+        stamp.write(stampFor(path));
+}
+
+bool isStampedClosed(const QString& path) {
+    QFile stamp(stampOf(path));
+    const QByteArray kept = stamp.open(QIODevice::ReadOnly) ? stamp.readAll() : QByteArray();
+    return !kept.isEmpty() && kept == stampFor(path);
+}
+
+/// What the first page's header says is wrong; the empty text when nothing is. It reads 100 bytes.
+QString damageOfHeader(const QString& path) {
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return "it cannot be read";
+    const QByteArray header = file.read(100);
+    if (header.size() < 100 || !header.startsWith(QByteArray("SQLite format 3", 16)))
+        return "its header is not that of a database";
+    const quint32 sizeField = qFromBigEndian<quint16>(header.constData() + 16);
+    const qint64 pageSize = sizeField == 1 ? 65536 : sizeField;
+    if (pageSize < 512 || (pageSize & (pageSize - 1)) != 0)
+        return "its header is garbled";
+    // The page count in the header holds when it was written with the change it counts.
+    const quint32 pages = wordAt(header, 28, true);
+    if (pages != 0 && wordAt(header, 24, true) == wordAt(header, 92, true) && pages * pageSize != file.size())
+        return "it is not as long as its header says";
+    return {};
+}
+
 /// Makes a new database file its owner's alone before SQLite opens it: the log files beside it take its modes.
 std::string ownedFile(const QString& path) {
     if (QFile file(path); !file.exists() && file.open(QIODevice::WriteOnly))
@@ -85,14 +143,21 @@ Row::Row(SQLite::Statement& statement) {
         values_.emplace(statement.getColumnName(column), QString::fromUtf8(statement.getColumn(column).getText()));
 }
 
+Database::Closing::~Closing() {
+    if (isClean)
+        stampClosed(path);
+}
+
 Database::Database(const QString& path)
-    : path_(path), file_(ownedFile(path), SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE, busyMilliseconds) {
+    : path_(path), closing_{path},
+      file_(ownedFile(path), SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE, busyMilliseconds) {
     // With the write-ahead log a commit survives the death of the process without waiting for the disk.
     file_.exec("PRAGMA synchronous = NORMAL; PRAGMA journal_mode = WAL; PRAGMA foreign_keys = ON;"
                "PRAGMA cache_size = -32768");
     upgrade(file_);
     // The log is there by now, so a mark without a log means that somebody took it away.
     markOpen(path_);
+    QFile::remove(stampOf(path_));
 }
 
 Database::~Database() {
@@ -100,6 +165,7 @@ Database::~Database() {
     try {
         checkpoint();
         QFile::remove(markOf(path_));
+        closing_.isClean = true;
     } catch (const std::exception&) {
         // The log still holds what the file does not, and the mark stays to say so.
     }
@@ -120,12 +186,17 @@ QString Database::damageOf(const QString& path) {
         return "its log is gone";
     if (!isSoundLog(log.filePath()))
         return "its log is garbled";
+    if (const QString damage = damageOfHeader(path); !damage.isEmpty())
+        return damage;
     try {
         SQLite::Database reading(path.toStdString(), SQLite::OPEN_READONLY, busyMilliseconds);
         if (reading.execAndGet("SELECT count(*) FROM sqlite_master WHERE type = 'table'").getInt() == 0)
             return "it holds no tables";
-        if (const std::string check = reading.execAndGet("PRAGMA integrity_check").getString(); check != "ok")
-            return QString::fromStdString("it fails its check (" + check + ")");
+        // A file that its server closed and that nothing touched since needs only its header and schema read. After
+        // an unclean end, or a change from elsewhere, every page is checked.
+        if (!isStampedClosed(path))
+            if (const std::string check = reading.execAndGet("PRAGMA integrity_check").getString(); check != "ok")
+                return QString::fromStdString("it fails its check (" + check + ")");
     } catch (const std::exception& error) {
         return QString("it cannot be read (%1)").arg(error.what());
     }
@@ -136,8 +207,11 @@ QString Database::setAside(const QString& path, const QDateTime& now) {
     const QFileInfo file(path);
     const QString aside =
         file.dir().filePath(file.completeBaseName() + "-damaged-" + now.toString("yyyyMMdd-HHmmss") + ".db");
-    const std::pair<QString, QString> moves[] = {
-        {path, aside}, {logOf(path), logOf(aside)}, {path + "-shm", aside + "-shm"}, {markOf(path), markOf(aside)}};
+    const std::pair<QString, QString> moves[] = {{path, aside},
+                                                 {logOf(path), logOf(aside)},
+                                                 {path + "-shm", aside + "-shm"},
+                                                 {markOf(path), markOf(aside)},
+                                                 {stampOf(path), stampOf(aside)}};
     for (const auto& [from, to] : moves)
         if (QFileInfo::exists(from) && !QFile::rename(from, to))
             throw std::runtime_error("The damaged database cannot be moved to " + to.toStdString() + ".");

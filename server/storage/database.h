@@ -58,7 +58,15 @@ public:
 private:
     SQLite::Statement& prepare(const std::string& sql, Values values);
 
+    /// Stamps the file once SQLite has closed it, when it closed cleanly.
+    struct Closing {
+        QString path;
+        bool isClean = false;
+        ~Closing();
+    };
+
     QString path_;
+    Closing closing_;
     SQLite::Database file_;
     std::map<std::string, SQLite::Statement> statements_;
 };

@@ -1,5 +1,7 @@
 #include "storage/files.h"
 
+#include "http/request.h"
+
 #include <QDir>
 #include <QSaveFile>
 #include <stdexcept>
@@ -19,8 +21,11 @@ void writeWhole(const QString& path, const QByteArray& bytes) {
     ensureFolder(QFileInfo(path).path());
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly) || !file.setPermissions(QFile::ReadOwner | QFile::WriteOwner) ||
-        file.write(bytes) != bytes.size() || !file.commit())
+        file.write(bytes) != bytes.size() || !file.commit()) {
+        if (file.error() == QFileDevice::ResourceError)
+            throw DiskFull("The disk has no room for " + path.toStdString() + ".");
         throw std::runtime_error("The file " + path.toStdString() + " cannot be written.");
+    }
 }
 
 } // namespace velmora::server

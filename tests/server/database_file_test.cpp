@@ -5,7 +5,10 @@
 
 #include <QDir>
 
+#include <QScopeGuard>
+
 #include <csignal>
+#include <sys/mount.h>
 
 namespace velmora::server {
 namespace {
@@ -124,9 +127,43 @@ TEST(DatabaseFile, AFullDiskTurnsSavesAwayAsTroubleAndReadsStillWork) {
     writeWhole(full, "");
     const auto saved = client->Post("/velmora/update_velmora_coins.php", "stud_id=1&total_coins=4200", "text/xml");
     ASSERT_TRUE(saved);
-    EXPECT_EQ(saved->status, 500);
+    EXPECT_EQ(saved->status, 507);
     EXPECT_EQ(coinsIn(server, key), "0");
     QFile::remove(full);
+    postForm(*client, "update_velmora_coins.php", "stud_id=1&total_coins=4200");
+    EXPECT_EQ(coinsIn(server, key), "4200");
+}
+
+TEST(DatabaseFile, AReallyFullDiskIsSaidAsSuchAndLosesNothing) {
+    const QTemporaryDir mountPoint;
+    if (mount("tmpfs", QFile::encodeName(mountPoint.path()).constData(), "tmpfs", 0, "size=4m") != 0)
+        GTEST_SKIP() << "a small file system needs root to mount";
+    const auto unmount = qScopeGuard([&] { umount2(QFile::encodeName(mountPoint.path()).constData(), MNT_DETACH); });
+    const QString data = mountPoint.path() + "/server";
+    ServerProcess server(data);
+    ASSERT_NE(server.port(), 0);
+    const auto client = server.client();
+    std::string key;
+    postForm(*client, "userlogin_multiple.php", signInForm, &key);
+    postForm(*client, "update_velmora_coins.php", "stud_id=1&total_coins=100");
+
+    // Everything else fills the disk, as on a family computer with one.
+    QFile ballast(mountPoint.path() + "/ballast");
+    ASSERT_TRUE(ballast.open(QIODevice::WriteOnly | QIODevice::Unbuffered));
+    const QByteArray block(4096, 'b');
+    while (ballast.write(block) == block.size()) {
+    }
+    ballast.close();
+
+    for (const auto& [endpoint, form] : {std::pair{"/velmora/update_velmora_coins.php", "stud_id=1&total_coins=4200"},
+                                         std::pair{"/native/school_info", "stud_id=1&school=Hill+Side"}}) {
+        const auto saved = client->Post(endpoint, form, "application/x-www-form-urlencoded");
+        ASSERT_TRUE(saved) << endpoint;
+        EXPECT_EQ(saved->status, 507) << endpoint;
+    }
+    EXPECT_EQ(coinsIn(server, key), "100") << "reads still work, and nothing was half kept";
+
+    QFile::remove(ballast.fileName());
     postForm(*client, "update_velmora_coins.php", "stud_id=1&total_coins=4200");
     EXPECT_EQ(coinsIn(server, key), "4200");
 }
