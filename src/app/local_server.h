@@ -1,13 +1,19 @@
 #pragma once
 
+#include "platform/net/transport.h"
+
+#include <QElapsedTimer>
 #include <QProcess>
+#include <QTimer>
 
 #include <functional>
+#include <memory>
 
 namespace velmora {
 
 /// `velmora-server` as a child process that ends with this object, or with the app however that ends. A server that
-/// ends after start-up is started again on the same port.
+/// ends after start-up is started again on the same port, and so is one that stops answering: it is asked how it is
+/// every few seconds, and one that has not answered for `silentMs` is ended and replaced.
 class LocalServer {
 public:
     enum class Trouble {
@@ -27,11 +33,22 @@ public:
 
     QString certificateFile() const { return folder_ + "/cert.pem"; }
 
+    /// How long the server may leave its health request unanswered before it is taken for hung.
+    static constexpr int silentMs = 15'000;
+    /// The most of the server's standard error that is kept: the end of it, which says why it ended.
+    static constexpr qsizetype keptErrorBytes = 8192;
+
+    /// The end of what the server running now, or the last one, wrote to its standard error.
+    QByteArray errorTail() const { return errors_; }
+
 private:
     void launch();
     void readAddress();
+    void readErrors();
     void ended();
     QString said();
+    void startWatching(const QString& address);
+    void checkHealth();
 
     QString folder_;
     Started started_;
@@ -44,6 +61,17 @@ private:
     bool pickedUp_ = false;
     /// Starting again after start-up, how many times in a row it failed.
     int failedRestarts_ = 0;
+    /// Restarts since a server last ran steadily, which the wait before the next one grows with.
+    int restarts_ = 0;
+    QElapsedTimer listeningFor_;
+    QByteArray errors_;
+    /// Asks the server how it is, with a transport of its own that no screen's requests wait behind.
+    std::unique_ptr<net::HttpsTransport> health_;
+    QTimer healthTimer_;
+    QElapsedTimer sinceHeard_;
+    QString healthUrl_;
+    bool healthAsked_ = false;
+    int healthRound_ = 0;
     QProcess process_;
 };
 

@@ -16,6 +16,9 @@ constexpr auto deviceKeyFile = "device_key.txt";
 constexpr auto deviceKeyHeader = "X-Velmora-Device-Key";
 constexpr auto saveIdHeader = "X-Velmora-Save-Id";
 constexpr qsizetype longestKey = 256;
+/// A request on which nothing has moved for this long is given up as unanswered, as when its server is stopped or
+/// stuck. It is the network's own time, not the app's clock, since it waits on a real peer.
+constexpr int silenceLimitMs = 15'000;
 
 /// A key is text of letters and digits that fits in a header.
 bool isPlainKey(const QByteArray& key) {
@@ -103,6 +106,7 @@ void HttpsTransport::send(const Request& request, Handler handler) {
 
     QNetworkRequest message(url);
     message.setAttribute(QNetworkRequest::Http2AllowedAttribute, false);
+    message.setTransferTimeout(silenceLimitMs);
     if (!request.contentType.isEmpty())
         message.setHeader(QNetworkRequest::ContentTypeHeader, request.contentType);
     if (!request.saveId.isEmpty())

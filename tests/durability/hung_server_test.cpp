@@ -1,0 +1,160 @@
+// A local server that is alive but answers nothing, or that keeps ending, against the real app and the real server
+// process: no screen waits for it for ever, it is replaced without losing anything, and restarts wait as they should.
+#include "main/keys.h"
+#include "platform/storage/storage.h"
+#include "play/level_play.h"
+#include "registry/keys/shell.h"
+#include "support/signing_in.h"
+
+#include <QDir>
+#include <QElapsedTimer>
+#include <QEventLoop>
+#include <QScopeGuard>
+#include <QTcpSocket>
+#include <QTimer>
+
+#include <csignal>
+
+namespace velmora {
+namespace {
+
+/// The local server that this test's app started: a child of this process, on this data folder; 0 when none runs.
+pid_t serverOf(const QString& folder) {
+    for (const QString& entry : QDir("/proc").entryList(QDir::Dirs)) {
+        QFile stat("/proc/" + entry + "/stat");
+        QFile command("/proc/" + entry + "/cmdline");
+        if (!stat.open(QIODevice::ReadOnly) || !command.open(QIODevice::ReadOnly))
+            continue;
+        const QList<QByteArray> fields = stat.readAll().split(')').value(1).trimmed().split(' ');
+        // A zombie is a server that has ended.
+        if (fields.value(1).toInt() == getpid() && fields.value(0) != "Z" &&
+            command.readAll().contains(folder.toUtf8()))
+            return entry.toInt();
+    }
+    return 0;
+}
+
+/// Lets real time pass, the app's events running, until `done` or the time is up; gives `done()`.
+bool waitReally(const std::function<bool()>& done, int ms) {
+    QElapsedTimer waited;
+    waited.start();
+    while (!done() && waited.elapsed() < ms) {
+        QEventLoop loop;
+        QTimer::singleShot(10, &loop, &QEventLoop::quit);
+        loop.exec();
+    }
+    return done();
+}
+
+class HungServer : public LevelPlay {
+protected:
+    void TearDown() override {
+        // A server left stopped by a failed step could not end with the app.
+        if (stopped_ != 0)
+            kill(stopped_, SIGKILL);
+        LevelPlay::TearDown();
+    }
+
+    /// Stops the running server as a debugger or a stuck disk would: alive, holding its port, answering nothing.
+    pid_t stopServer() {
+        stopped_ = serverOf(dataPath("server"));
+        EXPECT_NE(stopped_, 0);
+        kill(stopped_, SIGSTOP);
+        return stopped_;
+    }
+
+    /// Whether a server other than `old` listens on the port.
+    bool replaced(pid_t old) {
+        const pid_t now = serverOf(dataPath("server"));
+        return now != 0 && now != old && listens();
+    }
+
+    bool listens() {
+        QTcpSocket socket;
+        const QByteArray port = storage::readFile(dataPath("server/port")).value_or("0");
+        socket.connectToHost("127.0.0.1", port.toUShort());
+        return socket.waitForConnected(200);
+    }
+
+    /// What went unanswered while no server answered is all that went wrong.
+    static void expectOnlyUnanswered() {
+        for (const QString& fault : drive::Driver::takeFaults())
+            EXPECT_TRUE(fault.startsWith("the local server does not answer")) << fault.toStdString();
+    }
+
+    pid_t stopped_ = 0;
+};
+
+TEST_F(HungServer, StoppedDuringAScreenSave) {
+    launch();
+    typeNumber(*this);
+    waitFor("board_form/save_btn");
+    const pid_t old = stopServer();
+    QElapsedTimer waited;
+    waited.start();
+    tap("board_form/save_btn");
+    waitForText("The server did not answer. Please try again.");
+    EXPECT_LT(waited.elapsed(), 30'000) << "the save gave up in its time";
+    EXPECT_TRUE(canTap("board_form/save_btn")) << "she can save again";
+    expectOnlyUnanswered();
+
+    // The stopped server was ended and another took its place, on the same database.
+    ASSERT_TRUE(waitReally([&] { return replaced(old); }, 30'000));
+    EXPECT_NE(kill(old, 0), 0) << "the stopped server is gone";
+    stopped_ = 0;
+    tap("board_form/save_btn");
+    waitFor("c1");
+}
+
+TEST_F(HungServer, StoppedDuringPlay) {
+    openTopics();
+    chooseBelts();
+    playCurrentLevel();
+    const pid_t old = stopServer();
+    pickCard();
+    for (int answered = 0; answered < key::cltotq(); ++answered)
+        answerRight();
+    waitForText("Level 1 Cleared!");
+    run(3000);
+    const QString coins = key::totalcoins.text();
+    expectOnlyUnanswered();
+    ASSERT_TRUE(waitReally([&] { return replaced(old); }, 30'000));
+    stopped_ = 0;
+    // The saves kept meanwhile go to the new server in this run.
+    waitUntil([&] { return storedCoins() == coins; }, "the coins on the new server", 70'000);
+    expectOnlyUnanswered();
+    quit();
+    openTopicList();
+    EXPECT_EQ(key::totalcoins.text(), coins);
+    EXPECT_EQ(storedCoins(), coins);
+    chooseBelts();
+    EXPECT_EQ(key::clevel(), 2);
+}
+
+TEST_F(HungServer, AServerThatEndsJustAfterItListensIsStartedAgainAfterWaitsThatGrow) {
+    returnAsStudent(*this);
+    std::vector<qint64> waits;
+    for (int round = 0; round < 3; ++round) {
+        const pid_t server = serverOf(dataPath("server"));
+        ASSERT_NE(server, 0);
+        ASSERT_TRUE(waitReally([&] { return listens(); }, 10'000));
+        kill(server, SIGKILL);
+        QElapsedTimer waited;
+        waited.start();
+        ASSERT_TRUE(waitReally(
+            [&] {
+                const pid_t next = serverOf(dataPath("server"));
+                return next != 0 && next != server;
+            },
+            20'000));
+        waits.push_back(waited.elapsed());
+    }
+    // The first wait is two seconds, and each doubles the last.
+    EXPECT_NEAR(waits[0], 2000, 600);
+    EXPECT_NEAR(waits[1], 4000, 600);
+    EXPECT_NEAR(waits[2], 8000, 600);
+    expectOnlyUnanswered();
+}
+
+} // namespace
+} // namespace velmora
