@@ -191,7 +191,11 @@ void pdmcz_789::keepPlace() {
 void pdmcz_789::save() {
     savedFrom_ = state();
     jumpTo(waiting);
-    net::save(*waiting_, detailsSave(), [this](const net::Reply& reply) { saved(reply.fields(",").success()); });
+    net::save(*waiting_, detailsSave(), [this](const net::Reply& reply) {
+        if (reply.serverDiskFull())
+            return saved(false, ui::diskFull("Save"));
+        saved(reply.fields(",").success());
+    });
 }
 
 void pdmcz_789::saved(bool accepted, const QString& why) {

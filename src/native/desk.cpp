@@ -23,6 +23,8 @@ net::Request requestFor(const QString& endpoint, const net::Pairs& pairs) {
 net::Handler answering(AnswerHandler handler) {
     return [handler = std::move(handler)](const net::Reply& reply) {
         const QJsonObject body = QJsonDocument::fromJson(reply.bytes).object();
+        if (reply.serverDiskFull())
+            return handler({false, ui::diskFull("Save"), body});
         handler({body["ok"].toBool(), body["error"].toString("The server did not answer. Please try again."), body});
     };
 }

@@ -9,6 +9,7 @@
 #include "shell/rules/markers.h"
 #include "shell/shell.h"
 #include "shell/user_record.h"
+#include "ui/waiting.h"
 
 namespace velmora::shell {
 namespace {
@@ -127,6 +128,7 @@ void SignIn::askStep(const net::Request& request, std::function<bool(const net::
             asked->answered = true;
             return patience.cancel();
         }
+        asked->diskFull = asked->diskFull || reply.serverDiskFull();
         // A refusal while another ask of the step is on its way waits for that one.
         if (asked->underWay == 0) {
             patience.cancel();
@@ -139,7 +141,8 @@ void SignIn::offerRetry() {
     picking_ = false;
     // The status said what was under way; it now says what came of it.
     shell_.loading.setStatus("We could not sign you in just now.");
-    shell_.loading.offerRetry("Check the connection, then tap Retry.", [this] {
+    const QString words = asked_->diskFull ? ui::diskFull("Retry") : "Check the connection, then tap Retry.";
+    shell_.loading.offerRetry(words, [this] {
         shell_.loading.setBusy(true);
         askingAgain_ = true;
         retry_();

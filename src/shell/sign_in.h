@@ -59,6 +59,8 @@ private:
     struct Asks {
         int underWay = 0;
         bool answered = false;
+        /// The server answered that its disk is full.
+        bool diskFull = false;
     };
     std::shared_ptr<Asks> asked_ = std::make_shared<Asks>();
     bool askingAgain_ = false;

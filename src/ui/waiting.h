@@ -16,6 +16,11 @@ public:
 inline constexpr int replyPatienceMs = 8000;
 /// What such a screen then says.
 inline constexpr const char* noAnswer = "The server did not answer. Please try again!";
+/// What a screen says when the server answered that the computer's disk is full, so that nothing could be kept:
+/// what a parent can do about it, and `button`, the screen's own way to try again.
+inline QString diskFull(const QString& button) {
+    return "The computer's disk is full. Free some space on it, then tap " + button + ".";
+}
 
 /// Dims and blocks the whole stage while a reply is awaited.
 class WaitingCover : public Node {

@@ -127,6 +127,8 @@ QJsonObject carryOut(Driver& driver, const QString& command, const QString& rest
         driver.play(first, isWholeNumber(others) ? Clip::State(others.toInt()) : Clip::State(others));
     else if (command == "reply")
         driver.network().replace(first, {true, others.toUtf8()});
+    else if (command == "fail" && isWholeNumber(others))
+        driver.network().replace(first, {false, {}, others.toInt()});
     else if (command == "hold")
         driver.network().hold(rest);
     else if (command == "release")

@@ -47,7 +47,8 @@ void LoadingScreen::offer(const QString& name, const QString& words, Action acti
 void LoadingScreen::offerRetry(const QString& hint, Action retry) {
     offer("retry_btn", "Retry", std::move(retry));
     if (below_)
-        below_->addNamed<Text>("retry_hint", hint, QRectF(200, 398, 400, 30), ui::body());
+        // Room for two lines: the words may say what a parent must do first.
+        below_->addNamed<Text>("retry_hint", hint, QRectF(100, 398, 600, 56), ui::body());
 }
 
 void LoadingScreen::offerRetryAfterConnecting(Action retry) {

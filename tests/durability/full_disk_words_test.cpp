@@ -1,0 +1,116 @@
+// The server's folder on a small file system that really fills: the screens that save say that the computer's disk
+// is full, in words a parent can act on, and their way to try again works once there is room.
+#include "navigation/main_module.h"
+#include "support/signing_in.h"
+
+#include <QDir>
+
+#include <sys/mount.h>
+
+namespace velmora {
+namespace {
+
+constexpr auto fullDiskWords = "The computer's disk is full. Free some space on it, then tap ";
+
+/// Puts the server's data folder on a file system of its own, 4 MB, which `fill()` fills.
+template <class Base>
+class OnASmallDisk : public Base {
+protected:
+    void SetUp() override {
+        mountPoint_ = QFile::encodeName(Base::dataPath("server"));
+        QDir().mkpath(Base::dataPath("server"));
+        if (mount("tmpfs", mountPoint_.constData(), "tmpfs", 0, "size=4m,mode=0700") != 0)
+            GTEST_SKIP() << "a small file system needs root to mount";
+        mounted_ = true;
+    }
+
+    void TearDown() override {
+        Base::TearDown();
+        if (mounted_)
+            umount2(mountPoint_.constData(), MNT_DETACH);
+    }
+
+    /// Fills the disk as everything else on the computer would.
+    void fill() {
+        QFile ballast(ballastFile());
+        ASSERT_TRUE(ballast.open(QIODevice::WriteOnly | QIODevice::Unbuffered));
+        const QByteArray block(4096, 'b');
+        while (ballast.write(block) == block.size()) {
+        }
+    }
+
+    void free() { QFile::remove(ballastFile()); }
+
+    /// What the full disk turned away is all that went wrong.
+    static void expectOnlyUnanswered() {
+        for (const QString& fault : drive::Driver::takeFaults())
+            EXPECT_TRUE(fault.startsWith("the local server does not answer")) << fault.toStdString();
+    }
+
+private:
+    QString ballastFile() const { return Base::dataPath("server/ballast"); }
+
+    QByteArray mountPoint_;
+    bool mounted_ = false;
+};
+
+using SignUpOnAFullDisk = OnASmallDisk<Journey>;
+
+TEST_F(SignUpOnAFullDisk, SaysSoAndGoesOnOnceThereIsRoom) {
+    launch();
+    fill();
+    typeNumber(*this);
+    waitForText(QString(fullDiskWords) + "Retry.");
+    EXPECT_FALSE(shows("Check the connection"));
+    EXPECT_EQ(requests("userlogin_multiple.php").back().reply.status, 507);
+    run(500);
+    shot("sign-up-on-a-full-disk");
+    expectOnlyUnanswered();
+
+    free();
+    tap("retry_btn");
+    waitFor("board_form/save_btn");
+
+    // The board form, a form of the desktop's own, says the same.
+    fill();
+    tap("board_form/save_btn");
+    waitForText(QString(fullDiskWords) + "Save.");
+    run(500);
+    shot("board-form-on-a-full-disk");
+    expectOnlyUnanswered();
+    free();
+    tap("board_form/save_btn");
+    waitFor("c1");
+}
+
+class DetailsFormOnAFullDisk : public OnASmallDisk<MainModule> {
+protected:
+    void SetUp() override {
+        OnASmallDisk::SetUp();
+        if (IsSkipped())
+            return;
+        start("cert_school=none cert_state=none cert_city=none showUpgrade=yes");
+        practise();
+    }
+};
+
+TEST_F(DetailsFormOnAFullDisk, SaysSoAndSavesOnceThereIsRoom) {
+    driver().play("dfc", 2);
+    run(600);
+    tap("next_btnmc");
+    fill();
+    tap("savedetails_btnmc1");
+    run(1000);
+    EXPECT_EQ(requests("savestudentdetails.php").back().reply.status, 507);
+    EXPECT_EQ(textAt("dfc/msg_txt"), QString(fullDiskWords) + "Save.");
+    shot("details-form-on-a-full-disk");
+    expectOnlyUnanswered();
+
+    free();
+    tap("savedetails_btnmc1");
+    run(1000);
+    EXPECT_FALSE(mainScreen({"dfc", 0}).isOpen());
+}
+
+} // namespace
+} // namespace velmora
