@@ -11,7 +11,10 @@
 
 #include <QDir>
 #include <QDirIterator>
+#include <QElapsedTimer>
 #include <QProcess>
+#include <QTcpSocket>
+#include <QThread>
 
 #include <csignal>
 
@@ -119,7 +122,7 @@ protected:
 
 TEST_F(FaultTable, TheDiskFillingDuringPlay) {
     const QString full = clearALevelAsTheDiskFills(0);
-    EXPECT_TRUE(requests("update_velmora_coins.php").back().reply.status == 500);
+    EXPECT_TRUE(requests("update_velmora_coins.php").back().reply.status == 507);
     run(3000);
     const QString coins = key::totalcoins.text();
     expectOnlyUnanswered();
@@ -244,7 +247,20 @@ TEST_F(FaultTable, TheServerKilledDuringPlay) {
     run(3000);
     // What was asked while no server listened went unanswered; nothing else may have gone wrong.
     expectOnlyUnanswered();
-    EXPECT_NE(serverOf(dataPath("server")), server);
+    // A new server starts after the first restart wait, which passes in real time.
+    QElapsedTimer waited;
+    waited.start();
+    const auto started = [&] {
+        const pid_t next = serverOf(dataPath("server"));
+        QTcpSocket socket;
+        socket.connectToHost("127.0.0.1", storage::readFile(dataPath("server/port")).value_or("0").toUShort());
+        return next != 0 && next != server && socket.waitForConnected(200);
+    };
+    while (!started() && waited.elapsed() < 20'000) {
+        QThread::msleep(20);
+        QCoreApplication::processEvents();
+    }
+    ASSERT_TRUE(started());
     // A new server has started, and the saves go to it in this run.
     waitUntil([this] { return storedCoins() == key::totalcoins.text(); }, "the coins on the new server", 70'000);
     expectKept(key::totalcoins.text());
