@@ -1,5 +1,6 @@
 // A local server that is alive but answers nothing, or that keeps ending, against the real app and the real server
 // process: no screen waits for it for ever, it is replaced without losing anything, and restarts wait as they should.
+#include "app/local_server.h"
 #include "main/keys.h"
 #include "platform/storage/storage.h"
 #include "play/level_play.h"
@@ -12,6 +13,8 @@
 #include <QScopeGuard>
 #include <QTcpSocket>
 #include <QTimer>
+
+#include <optional>
 
 #include <csignal>
 
@@ -154,6 +157,44 @@ TEST_F(HungServer, AServerThatEndsJustAfterItListensIsStartedAgainAfterWaitsThat
     EXPECT_NEAR(waits[1], 4000, 600);
     EXPECT_NEAR(waits[2], 8000, 600);
     expectOnlyUnanswered();
+}
+
+using LocalServerErrors = Journey;
+
+TEST_F(LocalServerErrors, OnlyTheirEndIsKeptWhileTheServerRuns) {
+    launch();
+    // A server whose disk is full writes a line for every save it turns away.
+    const QString full = dataPath("full");
+    storage::writeFile(full, "");
+    qputenv("VELMORA_SERVER_FULL_DISK_WHILE", full.toUtf8());
+    std::optional<QString> address;
+    LocalServer server(dataPath("another-server"),
+                       [&](const QString& at, LocalServer::Trouble, const QString&) { address = at; });
+    qunsetenv("VELMORA_SERVER_FULL_DISK_WHILE");
+    ASSERT_TRUE(waitReally([&] { return address.has_value(); }, 10'000));
+    ASSERT_FALSE(address->isEmpty());
+
+    net::HttpsTransport client(net::HttpsTransport::KeyStore::Memory);
+    client.trust(*address, server.certificateFile());
+    int turnedAway = 0;
+    for (int made = 0; made < 300; ++made) {
+        bool answered = false;
+        const QString form = QString("paytmphone=%1&device_id=home").arg(9'100'000'000LL + made);
+        client.send(
+            {"POST", *address + "/velmora/userlogin_multiple.php", "application/x-www-form-urlencoded", form.toUtf8()},
+            [&](const net::Reply& reply) {
+                answered = true;
+                turnedAway += reply.serverDiskFull();
+            });
+        ASSERT_TRUE(waitReally([&] { return answered; }, 10'000));
+    }
+    EXPECT_EQ(turnedAway, 300);
+    // What came last is there, from the start of a line, and no more than the tail.
+    ASSERT_TRUE(waitReally([&] { return server.errorTail().size() >= LocalServer::keptErrorBytes / 2; }, 5000));
+    const QByteArray tail = server.errorTail();
+    EXPECT_LE(tail.size(), LocalServer::keptErrorBytes);
+    EXPECT_TRUE(tail.startsWith("velmora-server: ")) << tail.left(80).toStdString();
+    EXPECT_TRUE(tail.endsWith("database or disk is full\n")) << tail.right(80).toStdString();
 }
 
 } // namespace
