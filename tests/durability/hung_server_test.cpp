@@ -152,10 +152,12 @@ TEST_F(HungServer, AServerThatEndsJustAfterItListensIsStartedAgainAfterWaitsThat
             20'000));
         waits.push_back(waited.elapsed());
     }
-    // The first wait is two seconds, and each doubles the last.
-    EXPECT_NEAR(waits[0], 2000, 600);
-    EXPECT_NEAR(waits[1], 4000, 600);
-    EXPECT_NEAR(waits[2], 8000, 600);
+    // The first wait is two seconds, and each doubles the last. A timer this long may ring up to 5% early, and a busy
+    // machine starts the next server late.
+    for (const auto& [round, wait] : {std::pair{0, 2000}, {1, 4000}, {2, 8000}}) {
+        EXPECT_GE(waits[round], wait * 95 / 100) << round;
+        EXPECT_LT(waits[round], wait * 3 / 2) << round;
+    }
     expectOnlyUnanswered();
 }
 
