@@ -85,12 +85,16 @@ void LocalServer::startWatching(const QString& address) {
     healthUrl_ = address + "/about";
     healthAsked_ = false;
     sinceHeard_.start();
+    sinceChecked_.start();
     healthTimer_.start();
 }
 
 void LocalServer::checkHealth() {
     if (!listening_ || process_.state() != QProcess::Running)
         return healthTimer_.stop();
+    // A check that comes late finds the app itself held up, not the server: the silence is counted afresh.
+    if (sinceChecked_.restart() > 2 * healthEveryMs)
+        sinceHeard_.start();
     if (sinceHeard_.elapsed() >= silentMs) {
         // Alive but silent, as when it is stopped or stuck. It is ended first, so that it holds neither the port nor
         // a lock on the database when the next one starts; its end starts the next one, as any end does.

@@ -69,6 +69,7 @@ private:
     std::unique_ptr<net::HttpsTransport> health_;
     QTimer healthTimer_;
     QElapsedTimer sinceHeard_;
+    QElapsedTimer sinceChecked_;
     QString healthUrl_;
     bool healthAsked_ = false;
     int healthRound_ = 0;
