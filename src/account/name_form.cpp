@@ -91,8 +91,11 @@ void namengendermc_117::save() {
     }
     variants[kind_].name = name;
     jumpTo(saving);
-    net::save(*waiting_, variants[kind_].request(),
-              [this](const net::Reply& reply) { finish(reply.fields(",").success()); });
+    net::save(*waiting_, variants[kind_].request(), [this](const net::Reply& reply) {
+        if (reply.serverDiskFull())
+            return finish(false, ui::diskFull("Save"));
+        finish(reply.fields(",").success());
+    });
 }
 
 void namengendermc_117::finish(bool accepted, const QString& why) {

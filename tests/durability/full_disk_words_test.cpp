@@ -12,7 +12,7 @@ namespace {
 
 constexpr auto fullDiskWords = "The computer's disk is full. Free some space on it, then tap ";
 
-/// Puts the server's data folder on a file system of its own, 4 MB, which `fill()` fills.
+/// Puts the server's data folder on a file system of its own, 4 MB, which `fillDisk()` fills.
 template <class Base>
 class OnASmallDisk : public Base {
 protected:
@@ -31,7 +31,7 @@ protected:
     }
 
     /// Fills the disk as everything else on the computer would.
-    void fill() {
+    void fillDisk() {
         QFile ballast(ballastFile());
         ASSERT_TRUE(ballast.open(QIODevice::WriteOnly | QIODevice::Unbuffered));
         const QByteArray block(4096, 'b');
@@ -39,7 +39,7 @@ protected:
         }
     }
 
-    void free() { QFile::remove(ballastFile()); }
+    void freeDisk() { QFile::remove(ballastFile()); }
 
     /// What the full disk turned away is all that went wrong.
     static void expectOnlyUnanswered() {
@@ -58,7 +58,7 @@ using SignUpOnAFullDisk = OnASmallDisk<Journey>;
 
 TEST_F(SignUpOnAFullDisk, SaysSoAndGoesOnOnceThereIsRoom) {
     launch();
-    fill();
+    fillDisk();
     typeNumber(*this);
     waitForText(QString(fullDiskWords) + "Retry.");
     EXPECT_FALSE(shows("Check the connection"));
@@ -67,38 +67,70 @@ TEST_F(SignUpOnAFullDisk, SaysSoAndGoesOnOnceThereIsRoom) {
     shot("sign-up-on-a-full-disk");
     expectOnlyUnanswered();
 
-    free();
+    freeDisk();
     tap("retry_btn");
     waitFor("board_form/save_btn");
 
     // The board form, a form of the desktop's own, says the same.
-    fill();
+    fillDisk();
     tap("board_form/save_btn");
     waitForText(QString(fullDiskWords) + "Save.");
     run(500);
     shot("board-form-on-a-full-disk");
     expectOnlyUnanswered();
-    free();
+    freeDisk();
     tap("board_form/save_btn");
     waitFor("c1");
 }
 
-class DetailsFormOnAFullDisk : public OnASmallDisk<MainModule> {
+/// The main module on a small disk, started with the registry settings that open the form under test.
+class FormOnAFullDisk : public OnASmallDisk<MainModule> {
 protected:
-    void SetUp() override {
-        OnASmallDisk::SetUp();
+    void startWith(const QString& settings) {
         if (IsSkipped())
             return;
-        start("cert_school=none cert_state=none cert_city=none showUpgrade=yes");
+        start(settings);
         practise();
     }
 };
+
+class DetailsFormOnAFullDisk : public FormOnAFullDisk {
+protected:
+    void SetUp() override {
+        OnASmallDisk::SetUp();
+        startWith("cert_school=none cert_state=none cert_city=none showUpgrade=yes");
+    }
+};
+
+class NameFormOnAFullDisk : public FormOnAFullDisk {
+protected:
+    void SetUp() override {
+        OnASmallDisk::SetUp();
+        startWith("cert_name=none cert_gender=none class_id=pp2");
+    }
+};
+
+TEST_F(NameFormOnAFullDisk, SaysSoAndSavesOnceThereIsRoom) {
+    fill("stname", "Asha Rao");
+    tap("fck");
+    fillDisk();
+    tap("savedetails_btnmc");
+    run(1000);
+    EXPECT_EQ(requests("savestudentnamengender.php").back().reply.status, 507);
+    EXPECT_EQ(textAt("namengendermc/msg_txt"), QString(fullDiskWords) + "Save.");
+    expectOnlyUnanswered();
+
+    freeDisk();
+    tap("savedetails_btnmc");
+    run(1000);
+    EXPECT_FALSE(mainScreen(Screen::namengendermc).isOpen());
+}
 
 TEST_F(DetailsFormOnAFullDisk, SaysSoAndSavesOnceThereIsRoom) {
     driver().play("dfc", 2);
     run(600);
     tap("next_btnmc");
-    fill();
+    fillDisk();
     tap("savedetails_btnmc1");
     run(1000);
     EXPECT_EQ(requests("savestudentdetails.php").back().reply.status, 507);
@@ -106,7 +138,7 @@ TEST_F(DetailsFormOnAFullDisk, SaysSoAndSavesOnceThereIsRoom) {
     shot("details-form-on-a-full-disk");
     expectOnlyUnanswered();
 
-    free();
+    freeDisk();
     tap("savedetails_btnmc1");
     run(1000);
     EXPECT_FALSE(mainScreen({"dfc", 0}).isOpen());
