@@ -23,20 +23,6 @@ void TextField::refuse() {
     input.takeKeyboard();
 }
 
-namespace {
-
-/// The fields under `node` that could take the keyboard now.
-void collectFields(Node& node, std::vector<TextInput*>& fields) {
-    if (!node.isVisible() || !node.isEnabled())
-        return;
-    if (auto* field = dynamic_cast<TextInput*>(&node))
-        fields.push_back(field);
-    for (Node* child : node.childNodes())
-        collectFields(*child, fields);
-}
-
-} // namespace
-
 TextInput* fieldWithKeyboard(Node& form) {
     QGraphicsScene* scene = form.scene();
     if (!scene)
@@ -52,14 +38,7 @@ void readyForTyping(Node& form, const TextInput* evenFrom) {
         return;
     if (const TextInput* typing = fieldWithKeyboard(form); typing && typing != evenFrom)
         return;
-    std::vector<TextInput*> fields;
-    collectFields(form, fields);
-    // Reading order: by rows from the top, and from the left within a row.
-    const auto place = [](TextInput* field) {
-        const QPointF corner = field->mapToScene(QPointF());
-        return std::pair(qRound(corner.y() / 8), corner.x());
-    };
-    std::ranges::stable_sort(fields, {}, place);
+    const std::vector<TextInput*> fields = TextInput::fieldsIn(form);
     // With every field filled, as when a form shows what is known already, the first one takes it.
     const auto empty = std::ranges::find_if(fields, [](TextInput* field) { return field->text().isEmpty(); });
     if (empty != fields.end())

@@ -117,6 +117,17 @@ void collectFields(Node& node, std::vector<TextInput*>& fields) {
 
 } // namespace
 
+std::vector<TextInput*> TextInput::fieldsIn(Node& form) {
+    std::vector<TextInput*> fields;
+    collectFields(form, fields);
+    const auto place = [](TextInput* field) {
+        const QPointF corner = field->mapToScene(QPointF());
+        return std::pair(qRound(corner.y() / 8), corner.x());
+    };
+    std::ranges::stable_sort(fields, {}, place);
+    return fields;
+}
+
 bool TextInput::moveKeyboard(QGraphicsScene& scene, bool forward) {
     TextInput* current = nullptr;
     for (QGraphicsItem* item = scene.focusItem(); item && !current; item = item->parentItem())
@@ -130,19 +141,12 @@ bool TextInput::moveKeyboard(QGraphicsScene& scene, bool forward) {
     };
     std::vector<TextInput*> fields;
     for (Node* form = current->parentNode(); form && fields.size() < 2; form = form->parentNode()) {
-        fields.clear();
-        collectFields(*form, fields);
+        fields = fieldsIn(*form);
         if (blocks(*form))
             break;
     }
     if (fields.size() < 2)
         return true;
-    // Reading order: by rows from the top, and from the left within a row.
-    const auto place = [](TextInput* field) {
-        const QPointF corner = field->mapToScene(QPointF());
-        return std::pair(qRound(corner.y() / 8), corner.x());
-    };
-    std::ranges::stable_sort(fields, {}, place);
     const auto at = std::ranges::find(fields, current) - fields.begin();
     const auto count = static_cast<std::ptrdiff_t>(fields.size());
     TextInput* next = fields[static_cast<std::size_t>((at + (forward ? 1 : count - 1)) % count)];

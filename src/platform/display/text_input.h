@@ -30,6 +30,9 @@ public:
     /// Shift+Tab do. A form is the nearest ancestor of the field with keyboard that holds other fields too.
     /// Says whether the scene had a field with the keyboard.
     static bool moveKeyboard(QGraphicsScene& scene, bool forward);
+    /// The fields under `form` that could take the keyboard now, in reading order: by rows from the top, and from the
+    /// left within a row.
+    static std::vector<TextInput*> fieldsIn(Node& form);
 
     QString readableText() const override;
 
