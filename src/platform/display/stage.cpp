@@ -8,6 +8,7 @@
 #include <QMouseEvent>
 #include <QPinchGesture>
 #include <QPixmapCache>
+#include <QPointer>
 #include <QStyleOptionGraphicsItem>
 #include <QTimer>
 
@@ -104,11 +105,14 @@ Stage::Stage() : scene_(stageRect), root_(new Node(stageRect)), pointer_(*root_)
 }
 
 Stage::~Stage() {
+    preparing::settle();
     root_->remove();
     Node::destroyRemoved();
 }
 
 QImage Stage::picture(double scale) {
+    // A picture shows everything whole, so it waits for what is still being made.
+    preparing::settle();
     QImage image((stageRect.size() * scale).toSize(), QImage::Format_RGB32);
     image.fill(backgroundBrush().color());
     QPainter painter(&image);
@@ -216,14 +220,21 @@ void Stage::prepareFrame() {
     const QRectF window = viewport()->rect();
     const QSizeF margin = window.size();
     const QRectF reach = window.adjusted(-margin.width(), -margin.height(), margin.width(), margin.height());
-    // The window's first frame is painted into fresh pages, which take long to touch for the first time: they are
-    // touched while the bitmaps are made, by a fill that the frame paints over.
+    // The window's first frame, which has nothing before it to show, waits for its bitmaps. It is painted into fresh
+    // pages, which take long to touch for the first time: they are touched while the bitmaps are made, by a fill that
+    // the frame paints over.
     const auto touchWindow = [this] {
         QPainter into(viewport());
         into.fillRect(viewport()->rect(), backgroundBrush());
     };
-    preparing::gatherAndMake([&] { paintNear(*root_, painter, viewportTransform(), reach, margin); },
-                             painted_ ? std::function<void()>() : touchWindow);
+    const auto paint = [&] { paintNear(*root_, painter, viewportTransform(), reach, margin); };
+    if (!painted_)
+        return preparing::gatherAndMake(paint, touchWindow);
+    // Later frames do not wait: each shows what is ready, and the window is painted again once the rest has come.
+    preparing::gatherAndStart(paint, [view = QPointer<QWidget>(viewport())] {
+        if (view)
+            view->update();
+    });
 }
 
 bool Stage::viewportEvent(QEvent* event) {
