@@ -5,6 +5,7 @@
 //
 // The parts: launch, bare, rest, memory, questions, taps, topic, and the frame scenes welcome, slots, path, list and
 // belts (frames names all five).
+#include "app/allocator.h"
 #include "contracts/slot_machine.h"
 #include "drive/commands.h"
 #include "drive/driver.h"
@@ -599,6 +600,8 @@ void memoryOverQuestions(int questions, int topicChanges) {
 
 int main(int count, char** arguments) {
     sinceLaunch.start();
+    // The app's memory is measured as `velmora` sets its allocator up.
+    tuneAllocator();
     std::vector<std::string> named;
     std::string logPath = "app_bench-frames.tsv";
     for (int index = 1; index < count; ++index) {

@@ -12,8 +12,6 @@
 #include <QStyleOptionGraphicsItem>
 #include <QTimer>
 
-#include <malloc.h>
-
 namespace velmora {
 namespace {
 constexpr auto smoothly = QPainter::Antialiasing | QPainter::TextAntialiasing | QPainter::SmoothPixmapTransform;
@@ -22,11 +20,6 @@ constexpr auto smoothly = QPainter::Antialiasing | QPainter::TextAntialiasing | 
 /// for the screens lately shown, so that none is made again at each frame, but not every picture of a long session.
 constexpr int cachedWindows = 6;
 constexpr int leastCacheKilobytes = 16 * 1024;
-
-/// Allocations from this size on get pages of their own, which go back to the system as soon as they are freed.
-/// Left to itself the allocator raises this threshold after the first such block is freed, and bitmaps then leave
-/// holes in the heap that it cannot give back.
-constexpr int ownPagesFrom = 256 * 1024;
 
 /// How long what waits for the first frame waits at most, for a window that is shown but not yet painted.
 constexpr int firstFrameWaitMs = 250;
@@ -82,10 +75,6 @@ void fitPictureCache(QSize pixels) {
 } // namespace
 
 Stage::Stage() : scene_(stageRect), root_(new Node(stageRect)), pointer_(*root_) {
-    mallopt(M_MMAP_THRESHOLD, ownPagesFrom);
-    // The threads that make bitmaps before a frame allocate little, and briefly: in heaps of their own, what they
-    // free would stay with each of them, so they share the main one.
-    mallopt(M_ARENA_MAX, 1);
     fitPictureCache(size());
     scene_.setItemIndexMethod(QGraphicsScene::NoIndex);
     scene_.setStickyFocus(true);
