@@ -402,9 +402,12 @@ void Backdrop::paint(QPainter* painter, const QStyleOptionGraphicsItem*, QWidget
     if (isHiddenByCover())
         return;
     const QSize pixels = toDevice.mapRect(rect()).size().toSize().expandedTo({1, 1});
-    // The frame does not wait for a sky being made: it shows the sky at the size it has, or nothing, until it comes.
+    // The frame does not wait for a sky being made: it shows the sky at the size it has, or the colour at its top,
+    // until it comes. It covers the stage, so nothing of the screen before may show through it.
     if (coming(pixels)) {
-        if (!skies[sky_].isNull())
+        if (skies[sky_].isNull())
+            painter->fillRect(rect(), sky_ == Day ? QColor(0x9FDCFF) : QColor(0x2B2566));
+        else
             painter->drawImage(rect(), skies[sky_]);
         return;
     }

@@ -11,6 +11,7 @@
 #include <QGraphicsScene>
 #include <QPainter>
 #include <QSemaphore>
+#include <QThreadPool>
 
 #include <atomic>
 #include <mutex>
@@ -360,6 +361,31 @@ TEST_F(Bitmaps, AFrameShowsWhatIsReadyWhileThePoolIsStillMakingTheRest) {
     preparing::settle();
     EXPECT_TRUE(made);
     EXPECT_TRUE(redAtTheDrawing());
+    window.root().clear();
+    Node::destroyRemoved();
+}
+
+TEST_F(Bitmaps, ASkyStillBeingMadeShowsTheColourAtItsTop) {
+    Stage window;
+    showAtAppSize(window);
+    window.root().add<ui::Backdrop>(ui::Day);
+    window.viewport()->grab();
+    // Every thread of the pool is kept busy for a while, so that the night is still being made as the frame is painted.
+    QThreadPool& pool = *QThreadPool::globalInstance();
+    QSemaphore letGo;
+    for (int thread = 0; thread < pool.maxThreadCount(); ++thread)
+        pool.start([&letGo] { letGo.tryAcquire(1, 5000); });
+    window.root().clear();
+    window.root().add<ui::Backdrop>(ui::Night);
+    const QImage frame = window.viewport()->grab().toImage();
+    letGo.release(pool.maxThreadCount());
+    // The night's top, not the day's nor whatever the window held.
+    const QRgb top = frame.pixel(640, 2);
+    EXPECT_NEAR(qRed(top), 0x2B, 8);
+    EXPECT_NEAR(qGreen(top), 0x25, 8);
+    EXPECT_NEAR(qBlue(top), 0x66, 8);
+    preparing::settle();
+    pool.waitForDone();
     window.root().clear();
     Node::destroyRemoved();
 }
