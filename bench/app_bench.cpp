@@ -5,6 +5,7 @@
 //
 // The parts: launch, bare, rest, memory, questions, taps, topic, and the frame scenes welcome, slots, path, list and
 // belts (frames names all five).
+#include "app/allocator.h"
 #include "contracts/slot_machine.h"
 #include "drive/commands.h"
 #include "drive/driver.h"
@@ -236,15 +237,21 @@ std::string spread(const std::vector<double>& times) {
     return text.str();
 }
 
-/// One frame: its time on the wall, and the CPU time of the painting thread and of all the process's threads.
+/// One frame: the time on the wall since the frame before it was shown, its paint's time on the wall, and the CPU
+/// time of the painting thread and of all the process's threads in its paint.
 struct Frame {
+    double interval;
     double wall;
     double thread;
     double process;
 };
 
-/// The app under the driver, on the virtual clock, in a window of the bench's stage size that paints only when told
-/// to. While a scene is set up it paints a frame each 16 ms as the app would, and logs each frame.
+/// The app under the driver, on the virtual clock, in a shown window of the bench's stage size that paints only when
+/// told to. Frames are paced as a window's are: each moves the screen on by 16 ms of the virtual clock, 16 ms on the
+/// wall after the one before it began, or at once when that one ended later, and the event loop runs meanwhile, so
+/// that what the thread pool finishes is taken in as the app would take it in. The time from one frame's end, when
+/// the window has it, to the next's is the interval the window shows. While a scene is set up it paints its frames the
+/// same way, and logs each frame.
 class Session {
 public:
     explicit Session(std::string scene = "-", int run = 0)
@@ -276,7 +283,8 @@ public:
         driver_.network().takeExchanges();
     }
 
-    /// A full repaint of the window, in milliseconds on the wall; also notes the CPU that it took.
+    /// A full repaint of the window, in milliseconds on the wall; also notes the CPU that it took, and the interval
+    /// since the last frame that the window showed.
     double paint(const char* phase = "measured") {
         const double ownBefore = cpuMilliseconds(CLOCK_THREAD_CPUTIME_ID);
         const double allBefore = cpuMilliseconds(CLOCK_PROCESS_CPUTIME_ID);
@@ -286,12 +294,14 @@ public:
         stage().setUpdatesEnabled(true);
         stage().viewport()->repaint();
         stage().setUpdatesEnabled(false);
-        const Frame frame{milliseconds(timer.nsecsElapsed()), cpuMilliseconds(CLOCK_THREAD_CPUTIME_ID) - ownBefore,
+        const double shownAt = milliseconds(sinceLaunch.nsecsElapsed());
+        const Frame frame{shownAt - std::exchange(shownAt_, shownAt), milliseconds(timer.nsecsElapsed()),
+                          cpuMilliseconds(CLOCK_THREAD_CPUTIME_ID) - ownBefore,
                           cpuMilliseconds(CLOCK_PROCESS_CPUTIME_ID) - allBefore};
         if (frameLog.is_open())
-            frameLog << scene_ << '\t' << run_ << '\t' << phase << '\t' << frameIndex_ << '\t' << frame.wall << '\t'
-                     << frame.thread << '\t' << frame.process << '\t' << std::fixed << std::setprecision(3) << startedAt
-                     << std::defaultfloat << std::setprecision(6) << '\n';
+            frameLog << scene_ << '\t' << run_ << '\t' << phase << '\t' << frameIndex_ << '\t' << frame.interval << '\t'
+                     << frame.wall << '\t' << frame.thread << '\t' << frame.process << '\t' << std::fixed
+                     << std::setprecision(3) << startedAt << std::defaultfloat << std::setprecision(6) << '\n';
         ++frameIndex_;
         if (std::string(phase) == "measured")
             measured.push_back(frame);
@@ -342,8 +352,23 @@ private:
     static constexpr int frameMs = 16;
 
     double step(int ms, const char* phase) {
+        awaitBeat();
         driver_.run(ms);
         return paint(phase);
+    }
+
+    /// Runs the event loop until 16 ms on the wall have passed since the last frame began, as a window's frames wait
+    /// for the next beat of the display; at once when that has passed already.
+    void awaitBeat() {
+        const double due = begunAt_ + frameMs;
+        for (double now = milliseconds(sinceLaunch.nsecsElapsed()); now < due;
+             now = milliseconds(sinceLaunch.nsecsElapsed())) {
+            QEventLoop loop;
+            QTimer::singleShot(std::max(1, static_cast<int>(due - now)), Qt::PreciseTimer, &loop, &QEventLoop::quit);
+            loop.exec();
+        }
+        QCoreApplication::processEvents();
+        begunAt_ = milliseconds(sinceLaunch.nsecsElapsed());
     }
 
     void send(QEvent::Type type, QPointF point) {
@@ -359,6 +384,9 @@ private:
     std::string scene_;
     int run_;
     int frameIndex_ = 0;
+    /// When the last frame began, and when the window was given the last frame, on the wall.
+    double begunAt_ = 0;
+    double shownAt_ = milliseconds(sinceLaunch.nsecsElapsed());
 };
 
 const std::initializer_list<QString> signUp = {"run 600",  "type 9000000001",         "tap signup/savedetails_btnmc",
@@ -417,38 +445,53 @@ const std::vector<Scene> scenes = {
      }},
 };
 
-/// Each scene `runs` times, each run in a fresh session; the medians over the runs of the painting thread's figures.
+/// Each scene `runs` times, each run in a fresh session; the medians over the runs of the intervals between the frames
+/// that the window was given, its first included, and of the painting thread's CPU time in each frame.
 void frames(const std::function<bool(const char*)>& wanted) {
     for (const Scene& scene : scenes) {
         if (!wanted(scene.name))
             continue;
-        std::vector<double> medians;
-        std::vector<double> highs;
-        std::vector<double> slowest;
-        std::vector<double> wallHighs;
-        std::vector<double> wallSlowest;
+        struct Figures {
+            std::vector<double> medians, highs, slowest;
+            void add(const std::vector<double>& values) {
+                medians.push_back(percentile(values, 0.5));
+                highs.push_back(percentile(values, 0.99));
+                slowest.push_back(percentile(values, 1));
+            }
+            std::string told() const {
+                std::ostringstream text;
+                text << "median " << median(medians) << " ms, p99 " << median(highs) << " ms, slowest "
+                     << median(slowest) << " ms";
+                return text.str();
+            }
+        };
+        Figures intervals;
+        Figures thread;
+        std::vector<double> eachSlowest;
         std::size_t count = 0;
         for (int run = 1; run <= runs; ++run) {
             Session session(scene.name, run);
             scene.play(session);
-            std::vector<double> thread;
-            std::vector<double> wall;
+            std::vector<double> shown;
+            std::vector<double> painting;
             for (const Frame& frame : session.measured) {
-                thread.push_back(frame.thread);
-                wall.push_back(frame.wall);
+                shown.push_back(frame.interval);
+                painting.push_back(frame.thread);
             }
-            count = thread.size();
-            medians.push_back(percentile(thread, 0.5));
-            highs.push_back(percentile(thread, 0.99));
-            slowest.push_back(percentile(thread, 1));
-            wallHighs.push_back(percentile(wall, 0.99));
-            wallSlowest.push_back(percentile(wall, 1));
+            count = shown.size();
+            intervals.add(shown);
+            thread.add(painting);
+            eachSlowest.push_back(percentile(shown, 1));
         }
-        std::cout << scene.name << ": median " << median(medians) << " ms, p99 " << median(highs) << " ms, slowest "
-                  << median(slowest) << " ms\n    " << scene.what << "; " << count << " frames at "
-                  << stagePixels.width() << " x " << stagePixels.height() << ", median of " << runs
-                  << " runs of the painting thread's CPU time; on the wall: p99 " << median(wallHighs)
-                  << " ms, slowest " << median(wallSlowest) << " ms\n";
+        std::ostringstream slowestOfEach;
+        for (std::size_t index = 0; index < eachSlowest.size(); ++index)
+            slowestOfEach << (index == 0 ? "" : ", ") << std::round(eachSlowest[index] * 10) / 10;
+        std::cout << scene.name << ": " << intervals.told() << '\n'
+                  << "    " << scene.what << "; " << count << " frames at " << stagePixels.width() << " x "
+                  << stagePixels.height() << ", paced 16 ms apart; median of " << runs
+                  << " runs of the intervals on the wall between the frames the window was given, the first included;"
+                  << " the slowest of each run " << slowestOfEach.str() << " ms\n"
+                  << "    painting thread's CPU time a frame: " << thread.told() << '\n';
     }
 }
 
@@ -557,6 +600,8 @@ void memoryOverQuestions(int questions, int topicChanges) {
 
 int main(int count, char** arguments) {
     sinceLaunch.start();
+    // The app's memory is measured as `velmora` sets its allocator up.
+    tuneAllocator();
     std::vector<std::string> named;
     std::string logPath = "app_bench-frames.tsv";
     for (int index = 1; index < count; ++index) {
@@ -610,7 +655,9 @@ int main(int count, char** arguments) {
     const bool anyScene = std::ranges::any_of(scenes, [&](const Scene& scene) { return asked(scene.name); });
     if (wanted("frames") || anyScene) {
         frameLog.open(logPath);
-        frameLog << "scene\trun\tphase\tframe\twall ms\tpainting thread ms\tall threads ms\tstarted at ms\n";
+        frameLog
+            << "scene\trun\tphase\tframe\tinterval ms\tpaint wall ms\tpainting thread ms\tall threads ms\tstarted at "
+               "ms\n";
         frames([&](const char* part) { return wanted("frames") || asked(part); });
         std::cout << "every frame: " << logPath << '\n';
     }

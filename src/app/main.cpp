@@ -1,3 +1,4 @@
+#include "app/allocator.h"
 #include "app/app.h"
 #include "app/desktop_device.h"
 #include "platform/storage/storage.h"
@@ -33,6 +34,8 @@ void waitForSaves(const App& app) {
 } // namespace
 
 int main(int count, char** arguments) {
+    // Before anything is allocated: it sets how the whole process, every thread of it, gives memory back.
+    tuneAllocator();
     const Options options = optionsFrom(count, arguments);
     const QApplication application(count, arguments);
     RealClock clock;

@@ -5,6 +5,7 @@
 #include "ui/painting.h"
 
 #include <QPainterPath>
+#include <QPointer>
 
 namespace velmora::ui {
 namespace {
@@ -349,8 +350,18 @@ const QImage& Backdrop::bitmap(QSize pixels) const {
     return bitmap;
 }
 
+namespace {
+QString bandKey(Sky sky, QSize pixels, int first) {
+    return QString("sky %1 %2x%3 rows %4").arg(sky).arg(pixels.width()).arg(pixels.height()).arg(first);
+}
+} // namespace
+
+bool Backdrop::coming(QSize pixels) const {
+    return skies[sky_].size() != pixels && preparing::coming(bandKey(sky_, pixels, 0));
+}
+
 void Backdrop::prepare(QSize pixels) const {
-    if (skies[sky_].size() == pixels)
+    if (skies[sky_].size() == pixels || coming(pixels))
         return;
     // The bitmap is taken here, on the painting thread, and each band writes its own rows of it.
     QImage image(pixels, QImage::Format_RGB32);
@@ -361,7 +372,7 @@ void Backdrop::prepare(QSize pixels) const {
         const int first = pixels.height() * band / bands;
         const int end = pixels.height() * (band + 1) / bands;
         preparing::add(
-            QString("sky %1 %2x%3 rows %4").arg(sky_).arg(pixels.width()).arg(pixels.height()).arg(first),
+            bandKey(sky_, pixels, first),
             [sky = sky_, bits, pixels, bytesPerLine, first, end] {
                 paintSkyRows(sky, bits, pixels, bytesPerLine, first, end);
                 return QImage();
@@ -390,8 +401,18 @@ void Backdrop::paint(QPainter* painter, const QStyleOptionGraphicsItem*, QWidget
         return prepare(toDevice.mapRect(rect()).size().toSize().expandedTo({1, 1}));
     if (isHiddenByCover())
         return;
+    const QSize pixels = toDevice.mapRect(rect()).size().toSize().expandedTo({1, 1});
+    // The frame does not wait for a sky being made: it shows the sky at the size it has, or the colour at its top,
+    // until it comes. It covers the stage, so nothing of the screen before may show through it.
+    if (coming(pixels)) {
+        if (skies[sky_].isNull())
+            painter->fillRect(rect(), sky_ == Day ? QColor(0x9FDCFF) : QColor(0x2B2566));
+        else
+            painter->drawImage(rect(), skies[sky_]);
+        return;
+    }
     // Rays laid straight over the sky paint it with them in one pass; where they cover all of it, it is left to them.
-    if (const Rays* rays = raysOver(); rays && toDevice.type() <= QTransform::TxScale) {
+    if (const Rays* rays = raysOver(); rays && rays->ready() && toDevice.type() <= QTransform::TxScale) {
         const QRect sky = placed(toDevice, rect()) & paintable(*painter);
         // A pixel's margin for the rounding of the two ways there.
         const QRect beams =
@@ -399,7 +420,7 @@ void Backdrop::paint(QPainter* painter, const QStyleOptionGraphicsItem*, QWidget
         if (beams.contains(sky))
             return;
     }
-    const QImage& image = bitmap(toDevice.mapRect(rect()).size().toSize().expandedTo({1, 1}));
+    const QImage& image = bitmap(pixels);
     painter->setRenderHint(QPainter::Antialiasing, false);
     painter->setRenderHint(QPainter::SmoothPixmapTransform, false);
     if (toDevice.type() > QTransform::TxScale || toDevice.m11() <= 0 || toDevice.m22() <= 0) {
@@ -444,7 +465,8 @@ void Rays::paint(QPainter* painter, const QStyleOptionGraphicsItem*, QWidget*) {
     // What a cover hides is still prepared, for when the cover goes.
     if (preparing::gathers())
         return prepareStore(*painter);
-    if (isHiddenByCover())
+    // The frame does not wait for a store being made: the beams show from the frame after it comes.
+    if (isHiddenByCover() || !ready())
         return;
     const QTransform toDevice = painter->deviceTransform();
     QRect area = covered(*painter, toDevice, rect());
@@ -453,7 +475,8 @@ void Rays::paint(QPainter* painter, const QStyleOptionGraphicsItem*, QWidget*) {
     QPoint skyOrigin;
     if (const Backdrop* backdrop = skyBeneath()) {
         const QTransform skyToDevice = toDeviceOf(*backdrop, *this, *painter);
-        if (skyToDevice.type() <= QTransform::TxScale && skyToDevice.m11() > 0 && skyToDevice.m22() > 0) {
+        if (skyToDevice.type() <= QTransform::TxScale && skyToDevice.m11() > 0 && skyToDevice.m22() > 0 &&
+            !backdrop->coming(placed(skyToDevice, backdrop->rect()).size())) {
             const QRect placement = placed(skyToDevice, backdrop->rect());
             sky = &backdrop->bitmap(placement.size());
             area &= placement;
@@ -499,6 +522,7 @@ void Rays::prepareStore(const QPainter& painter) {
     if (size.isEmpty() || (store_.width() >= size.width() && store_.height() >= size.height()))
         return;
     const QSize wanted = store_.size().expandedTo(size);
+    storeComing_ = true;
     preparing::add(
         QStringLiteral("rays store %1 %2x%3").arg(quintptr(this)).arg(wanted.width()).arg(wanted.height()),
         [wanted] {
@@ -506,13 +530,19 @@ void Rays::prepareStore(const QPainter& painter) {
             store.fill(Qt::transparent);
             return store;
         },
-        [this](QImage&& store) {
-            if (store.width() < store_.width() || store.height() < store_.height())
-                return;
-            // The beams lay in the old store: they are laid down again in the new one.
-            beams_ = QImage();
-            store_ = std::move(store);
+        [self = QPointer<Rays>(this)](QImage&& store) {
+            if (self)
+                self->takeStore(std::move(store));
         });
+}
+
+void Rays::takeStore(QImage&& store) {
+    storeComing_ = false;
+    if (store.width() < store_.width() || store.height() < store_.height())
+        return;
+    // The beams lay in the old store: they are laid down again in the new one.
+    beams_ = QImage();
+    store_ = std::move(store);
 }
 
 void Rays::layDown(const QTransform& toBitmap, const QImage* sky, QPoint skyOrigin) {

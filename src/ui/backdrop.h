@@ -23,6 +23,8 @@ public:
     const QImage& bitmap(QSize pixels) const;
     /// Has the landscape made at that size before the frame, off the painting thread.
     void prepare(QSize pixels) const;
+    /// Whether the landscape at that size is being made for a frame to come.
+    bool coming(QSize pixels) const;
     QRectF opaqueBox() const override { return rect(); }
     /// Rays that lie straight over the landscape, as the next sibling, both wholly opaque and shown.
     const Rays* raysOver() const;
@@ -43,12 +45,15 @@ class Rays : public Node {
 public:
     explicit Rays(QPointF centre = stageRect.center(), QColor colour = {255, 255, 255, 26}, double radius = 560);
     void paint(QPainter* painter, const QStyleOptionGraphicsItem*, QWidget*) override;
+    /// Whether the beams can be laid down now: no store for them is still being made.
+    bool ready() const { return !storeComing_; }
 
 private:
     /// The backdrop straight beneath, which the beams are laid over in one pass.
     const Backdrop* skyBeneath() const;
     /// While the frame is prepared: has a store as large as the beams can need made on the pool.
     void prepareStore(const QPainter& painter);
+    void takeStore(QImage&& store);
     void layDown(const QTransform& toBitmap, const QImage* sky, QPoint skyOrigin);
 
     QColor colour_;
@@ -59,6 +64,7 @@ private:
     QTransform laidDownAt_;
     qint64 laidOver_ = 0;
     QPoint laidFrom_;
+    bool storeComing_ = false;
 };
 
 } // namespace velmora::ui

@@ -10,7 +10,11 @@
 
 #include <QGraphicsScene>
 #include <QPainter>
+#include <QSemaphore>
+#include <QThreadPool>
 
+#include <atomic>
+#include <mutex>
 #include <set>
 
 namespace velmora {
@@ -226,7 +230,10 @@ TEST_F(Bitmaps, AFrameWhoseBitmapsWereMadeBeforeItLooksAsTheStagesPicture) {
                       })
         .keepAsPixels();
 
-    // Painting the window makes its bitmaps on the thread pool first; the stage's picture draws them as it goes.
+    // Painting the window makes its bitmaps on the thread pool; the frame once they have come looks as the stage's
+    // picture, which draws them as it goes.
+    window.viewport()->grab();
+    preparing::settle();
     const QImage frame = window.viewport()->grab().toImage().convertToFormat(QImage::Format_RGB32);
     const QImage picture = window.picture(1.6);
     ASSERT_EQ(frame.size(), picture.size());
@@ -259,12 +266,14 @@ TEST_F(Bitmaps, WhatComesIntoSightHasItsBitmapMadeOffThePaintingThreadBeforeTheF
     };
     for (const auto& each : cases) {
         SCOPED_TRACE(each.how);
-        bool drawnHere = false;
-        bool drawn = false;
+        // Written by whichever worker of the pool draws it.
+        std::atomic<bool> drawnHere = false;
+        std::atomic<bool> drawn = false;
         Node& holder = window.root().add<Node>(QRectF(0, 0, 800, 480));
         Drawing& drawing = holder.add<Drawing>(QRectF(100, 100, 300, 200), [&](QPainter& painter, QRectF box) {
             drawn = true;
-            drawnHere = drawnHere || preparing::onPaintingThread();
+            if (preparing::onPaintingThread())
+                drawnHere = true;
             painter.fillRect(box, ui::blue);
         });
         drawing.keepAsPixels();
@@ -273,6 +282,8 @@ TEST_F(Bitmaps, WhatComesIntoSightHasItsBitmapMadeOffThePaintingThreadBeforeTheF
         QCoreApplication::processEvents();
         window.viewport()->grab();
         each.show(drawing);
+        window.viewport()->grab();
+        preparing::settle();
         window.viewport()->grab();
         EXPECT_TRUE(drawn);
         EXPECT_FALSE(drawnHere);
@@ -284,27 +295,99 @@ TEST_F(Bitmaps, WhatComesIntoSightHasItsBitmapMadeOffThePaintingThreadBeforeTheF
 TEST_F(Bitmaps, WhatGrowsHasItsBitmapsMadeOffThePaintingThreadForEachSizeItGrowsThrough) {
     Stage window;
     showAtAppSize(window);
+    // Written by the workers of the pool, several at once.
+    std::mutex drawnAt;
     std::set<int> widths;
-    bool drawnHere = false;
+    std::atomic<bool> drawnHere = false;
     Node& holder = window.root().add<Node>(QRectF(200, 100, 400, 280));
     Drawing& drawing = holder.add<Drawing>(QRectF(50, 40, 300, 200), [&](QPainter& painter, QRectF box) {
-        widths.insert(painter.device()->width());
-        drawnHere = drawnHere || preparing::onPaintingThread();
+        {
+            const std::lock_guard lock(drawnAt);
+            widths.insert(painter.device()->width());
+        }
+        if (preparing::onPaintingThread())
+            drawnHere = true;
         painter.fillRect(box, ui::blue);
     });
     drawing.keepAsPixels();
     QCoreApplication::processEvents();
     window.viewport()->grab();
-    ASSERT_EQ(widths.size(), 1);
+    preparing::settle();
+    const auto sizesDrawn = [&] {
+        const std::lock_guard lock(drawnAt);
+        return widths.size();
+    };
+    ASSERT_EQ(sizesDrawn(), 1);
     // It grows past two steps of the bitmaps' sizes, beyond its final size on the way.
     holder.life().tween(holder, {.scale = 1.5, .ms = 400, .ease = ease::backOut});
     for (int frame = 0; frame < 30; ++frame) {
         run(16);
         window.viewport()->grab();
     }
+    preparing::settle();
     EXPECT_DOUBLE_EQ(holder.scale(), 1.5);
-    EXPECT_GE(widths.size(), 3);
+    EXPECT_GE(sizesDrawn(), 3);
     EXPECT_FALSE(drawnHere);
+}
+
+TEST_F(Bitmaps, AFrameShowsWhatIsReadyWhileThePoolIsStillMakingTheRest) {
+    Stage window;
+    showAtAppSize(window);
+    window.root().add<ui::Backdrop>(ui::Night);
+    window.viewport()->grab();
+    // A drawing whose making the test holds back, as a slow one on a busy machine is held.
+    QSemaphore letGo;
+    std::atomic<bool> made = false;
+    window.root()
+        .add<Drawing>(QRectF(100, 100, 300, 200),
+                      [&](QPainter& painter, QRectF box) {
+                          // Bounded, so that a frame that waits for it still ends.
+                          letGo.tryAcquire(1, 10'000);
+                          painter.fillRect(box, Qt::red);
+                          made = true;
+                      })
+        .keepAsPixels();
+    const auto redAtTheDrawing = [&window] {
+        const QImage frame = window.viewport()->grab().toImage();
+        const QRgb middle = frame.pixel(QTransform::fromScale(1.6, 1.6).map(QPointF(250, 200)).toPoint());
+        return qRed(middle) > 200 && qGreen(middle) < 50;
+    };
+
+    // The frames go on while it is made, showing the night where it will be.
+    EXPECT_FALSE(redAtTheDrawing());
+    EXPECT_FALSE(made) << "a frame waited for the pool";
+    EXPECT_FALSE(redAtTheDrawing());
+    letGo.release();
+    preparing::settle();
+    EXPECT_TRUE(made);
+    EXPECT_TRUE(redAtTheDrawing());
+    window.root().clear();
+    Node::destroyRemoved();
+}
+
+TEST_F(Bitmaps, ASkyStillBeingMadeShowsTheColourAtItsTop) {
+    Stage window;
+    showAtAppSize(window);
+    window.root().add<ui::Backdrop>(ui::Day);
+    window.viewport()->grab();
+    // Every thread of the pool is kept busy for a while, so that the night is still being made as the frame is painted.
+    QThreadPool& pool = *QThreadPool::globalInstance();
+    QSemaphore letGo;
+    for (int thread = 0; thread < pool.maxThreadCount(); ++thread)
+        pool.start([&letGo] { letGo.tryAcquire(1, 5000); });
+    window.root().clear();
+    window.root().add<ui::Backdrop>(ui::Night);
+    const QImage frame = window.viewport()->grab().toImage();
+    letGo.release(pool.maxThreadCount());
+    // The night's top, not the day's nor whatever the window held.
+    const QRgb top = frame.pixel(640, 2);
+    EXPECT_NEAR(qRed(top), 0x2B, 8);
+    EXPECT_NEAR(qGreen(top), 0x25, 8);
+    EXPECT_NEAR(qBlue(top), 0x66, 8);
+    preparing::settle();
+    pool.waitForDone();
+    window.root().clear();
+    Node::destroyRemoved();
 }
 
 TEST_F(Bitmaps, LargeTypeNewlyShownHasItsBitmapMadeOffThePaintingThreadBeforeTheFrame) {

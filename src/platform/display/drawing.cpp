@@ -19,9 +19,10 @@ void Drawing::paint(QPainter* painter, const QStyleOptionGraphicsItem*, QWidget*
         return painter_(*painter, rect());
     if (!preparing::gathers() && isHiddenByCover())
         return;
-    const QString key = paintDrawn(*painter, identity_, rect(), [this](QPainter& into) {
+    // Made on the pool, perhaps after the node has changed or gone: it holds its drawing and box by value.
+    const QString key = paintDrawn(*painter, identity_, rect(), [draw = painter_, box = rect()](QPainter& into) {
         into.setPen(Qt::NoPen);
-        painter_(into, rect());
+        draw(into, box);
     });
     // Only the size now shown is kept. One made before the frame, as for growing, is not shown yet.
     if (preparing::gathers() && !shownKey_.isEmpty())

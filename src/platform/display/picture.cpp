@@ -18,6 +18,7 @@
 
 #include <atomic>
 #include <condition_variable>
+#include <memory>
 #include <mutex>
 #include <thread>
 
@@ -105,6 +106,35 @@ struct Gathered {
     QImage made;
 };
 
+/// Bitmaps being made on the pool for frames to come. The workers touch only `work`'s makes, `next` and `finished`;
+/// the rest belongs to the painting thread.
+struct Batch {
+    std::vector<Gathered> work;
+    std::atomic<std::size_t> next = 0;
+    QSemaphore finished;
+    int workers = 0;
+    bool kept = false;
+    std::function<void()> then;
+};
+
+/// The batches under way, and the keys of what they make. Painting thread only.
+std::vector<std::shared_ptr<Batch>> underWay;
+QSet<QString> comingKeys;
+
+/// Keeps what a batch made, once all its workers are done; then tells whoever started it.
+void keepBatch(const std::shared_ptr<Batch>& batch) {
+    if (std::exchange(batch->kept, true))
+        return;
+    std::erase(underWay, batch);
+    for (Gathered& each : batch->work) {
+        comingKeys.remove(each.key);
+        each.keep(std::move(each.made));
+    }
+    batch->work.clear();
+    if (batch->then)
+        batch->then();
+}
+
 /// Of each thing drawn, the sizes of it in the picture cache and when each was last drawn. A size other than the
 /// latest that has not been drawn for a second goes, such as the larger copies of a card that grew into place.
 constexpr qint64 unusedSizeMs = 1000;
@@ -181,6 +211,19 @@ QImage readyForScreen(QImage image) {
     return image;
 }
 
+/// Of the sizes of `identity` in the picture cache, the one nearest `width`.
+bool nearestReady(const QString& identity, int width, QPixmap* pixmap) {
+    const auto sizes = sizesDrawn.find(identity);
+    if (sizes == sizesDrawn.end())
+        return false;
+    std::vector<int> widths;
+    for (const auto& size : sizes->second)
+        widths.push_back(size.first);
+    std::ranges::sort(widths, {}, [width](int each) { return std::abs(each - width); });
+    return std::ranges::any_of(
+        widths, [&](int each) { return QPixmapCache::find(identity + '@' + QString::number(each), pixmap); });
+}
+
 QRectF fitted(QSizeF size, QRectF box, Qt::AspectRatioMode mode) {
     size.scale(box.size(), mode);
     return around(box.center(), size.width(), size.height());
@@ -197,50 +240,111 @@ bool preparing::onPaintingThread() {
 }
 
 void preparing::add(const QString& key, std::function<QImage()> make, std::function<void(QImage&&)> keep) {
-    if (gathering && !gatheredKeys.contains(key)) {
+    if (gathering && !gatheredKeys.contains(key) && !comingKeys.contains(key)) {
         gatheredKeys.insert(key);
         gathered.push_back({key, std::move(make), std::move(keep), {}});
     }
 }
 
-void preparing::gatherAndMake(const std::function<void()>& paint, const std::function<void()>& meanwhile) {
+namespace {
+/// Runs `paint` while gathering, and hands back what it gathered.
+std::vector<Gathered> gather(const std::function<void()>& paint) {
     gathering = true;
     paint();
     gathering = false;
-    std::vector<Gathered> work = std::exchange(gathered, {});
     gatheredKeys.clear();
-    if (work.empty())
-        return;
-    // Made on the pool's threads, side by side; the painting thread does what it has meanwhile, then waits. Each
-    // thread takes the next bitmap until none is left: waking a thread costs more than making a small bitmap.
-    QThreadPool& pool = *QThreadPool::globalInstance();
-    const int workers = std::min(static_cast<int>(work.size()), std::max(pool.maxThreadCount(), 1));
-    std::atomic<std::size_t> next = 0;
-    QSemaphore finished;
-    for (int worker = 0; worker < workers; ++worker)
-        pool.start([&work, &next, &finished] {
-            for (std::size_t index = next++; index < work.size(); index = next++)
-                work[index].made = work[index].make();
-            finished.release();
+    return std::exchange(gathered, {});
+}
+
+/// The pool's threads that a batch takes. Half are left to the painter, which shares large fills out among them and
+/// waits for them, and to what is made in bands within a frame: a batch must not hold a frame up by filling the pool.
+int batchWorkers(std::size_t bitmaps) {
+    const int threads = std::max(QThreadPool::globalInstance()->maxThreadCount(), 1);
+    return std::min(static_cast<int>(bitmaps), std::max(threads / 2, 1));
+}
+
+/// Starts a batch's workers. Each takes the next bitmap until none is left: waking a thread costs more than making a
+/// small bitmap. The last to finish hands the batch to the painting thread, unless `handBack` is false.
+void startBatch(const std::shared_ptr<Batch>& batch, bool handBack) {
+    batch->workers = batchWorkers(batch->work.size());
+    auto left = std::make_shared<std::atomic<int>>(batch->workers);
+    for (int worker = 0; worker < batch->workers; ++worker)
+        QThreadPool::globalInstance()->start([batch, left, handBack] {
+            for (std::size_t index = batch->next++; index < batch->work.size(); index = batch->next++)
+                batch->work[index].made = batch->work[index].make();
+            batch->finished.release();
+            if (handBack && --*left == 0)
+                QMetaObject::invokeMethod(
+                    QCoreApplication::instance(), [batch] { keepBatch(batch); }, Qt::QueuedConnection);
         });
+}
+} // namespace
+
+void preparing::gatherAndMake(const std::function<void()>& paint, const std::function<void()>& meanwhile) {
+    auto batch = std::make_shared<Batch>();
+    batch->work = gather(paint);
+    if (batch->work.empty())
+        return;
+    startBatch(batch, false);
     if (meanwhile)
         meanwhile();
-    finished.acquire(workers);
-    for (Gathered& each : work)
-        each.keep(std::move(each.made));
+    batch->finished.acquire(batch->workers);
+    keepBatch(batch);
+}
+
+bool preparing::gatherAndStart(const std::function<void()>& paint, std::function<void()> kept) {
+    auto batch = std::make_shared<Batch>();
+    batch->work = gather(paint);
+    if (batch->work.empty())
+        return false;
+    batch->then = std::move(kept);
+    for (const Gathered& each : batch->work)
+        comingKeys.insert(each.key);
+    underWay.push_back(batch);
+    startBatch(batch, true);
+    return true;
+}
+
+bool preparing::coming(const QString& key) {
+    return comingKeys.contains(key);
+}
+
+void preparing::settle() {
+    while (!underWay.empty()) {
+        const std::shared_ptr<Batch> batch = underWay.front();
+        batch->finished.acquire(batch->workers);
+        keepBatch(batch);
+    }
 }
 
 void inBands(int rows, int bands, const std::function<void(int first, int end)>& work) {
     bands = std::clamp(bands, 1, std::max(rows, 1));
-    const auto band = [rows, bands](int index) { return rows * index / bands; };
-    QSemaphore finished;
-    for (int index = 1; index < bands; ++index)
-        QThreadPool::globalInstance()->start([&work, &finished, first = band(index), end = band(index + 1)] {
-            work(first, end);
+    // The calling thread takes bands too, and waits only for those that a worker has begun: a worker that starts
+    // late, behind other work on the pool, finds none left.
+    struct Shared {
+        std::atomic<int> next = 0;
+        QSemaphore finished;
+        const std::function<void(int, int)>* work = nullptr;
+        int rows = 0;
+        int bands = 0;
+        bool takeOne() {
+            const int index = next++;
+            if (index >= bands)
+                return false;
+            (*work)(rows * index / bands, rows * (index + 1) / bands);
             finished.release();
-        });
-    work(0, band(1));
-    finished.acquire(bands - 1);
+            return true;
+        }
+    };
+    auto shared = std::make_shared<Shared>();
+    shared->work = &work;
+    shared->rows = rows;
+    shared->bands = bands;
+    for (int index = 1; index < bands; ++index)
+        QThreadPool::globalInstance()->start([shared] { shared->takeOne(); });
+    while (shared->takeOne()) {
+    }
+    shared->finished.acquire(bands);
 }
 
 bool drawUnscaled(QPainter& painter, QRectF target, const QPixmap& pixmap) {
@@ -283,11 +387,17 @@ QString paintRasterised(QPainter& painter, const QString& identity, QRectF targe
                 });
         return key;
     }
-    if (!cached) {
+    if (!cached && preparing::coming(key)) {
+        // The frame does not wait for it: it shows the nearest size that is ready, or nothing, until it comes.
+        if (!nearestReady(identity, pixels.width(), &pixmap))
+            return key;
+    } else if (!cached) {
         pixmap = QPixmap::fromImage(readyForScreen(rasterise(pixels)), Qt::NoOpaqueDetection);
         QPixmapCache::insert(key, pixmap);
+        noteDrawn(identity, pixels.width());
+    } else {
+        noteDrawn(identity, pixels.width());
     }
-    noteDrawn(identity, pixels.width());
     const bool antialiased = painter.testRenderHint(QPainter::Antialiasing);
     painter.setRenderHint(QPainter::Antialiasing, false);
     if (!drawUnscaled(painter, target, pixmap))

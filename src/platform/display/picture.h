@@ -54,13 +54,23 @@ private:
 inline constexpr double rasterStep = 1.3;
 
 /// Before a frame that shows something new, the stage lets every node paint once while bitmaps are only gathered:
-/// what the frame would make on the painting thread, one after another, is then made on the thread pool at once.
+/// what the frame would make on the painting thread, one after another, is then made on the thread pool, side by
+/// side, while the frames go on. Until a bitmap comes, a frame shows what is ready.
 namespace preparing {
 /// Whether painting only gathers the bitmaps that it would make.
 bool gathers();
 /// Runs `paint` while gathering, then makes what it gathered on the thread pool and keeps it, before it returns.
-/// While the pool makes them, the painting thread runs `meanwhile`, if given.
+/// While the pool makes them, the painting thread runs `meanwhile`, if given. Only for a window's first frame, which
+/// has nothing before it to show, and for a picture that is taken at once.
 void gatherAndMake(const std::function<void()>& paint, const std::function<void()>& meanwhile = {});
+/// Runs `paint` while gathering, and starts making what it gathered on the thread pool without waiting for it. Once
+/// all of it is made it is kept, on the painting thread, from the event loop, and `kept` runs. Answers whether
+/// anything was gathered.
+bool gatherAndStart(const std::function<void()>& paint, std::function<void()> kept);
+/// Whether the bitmap of `key` is being made on the pool, for a frame to come.
+bool coming(const QString& key);
+/// Waits for what is being made and keeps it: before a picture that must be whole, and as the stage goes.
+void settle();
 /// Adds a bitmap to make once for `key`: `make` runs on any thread, `keep` on the painting thread with its result.
 void add(const QString& key, std::function<QImage()> make, std::function<void(QImage&&)> keep);
 /// Whether this is the painting thread, rather than one that makes a bitmap for it.
@@ -68,13 +78,15 @@ bool onPaintingThread();
 } // namespace preparing
 
 /// Runs `work` on `bands` bands of `rows`, side by side on the thread pool and the calling thread, and returns once all
-/// are done: for a large bitmap whose rows are made apart, which a frame waits for.
+/// are done: for a large bitmap whose rows are made apart within a frame. The calling thread takes every band that no
+/// worker has begun, so it never waits for a worker that the pool has not started.
 void inBands(int rows, int bands, const std::function<void(int first, int end)>& work);
 
 /// Paints what `rasterise` makes at the size that `target` has on screen, making it only once for each size. The
-/// identity names what is drawn, apart from its size. `rasterise` may run on another thread: it must hold what it
-/// needs by value, or read only what stays unchanged while the painting thread waits for it.
-/// It gives the bitmap's key in the pixmap cache.
+/// identity names what is drawn, apart from its size. `rasterise` may run on a worker of the pool while the painting
+/// thread goes on with later frames, and even after the node has gone: it must hold by value all that it reads, and
+/// touch no node, no kept renderer or document of the painting thread, and no cache. While its bitmap is being made,
+/// a frame shows the nearest size of it that is ready, or nothing. It gives the bitmap's key in the pixmap cache.
 QString paintRasterised(QPainter& painter, const QString& identity, QRectF target,
                         const std::function<QImage(QSize)>& rasterise);
 

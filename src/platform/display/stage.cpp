@@ -8,10 +8,9 @@
 #include <QMouseEvent>
 #include <QPinchGesture>
 #include <QPixmapCache>
+#include <QPointer>
 #include <QStyleOptionGraphicsItem>
 #include <QTimer>
-
-#include <malloc.h>
 
 namespace velmora {
 namespace {
@@ -21,11 +20,6 @@ constexpr auto smoothly = QPainter::Antialiasing | QPainter::TextAntialiasing | 
 /// for the screens lately shown, so that none is made again at each frame, but not every picture of a long session.
 constexpr int cachedWindows = 6;
 constexpr int leastCacheKilobytes = 16 * 1024;
-
-/// Allocations from this size on get pages of their own, which go back to the system as soon as they are freed.
-/// Left to itself the allocator raises this threshold after the first such block is freed, and bitmaps then leave
-/// holes in the heap that it cannot give back.
-constexpr int ownPagesFrom = 256 * 1024;
 
 /// How long what waits for the first frame waits at most, for a window that is shown but not yet painted.
 constexpr int firstFrameWaitMs = 250;
@@ -81,10 +75,6 @@ void fitPictureCache(QSize pixels) {
 } // namespace
 
 Stage::Stage() : scene_(stageRect), root_(new Node(stageRect)), pointer_(*root_) {
-    mallopt(M_MMAP_THRESHOLD, ownPagesFrom);
-    // The threads that make bitmaps before a frame allocate little, and briefly: in heaps of their own, what they
-    // free would stay with each of them, so they share the main one.
-    mallopt(M_ARENA_MAX, 1);
     fitPictureCache(size());
     scene_.setItemIndexMethod(QGraphicsScene::NoIndex);
     scene_.setStickyFocus(true);
@@ -104,11 +94,14 @@ Stage::Stage() : scene_(stageRect), root_(new Node(stageRect)), pointer_(*root_)
 }
 
 Stage::~Stage() {
+    preparing::settle();
     root_->remove();
     Node::destroyRemoved();
 }
 
 QImage Stage::picture(double scale) {
+    // A picture shows everything whole, so it waits for what is still being made.
+    preparing::settle();
     QImage image((stageRect.size() * scale).toSize(), QImage::Format_RGB32);
     image.fill(backgroundBrush().color());
     QPainter painter(&image);
@@ -216,14 +209,21 @@ void Stage::prepareFrame() {
     const QRectF window = viewport()->rect();
     const QSizeF margin = window.size();
     const QRectF reach = window.adjusted(-margin.width(), -margin.height(), margin.width(), margin.height());
-    // The window's first frame is painted into fresh pages, which take long to touch for the first time: they are
-    // touched while the bitmaps are made, by a fill that the frame paints over.
+    // The window's first frame, which has nothing before it to show, waits for its bitmaps. It is painted into fresh
+    // pages, which take long to touch for the first time: they are touched while the bitmaps are made, by a fill that
+    // the frame paints over.
     const auto touchWindow = [this] {
         QPainter into(viewport());
         into.fillRect(viewport()->rect(), backgroundBrush());
     };
-    preparing::gatherAndMake([&] { paintNear(*root_, painter, viewportTransform(), reach, margin); },
-                             painted_ ? std::function<void()>() : touchWindow);
+    const auto paint = [&] { paintNear(*root_, painter, viewportTransform(), reach, margin); };
+    if (!painted_)
+        return preparing::gatherAndMake(paint, touchWindow);
+    // Later frames do not wait: each shows what is ready, and the window is painted again once the rest has come.
+    preparing::gatherAndStart(paint, [view = QPointer<QWidget>(viewport())] {
+        if (view)
+            view->update();
+    });
 }
 
 bool Stage::viewportEvent(QEvent* event) {
