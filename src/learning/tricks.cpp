@@ -322,7 +322,7 @@ void trickloadermc_561::keepVideo(Layer& layer) {
         return;
     }
     net::download(layer, curtrickVidPath_, [this, file](const net::Reply& reply) {
-        if (reply.ok && !reply.bytes.isEmpty() && storage::write(Folder::User, file, reply.bytes))
+        if (reply.ok && !reply.bytes.isEmpty() && storage::write(Folder::User, file, reply.bytes, storage::Sync::Later))
             vid_file_path_ = storage::path(Folder::User, file);
     });
 }

@@ -36,8 +36,8 @@ ModuleCopies::ModuleCopies() {
 
 void ModuleCopies::keepCopyOf(const QString& fileName) {
     net::download(life(), key::basepath() + fileName, [this, fileName](const net::Reply& reply) {
-        const bool kept =
-            modules::verifies(fileName, reply.bytes) && storage::write(Folder::App, copyPath(fileName), reply.bytes);
+        const bool kept = modules::verifies(fileName, reply.bytes) &&
+                          storage::write(Folder::App, copyPath(fileName), reply.bytes, storage::Sync::Later);
         b_f_log(fileName + (kept ? " kept" : " not kept"));
     });
 }

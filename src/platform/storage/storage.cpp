@@ -3,7 +3,12 @@
 #include <QDir>
 #include <QDirIterator>
 #include <QFileInfo>
-#include <QSaveFile>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
 
 namespace velmora {
 
@@ -20,6 +25,11 @@ namespace storage {
 namespace {
 
 QString dataFolder;
+
+// Room kept for the files that hold what cannot be had again, so that a full disk still takes them.
+const QString reserveFile = "reserve";
+constexpr qsizetype reserveBytes = qsizetype{1} << 20;
+bool reserveMissing = false;
 
 // The data folder holds the child's phone number and photos: nobody but its owner may read it.
 constexpr QFile::Permissions ownFolder = QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner;
@@ -96,8 +106,31 @@ std::optional<QByteArray> read(Folder folder, const QString& file) {
     return readFile(path(folder, file));
 }
 
-bool write(Folder folder, const QString& file, const QByteArray& bytes) {
-    return folder != Folder::Package && writeFile(path(folder, file), bytes);
+bool write(Folder folder, const QString& file, const QByteArray& bytes, Sync sync) {
+    if (folder == Folder::Package)
+        return false;
+    if (writeFile(path(folder, file), bytes, sync))
+        return true;
+    // What the app keeps for itself may use the reserve; a cache or a picture may not.
+    return folder == Folder::App && sync == Sync::ToDisk && giveUpReserve() &&
+           writeFile(path(folder, file), bytes, sync);
+}
+
+bool makeReserve() {
+    if (!exists(Folder::App, reserveFile))
+        reserveMissing = !writeFile(path(Folder::App, reserveFile), QByteArray(reserveBytes, '\0'), Sync::Later);
+    return !reserveMissing;
+}
+
+bool giveUpReserve() {
+    if (!exists(Folder::App, reserveFile))
+        return false;
+    reserveMissing = QFile::remove(path(Folder::App, reserveFile));
+    return reserveMissing;
+}
+
+bool reserveGivenUp() {
+    return reserveMissing;
 }
 
 void remove(Folder folder, const QString& file) {
@@ -112,15 +145,50 @@ std::optional<QByteArray> readFile(const QString& path) {
     return file.readAll();
 }
 
-bool writeFile(const QString& path, const QByteArray& bytes) {
+bool writeFile(const QString& path, const QByteArray& bytes, Sync sync) {
     if (path.isEmpty() || !makeFolder(QFileInfo(path).path()))
         return false;
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
+    const QString full = QDir::cleanPath(QFileInfo(path).absoluteFilePath());
+    const QFileInfo old(full);
+    if (old.isDir())
         return false;
-    if (isInDataFolder(QDir::cleanPath(QFileInfo(path).absoluteFilePath())) && !file.setPermissions(ownFile))
+    // The new bytes go to a file beside the old one, which they replace only once every one of them is written.
+    QByteArray spare = QFile::encodeName(full + ".XXXXXX");
+    const int file = mkostemp(spare.data(), O_CLOEXEC);
+    if (file < 0)
         return false;
-    return file.write(bytes) == bytes.size() && file.commit();
+    const auto giveUp = [&spare] {
+        unlink(spare.constData());
+        return false;
+    };
+    // A file outside the data folder, such as one the user chose, keeps its mode, or is readable by all.
+    struct stat held {};
+    const bool isOwn = isInDataFolder(full);
+    const mode_t mode = isOwn                                                   ? S_IRUSR | S_IWUSR
+                        : stat(QFile::encodeName(full).constData(), &held) == 0 ? held.st_mode & 07777
+                                                                                : 0644;
+    bool whole = fchmod(file, mode) == 0;
+    for (qsizetype done = 0; whole && done < bytes.size();) {
+        const ssize_t wrote = ::write(file, bytes.constData() + done, static_cast<size_t>(bytes.size() - done));
+        if (wrote < 0 && errno == EINTR)
+            continue;
+        whole = wrote > 0;
+        done += std::max<ssize_t>(wrote, 0);
+    }
+    whole = whole && (sync == Sync::Later || fsync(file) == 0);
+    // A file system may tell of a failed write only at the close.
+    whole = close(file) == 0 && whole;
+    if (!whole || rename(spare.constData(), QFile::encodeName(full).constData()) != 0)
+        return giveUp();
+    if (sync == Sync::ToDisk) {
+        // The new name is on the disk only once its folder is.
+        const int folder = open(QFile::encodeName(old.path()).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+        const bool named = folder >= 0 && fsync(folder) == 0;
+        if (folder >= 0)
+            close(folder);
+        return named;
+    }
+    return true;
 }
 
 bool makeFolder(Folder folder, const QString& name) {
