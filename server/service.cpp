@@ -58,11 +58,12 @@ Reply Service::run(const Handler& handler, const Request& request, bool speaksJs
         auto transaction = database_.begin();
         const qint64 key = keyOf(database_, request.deviceKey);
         const bool keyShownFirst = noteShown(database_, key);
-        const QDateTime now = clock_();
-        const Call call{form, database_, outbox_, uploads_, options_, request.origin, now, key, keyShownFirst};
         // A save sent again, as when its reply was lost on the way, is answered as the first time and changes nothing;
         // but only to a device that may still reach the accounts that it names.
         const std::optional<QString> save = saveIdOf(key, request.saveId);
+        // A save that waited on the device counts on the day it was made.
+        const QDateTime now = save ? dateOfSave(database_, key, request.saveMade, clock_()) : clock_();
+        const Call call{form, database_, outbox_, uploads_, options_, request.origin, now, key, keyShownFirst};
         if (const auto answered = save ? replyToSave(database_, key, *save) : std::nullopt) {
             for (const char* named : {"stud_id", "teacher_id"})
                 if (const auto account = findStudent(database_, form.text(named).toLongLong());

@@ -12,6 +12,7 @@ namespace {
 constexpr auto loopback = "127.0.0.1";
 constexpr auto deviceKeyHeader = "X-Velmora-Device-Key";
 constexpr auto saveIdHeader = "X-Velmora-Save-Id";
+constexpr auto saveMadeHeader = "X-Velmora-Save-Made";
 constexpr size_t largestBody = 2 * 1024 * 1024;
 // Only whole requests reach a worker, so a few are enough; the database takes one request at a time anyway.
 constexpr size_t workers = 8;
@@ -24,7 +25,8 @@ Request requestOf(const httplib::Request& wire, const QString& origin) {
             QByteArray::fromStdString(wire.get_header_value("Content-Type")),
             QByteArray(),
             QByteArray::fromStdString(wire.get_header_value(deviceKeyHeader)),
-            QByteArray::fromStdString(wire.get_header_value(saveIdHeader))};
+            QByteArray::fromStdString(wire.get_header_value(saveIdHeader)),
+            QByteArray::fromStdString(wire.get_header_value(saveMadeHeader))};
 }
 
 void send(const Reply& reply, httplib::Response& wire) {

@@ -17,6 +17,8 @@ struct Request {
     QByteArray deviceKey;
     /// The id of a save that the device may send again, if it gave one.
     QByteArray saveId;
+    /// When the device made that save, in seconds since the epoch by its own clock, if it said.
+    QByteArray saveMade;
 };
 
 enum class HttpStatus {

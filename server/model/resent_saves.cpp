@@ -1,6 +1,7 @@
 #include "model/resent_saves.h"
 
 #include <QRegularExpression>
+#include <QTimeZone>
 
 namespace velmora::server {
 namespace {
@@ -19,6 +20,18 @@ std::optional<QString> saveIdOf(qint64 key, const QByteArray& saveId) {
     return id;
 }
 
+QDateTime dateOfSave(Database& database, qint64 key, const QByteArray& made, const QDateTime& now) {
+    bool isNumber = false;
+    const qint64 said = made.toLongLong(&isNumber);
+    if (!isNumber)
+        return now;
+    const qint64 last = database.number("SELECT coalesce(max(answered), 0) FROM save_replies WHERE key = ?", {key});
+    const qint64 latest = now.toSecsSinceEpoch();
+    if (said > latest || said < last || said < latest - qint64{oldestSaveDays} * 24 * 60 * 60)
+        return now;
+    return QDateTime::fromSecsSinceEpoch(said, now.timeZone());
+}
+
 std::optional<Reply> replyToSave(Database& database, qint64 key, const QString& save) {
     const auto kept =
         database.row("SELECT status, type, body FROM save_replies WHERE key = ? AND save = ?", {key, save});
@@ -28,10 +41,10 @@ std::optional<Reply> replyToSave(Database& database, qint64 key, const QString& 
                  static_cast<HttpStatus>(kept->number("status"))};
 }
 
-void keepReplyToSave(Database& database, qint64 key, const QString& save, const Reply& reply, const QDateTime& now) {
+void keepReplyToSave(Database& database, qint64 key, const QString& save, const Reply& reply, const QDateTime& dated) {
     database.run("INSERT INTO save_replies (key, save, status, type, body, answered) VALUES (?, ?, ?, ?, ?, ?)",
                  {key, save, static_cast<qint64>(reply.status), QString::fromLatin1(reply.contentType),
-                  QString::fromLatin1(reply.body.toBase64()), now.toSecsSinceEpoch()});
+                  QString::fromLatin1(reply.body.toBase64()), dated.toSecsSinceEpoch()});
     database.run("DELETE FROM save_replies WHERE key = ?1 AND id <= (SELECT id FROM save_replies WHERE key = ?1"
                  " ORDER BY id DESC LIMIT 1 OFFSET ?2)",
                  {key, repliesPerKey});

@@ -66,6 +66,10 @@ SaveNotice::SaveNotice() : Node(slot) {
 QString SaveNotice::wordsFor(const net::KeptSaves& saves) {
     if (saves.news == net::KeptSaves::News::Saved)
         return "All your progress is saved now!";
+    if (saves.news == net::KeptSaves::News::DiskFull)
+        return "This computer's disk is full. Ask a grown-up to free some space.";
+    if (saves.news == net::KeptSaves::News::Damaged)
+        return "Some of your progress could not be read. Velmora kept the file aside.";
     if (!saves.onDisk)
         return "Your progress cannot be saved just now. Please keep Velmora open.";
     return "Your progress is waiting to be saved. Keep playing!";

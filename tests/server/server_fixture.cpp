@@ -33,6 +33,8 @@ Reply ServerTest::answer(Request request, const Pairs& pairs) {
     const QString from = named == pairs.end() ? device : named->second.toString();
     request.deviceKey = keys[from];
     request.saveId = saveId;
+    if (!saveId.isEmpty() && saveMade.isValid())
+        request.saveMade = QByteArray::number(saveMade.toSecsSinceEpoch());
     Reply reply = service->answer(request);
     if (!reply.deviceKey.isEmpty())
         keys[from] = reply.deviceKey;

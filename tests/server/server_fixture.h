@@ -50,6 +50,8 @@ protected:
     QString device = "home";
     /// The id that each request shows as a save's, as the app's kept saves do; none while it is empty.
     QByteArray saveId;
+    /// When the app says it made that save; sent only with an id.
+    QDateTime saveMade;
     /// The key that the server gave each device.
     std::map<QString, QByteArray> keys;
 

@@ -6,6 +6,8 @@
 #include "platform/settings.h"
 
 #include <QCryptographicHash>
+#include <QDir>
+#include <QFileInfo>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -65,6 +67,7 @@ void Dispatcher::enqueue(const Request& request, Handler handler, bool isSave, b
     queue_.push_back({request, std::move(handler), isSave, isKept, {}, {}});
     if (isKept) {
         queue_.back().request.saveId = newSaveId();
+        queue_.back().request.madeAt = appClock().dateTime().toSecsSinceEpoch();
         writeKept();
     }
     // A screen waits for this one: ask the server at once whether it takes the saves before it.
@@ -160,6 +163,9 @@ void Dispatcher::sendFront() {
             return;
         }
         Job(patience).cancel();
+        // The server's disk is full: the room kept for saves lets it take them in at the next try.
+        if (isKept && reply.serverDiskFull() && storage::giveUpReserve())
+            toldOfFullDisk_ = false;
         if (isKept && !reply.reachedServer())
             return notTaken();
         taken(reply);
@@ -178,6 +184,9 @@ void Dispatcher::taken(const Reply& reply) {
             told_ = carried_ = false;
             tell(KeptSaves::News::Saved);
         }
+        // The server had room for them all: there may be room for the reserve again.
+        if (keptCount() == 0 && storage::reserveGivenUp() && storage::makeReserve())
+            toldOfFullDisk_ = false;
     }
     if (done.handler)
         done.handler(reply);
@@ -190,6 +199,8 @@ void Dispatcher::notTaken() {
     if (!told_) {
         told_ = true;
         tell(KeptSaves::News::Waiting);
+    } else {
+        tellOfFullDisk();
     }
     nextRetryMs_ = std::clamp(nextRetryMs_ * 2, firstRetryMs, lastRetryMs);
     retry_ = life_.after(nextRetryMs_, [this] { retryNow(); });
@@ -233,6 +244,8 @@ void Dispatcher::writeKept() {
                          {"type", QString::fromLatin1(waiting.request.contentType)},
                          {"body", QString::fromLatin1(waiting.request.body.toBase64())},
                          {"id", QString::fromLatin1(waiting.request.saveId)}};
+        if (waiting.request.madeAt > 0)
+            save["made"] = waiting.request.madeAt;
         if (!waiting.ownPath.isEmpty())
             save["path"] = waiting.ownPath;
         else if (!settings().host.isEmpty() && waiting.request.url.startsWith(server))
@@ -244,6 +257,7 @@ void Dispatcher::writeKept() {
     const bool written = saves.isEmpty()
                              ? (storage::remove(Folder::App, keptFile), !storage::exists(Folder::App, keptFile))
                              : storage::write(Folder::App, keptFile, QJsonDocument(saves).toJson());
+    tellOfFullDisk();
     if (written == onDisk_)
         return;
     onDisk_ = written;
@@ -252,10 +266,48 @@ void Dispatcher::writeKept() {
         tell(KeptSaves::News::Waiting);
 }
 
+void Dispatcher::tellOfFullDisk() {
+    if (!storage::reserveGivenUp() || std::exchange(toldOfFullDisk_, true))
+        return;
+    if (watcher_)
+        watcher_({KeptSaves::News::DiskFull, keptCount(), onDisk_});
+}
+
+namespace {
+
+/// Each save that a kept file holds whole, even when the file around them is cut short or garbled; and whether the
+/// file was whole. A save is an object of texts and numbers alone, so it is found between its own braces.
+std::pair<QJsonArray, bool> savesIn(const QByteArray& bytes) {
+    QJsonParseError error;
+    const QJsonDocument whole = QJsonDocument::fromJson(bytes, &error);
+    const QJsonArray all = whole.array();
+    if (error.error == QJsonParseError::NoError && whole.isArray() &&
+        std::all_of(all.begin(), all.end(), [](const QJsonValue& save) { return save.isObject(); }))
+        return {all, true};
+    QJsonArray readable;
+    static const QRegularExpression object(R"(\{[^{}]*\})");
+    for (const QRegularExpressionMatch& match : object.globalMatch(QString::fromUtf8(bytes)))
+        if (const QJsonDocument one = QJsonDocument::fromJson(match.captured().toUtf8()); one.isObject())
+            readable.append(one.object());
+    return {readable, false};
+}
+
+} // namespace
+
 void Dispatcher::takeUpKept() {
     if (std::exchange(tookUpKept_, true))
         return;
-    const QJsonArray saves = QJsonDocument::fromJson(storage::read(Folder::App, keptFile).value_or("")).array();
+    // Room for the saves, should the disk fill while they wait.
+    storage::makeReserve();
+    const QString path = storage::path(Folder::App, keptFile);
+    const QFileInfo file(path);
+    const auto [saves, whole] = savesIn(storage::read(Folder::App, keptFile).value_or(""));
+    // A damaged file is kept aside as it is, and what can still be read of it is sent.
+    if (file.exists() && !whole) {
+        const QString aside = storage::path(
+            Folder::App, "kept_saves-damaged-" + appClock().dateTime().toString("yyyyMMdd-HHmmss") + ".json");
+        damaged_ = QFile::rename(path, aside) || QDir().rename(path, aside);
+    }
     std::vector<Waiting> kept;
     bool givenIds = false;
     for (const QJsonValue& value : saves) {
@@ -263,21 +315,24 @@ void Dispatcher::takeUpKept() {
         const QString id = save["id"].toString();
         Waiting waiting{{save["method"].toString().toLatin1(), save["url"].toString(),
                          save["type"].toString().toLatin1(), QByteArray::fromBase64(save["body"].toString().toLatin1()),
-                         isSaveId(id) ? id.toLatin1() : newSaveId()},
+                         isSaveId(id) ? id.toLatin1() : newSaveId(), save["made"].toInteger()},
                         {},
                         true,
                         true,
                         save["path"].toString()};
         givenIds = givenIds || !isSaveId(id);
-        if (waiting.request.url.isEmpty() == waiting.ownPath.startsWith('/'))
+        if (!waiting.request.method.isEmpty() && waiting.request.url.isEmpty() == waiting.ownPath.startsWith('/'))
             kept.push_back(std::move(waiting));
     }
     queue_.insert(queue_.begin(), std::make_move_iterator(kept.begin()), std::make_move_iterator(kept.end()));
-    // A save kept by an app that gave saves no id gets one now, and keeps it on every later try.
-    if (givenIds)
+    // A save kept by an app that gave saves no id gets one now, and keeps it on every later try; what was read back
+    // from a damaged file is kept again in a whole one.
+    if (givenIds || damaged_)
         writeKept();
     // The child heard that these waited; she hears too when they are saved.
     carried_ = !kept.empty();
+    if (damaged_)
+        tell(KeptSaves::News::Damaged);
 }
 
 void Dispatcher::tell(KeptSaves::News news) {
@@ -330,7 +385,7 @@ void cached(Owner& owner, const QString& address, Handler handler) {
     }
     send({"GET", address}, [file, handler = owner.guard(std::move(handler))](const Reply& reply) {
         if (reply.ok && !reply.bytes.isEmpty())
-            storage::write(Folder::App, file, reply.bytes);
+            storage::write(Folder::App, file, reply.bytes, storage::Sync::Later);
         handler(reply);
     });
 }

@@ -41,8 +41,10 @@ void cached(Owner& owner, const QString& address, Handler handler);
 /// Where the saves kept for later stand.
 struct KeptSaves {
     enum class News {
-        Waiting, ///< the server did not take a save in; it waits, with those after it
-        Saved,   ///< every save that waited has now been taken in
+        Waiting,  ///< the server did not take a save in; it waits, with those after it
+        Saved,    ///< every save that waited has now been taken in
+        DiskFull, ///< the disk is full: the room kept for the saves is in use, and more must be freed
+        Damaged,  ///< the file of kept saves was damaged: it is kept aside, and what could be read of it waits
     };
 
     News news = News::Saved;
@@ -97,6 +99,8 @@ private:
     void heardFromServer(const Reply& reply);
     void writeKept();
     void tell(KeptSaves::News news);
+    /// Tells, once, that the room kept for saves has been given up.
+    void tellOfFullDisk();
 
     Transport& transport_;
     std::deque<Waiting> queue_;
@@ -114,6 +118,9 @@ private:
     /// Saves of an earlier run wait.
     bool carried_ = false;
     bool tookUpKept_ = false;
+    bool toldOfFullDisk_ = false;
+    /// The kept file that this run found was damaged, and is kept aside.
+    bool damaged_ = false;
     std::function<void(const KeptSaves&)> watcher_;
     Owner life_;
 };

@@ -32,6 +32,9 @@ struct Request {
     QByteArray body;
     /// A kept save's own id, the same on every try, by which the server knows a save that it has taken in already.
     QByteArray saveId;
+    /// When a kept save was made, in seconds since the epoch by the app's clock, sent with it on every try so that the
+    /// server dates it by when it was won rather than by when it arrived; 0 for one kept before saves carried it.
+    qint64 madeAt = 0;
 };
 
 /// The file that a request asks for, without its folder or query, as "update_streaks.php".

@@ -15,6 +15,7 @@ constexpr qint64 largestReply = 256 * 1024 * 1024;
 constexpr auto deviceKeyFile = "device_key.txt";
 constexpr auto deviceKeyHeader = "X-Velmora-Device-Key";
 constexpr auto saveIdHeader = "X-Velmora-Save-Id";
+constexpr auto saveMadeHeader = "X-Velmora-Save-Made";
 constexpr qsizetype longestKey = 256;
 /// A request on which nothing has moved for this long is given up as unanswered, as when its server is stopped or
 /// stuck. It is the network's own time, not the app's clock, since it waits on a real peer.
@@ -111,6 +112,8 @@ void HttpsTransport::send(const Request& request, Handler handler) {
         message.setHeader(QNetworkRequest::ContentTypeHeader, request.contentType);
     if (!request.saveId.isEmpty())
         message.setRawHeader(saveIdHeader, request.saveId);
+    if (request.madeAt > 0)
+        message.setRawHeader(saveMadeHeader, QByteArray::number(request.madeAt));
     const bool isOwnServer = !trustedServer_.isEmpty() && serverOf(url) == trustedServer_;
     if (isOwnServer) {
         if (!trustedSecurity_) {
