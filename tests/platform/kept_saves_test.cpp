@@ -4,6 +4,7 @@
 #include "platform/settings.h"
 #include "platform/storage/storage.h"
 #include "platform_fixture.h"
+#include "support/small_disk.h"
 
 #include <QFileInfo>
 #include <QRegularExpression>
@@ -212,6 +213,7 @@ TEST_F(KeptSaves, ASaveKeptWithoutAnIdIsGivenOneThatItKeeps) {
         ASSERT_EQ(transport.sent(), QStringList({"update_diamonds.php"}));
         const net::Request& sent = transport.held[0].first;
         EXPECT_EQ(sent.body, "diamonds=150");
+        EXPECT_EQ(sent.madeAt, 0) << "it says nothing of when it was made";
         EXPECT_EQ(sent.saveId.size(), 32);
         if (start == 1) {
             EXPECT_EQ(sent.saveId, given) << "the id it was given is the one it keeps";
@@ -295,6 +297,157 @@ TEST_F(KeptSaves, AFolderThatWillNotHoldThemIsToldOf) {
     if (getuid() != 0) {
         EXPECT_FALSE(told[0].onDisk);
     }
+}
+
+/// A kept file of three saves, as an app that could not reach the server left it.
+QByteArray threeKeptSaves() {
+    {
+        HeldTransport transport;
+        net::Dispatcher dispatcher(transport);
+        net::save(net::Form("update_velmora_coins.php", {{"total_coins", 100}}));
+        net::save(net::Form("update_streaks.php", {{"clevel", 1}}));
+        net::save(net::Form("update_velmora_coins.php", {{"total_coins", 200}}));
+        transport.answer(unreachable);
+    }
+    return storage::read(Folder::App, "kept_saves.json").value_or("");
+}
+
+TEST_F(KeptSaves, ADamagedFileIsKeptAsideAndWhatCanBeReadOfItIsSent) {
+    const struct {
+        const char* damage;
+        std::function<void(const QString& file, const QByteArray& whole)> damageIt;
+        QStringList sent;
+    } damages[] = {
+        {"cut to half",
+         [](const QString& file, const QByteArray& whole) { QFile(file).resize(whole.size() / 2); },
+         {"update_velmora_coins.php"}},
+        {"garbled in the middle",
+         [](const QString& file, const QByteArray& whole) {
+             QByteArray bytes = whole;
+             const qsizetype middle = bytes.indexOf("update_streaks") > 0 ? bytes.size() / 2 : 0;
+             bytes.replace(middle - 20, 40, QByteArray(40, '\x5a'));
+             storage::writeFile(file, bytes);
+         },
+         {"update_velmora_coins.php", "update_velmora_coins.php"}},
+        {"emptied", [](const QString& file, const QByteArray&) { QFile(file).resize(0); }, {}},
+        {"made a folder",
+         [](const QString& file, const QByteArray&) {
+             QFile::remove(file);
+             QDir().mkpath(file + "/inside");
+         },
+         {}},
+    };
+    for (const auto& [damage, damageIt, sent] : damages) {
+        SCOPED_TRACE(damage);
+        QTemporaryDir folder;
+        storage::useDataFolder(folder.path());
+        const QByteArray whole = threeKeptSaves();
+        ASSERT_EQ(whole.count("\"id\""), 3);
+        damageIt(keptFile(), whole);
+        const bool wasFolder = QFileInfo(keptFile()).isDir();
+        const QByteArray damagedBytes = storage::read(Folder::App, "kept_saves.json").value_or("");
+
+        HeldTransport transport;
+        net::Dispatcher dispatcher(transport);
+        std::vector<net::KeptSaves> told;
+        dispatcher.watchKept([&](const net::KeptSaves& saves) { told.push_back(saves); });
+        dispatcher.takeUpKept();
+        const QStringList aside = QDir(storage::path(Folder::App)).entryList({"kept_saves-damaged-*.json"});
+        ASSERT_EQ(aside.size(), 1) << "the damaged file is kept aside";
+        const QString asidePath = storage::path(Folder::App, aside[0]);
+        EXPECT_EQ(QFileInfo(asidePath).isDir(), wasFolder);
+        if (!wasFolder) {
+            EXPECT_EQ(storage::readFile(asidePath), damagedBytes) << "untouched";
+        }
+        ASSERT_FALSE(told.empty()) << "and she hears of it";
+        EXPECT_EQ(told[0].news, net::KeptSaves::News::Damaged);
+        EXPECT_EQ(dispatcher.keptCount(), sent.size()) << "every save that can be read waits";
+        EXPECT_EQ(storage::exists(Folder::App, "kept_saves.json"), !sent.isEmpty()) << "in a whole file";
+        Owner screen;
+        net::ask(screen, net::get("checkversion.php"), [](const net::Reply&) {});
+        for (qsizetype save = 0; save < sent.size(); ++save)
+            transport.answer(accepted);
+        EXPECT_EQ(transport.sent(), sent + QStringList{"checkversion.php"});
+        EXPECT_TRUE(QFileInfo::exists(asidePath)) << "and it stays aside once they are in";
+    }
+}
+
+TEST_F(KeptSaves, AKeptSaveSaysWhenItWasMadeOnEveryTryAndAfterARestart) {
+    const qint64 made = clock.dateTime().toSecsSinceEpoch();
+    {
+        HeldTransport transport;
+        net::Dispatcher dispatcher(transport);
+        net::save(net::Form("update_beltcomplete.php", {{"belt", "White"}}));
+        transport.answer(unreachable);
+        run(3'600'000);
+        ASSERT_GE(transport.held.size(), 2u);
+        EXPECT_EQ(transport.held[0].first.madeAt, made);
+        EXPECT_EQ(transport.held.back().first.madeAt, made) << "an hour later, still the time it was made";
+    }
+    run(3'600'000);
+    HeldTransport transport;
+    net::Dispatcher dispatcher(transport);
+    dispatcher.takeUpKept();
+    Owner screen;
+    net::ask(screen, net::get("checkversion.php"), [](const net::Reply&) {});
+    ASSERT_EQ(transport.sent(), QStringList{"update_beltcomplete.php"});
+    EXPECT_EQ(transport.held[0].first.madeAt, made);
+    transport.answer(accepted);
+    ASSERT_EQ(transport.sent().size(), 2);
+    EXPECT_EQ(transport.held[1].first.madeAt, 0) << "a read says nothing of it";
+}
+
+TEST_F(KeptSaves, OnAFullDiskTheReserveTakesThemAndSheHearsOnceThatTheDiskIsFull) {
+    SmallDisk disk(3);
+    SKIP_WITHOUT(disk);
+    ASSERT_TRUE(storage::useDataFolder(disk.path("data")));
+    HeldTransport transport;
+    net::Dispatcher dispatcher(transport);
+    std::vector<net::KeptSaves> told;
+    dispatcher.watchKept([&](const net::KeptSaves& saves) { told.push_back(saves); });
+    dispatcher.takeUpKept();
+    const QString reserve = storage::path(Folder::App, "reserve");
+    ASSERT_TRUE(QFileInfo::exists(reserve)) << "room is kept while there is room";
+
+    disk.fill();
+    net::save(net::Form("update_velmora_coins.php", {{"total_coins", 100}}));
+    transport.answer(unreachable);
+    EXPECT_FALSE(QFileInfo::exists(reserve)) << "given up for the kept saves";
+    for (int coins = 200; coins <= 2000; coins += 100)
+        net::save(net::Form("update_velmora_coins.php", {{"total_coins", coins}}));
+    const std::vector<net::KeptSaves> disk_full = [&] {
+        std::vector<net::KeptSaves> full;
+        std::ranges::copy_if(told, std::back_inserter(full),
+                             [](const net::KeptSaves& saves) { return saves.news == net::KeptSaves::News::DiskFull; });
+        return full;
+    }();
+    EXPECT_EQ(disk_full.size(), 1u) << "she hears of the full disk once";
+    ASSERT_FALSE(told.empty());
+    EXPECT_TRUE(told.back().onDisk) << "every save is on the disk";
+    EXPECT_EQ(storage::read(Folder::App, "kept_saves.json").value_or("").count("\"id\""), 20);
+
+    // Space comes back, and the server takes them in: the room is kept again.
+    disk.free();
+    while (transport.answer(accepted).isEmpty() && dispatcher.keptCount() > 0)
+        run(60'000);
+    while (dispatcher.keptCount() > 0)
+        transport.answer(accepted);
+    EXPECT_TRUE(QFileInfo::exists(reserve));
+    EXPECT_EQ(told.back().news, net::KeptSaves::News::Saved);
+}
+
+TEST_F(KeptSaves, TheServersFullDiskIsGivenTheReserve) {
+    HeldTransport transport;
+    net::Dispatcher dispatcher(transport);
+    dispatcher.takeUpKept();
+    const QString reserve = storage::path(Folder::App, "reserve");
+    ASSERT_TRUE(QFileInfo::exists(reserve));
+    net::save(net::Form("update_velmora_coins.php", {{"total_coins", 100}}));
+    transport.answer({false, {}, 500});
+    EXPECT_TRUE(QFileInfo::exists(reserve)) << "other trouble of the server's is not a full disk";
+    run(5'000);
+    transport.answer({false, {}, net::Reply::diskFullStatus});
+    EXPECT_FALSE(QFileInfo::exists(reserve));
 }
 
 } // namespace

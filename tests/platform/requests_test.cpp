@@ -265,5 +265,33 @@ TEST_F(Requests, AListFileWithEntitiesGivesNoLists) {
     EXPECT_TRUE(readXmlLists("<list><names><v>cut short").isEmpty());
 }
 
+TEST_F(Requests, AKeptSaveTellsTheServerWhenItWasMade) {
+    ASSERT_TRUE(storage::useDataFolder(data.path()));
+    const server::ServerProcess own(data.path() + "/server");
+    const QString address = QString("https://127.0.0.1:%1/velmora/").arg(own.port());
+    net::HttpsTransport app;
+    ASSERT_TRUE(app.trust(address, data.path() + "/server/cert.pem"));
+    int saves = 0;
+    const auto post = [&](const QString& endpoint, const QByteArray& form, qint64 madeAt) {
+        std::optional<net::Reply> reply;
+        const QByteArray id = madeAt ? QByteArray::number(++saves, 16).rightJustified(32, '0') : QByteArray();
+        app.send({"POST", address + endpoint, "application/x-www-form-urlencoded", form, id, madeAt},
+                 [&](const net::Reply& answer) { reply = answer; });
+        while (!reply)
+            QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+        return *reply;
+    };
+    const QString student =
+        post("userlogin_multiple.php", "paytmphone=9000000001&device_id=home", 0).fields("-$^$-")[2];
+    // She won the White belt yesterday; the saves arrive today.
+    const qint64 yesterday = QDateTime::currentDateTime().addDays(-1).toSecsSinceEpoch();
+    const QByteArray topic = "stud_id=" + student.toLatin1() + "&topic_id=642&content_id=642";
+    for (int level = 1; level <= 3; ++level)
+        post("update_streaks.php", topic + "&clevel=" + QByteArray::number(level), yesterday);
+    EXPECT_TRUE(post("update_beltcomplete.php", topic + "&belt=White", yesterday).fields().success());
+    EXPECT_EQ(post("getuserchapterlevels.php", topic + "&topic_ids=642", 0).fields()[3], "no")
+        << "the topic rested yesterday";
+}
+
 } // namespace
 } // namespace velmora

@@ -81,6 +81,7 @@ QString folderPath(Folder folder) {
 
 bool useDataFolder(const QString& data) {
     dataFolder = QDir::cleanPath(QDir(data).absolutePath());
+    reserveMissing = false;
     if (!makeFolder(dataFolder))
         return false;
     makePrivate(dataFolder);
