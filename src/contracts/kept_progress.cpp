@@ -64,6 +64,22 @@ std::vector<int> belts(const QString& student) {
     return belts;
 }
 
+bool beltWonOn(const QString& student, const QString& topic, QDate day) {
+    const auto madeOn = [day](const net::Request& save) {
+        return save.madeAt > 0 && QDateTime::fromSecsSinceEpoch(save.madeAt).date() == day;
+    };
+    const auto belts = savesOf(student, "update_beltcomplete.php");
+    const auto levels = savesOf(student, "update_streaks.php");
+    return std::ranges::any_of(
+               belts,
+               [&](const net::Request& save) { return net::valueIn(save, "topic_id") == topic && madeOn(save); }) ||
+           std::ranges::any_of(levels, [&](const net::Request& save) {
+               const int level = wholeIn(save, "clevel");
+               return net::valueIn(save, "content_id") == topic && level > 0 && level % levelsPerBelt == 0 &&
+                      madeOn(save);
+           });
+}
+
 int bestScore(const QString& student, const QString& topic) {
     return mostOfTopic(savesOf(student, "update_scoreplay.php"), {"topic_id", topic}, "score");
 }

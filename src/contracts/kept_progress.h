@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QDate>
 #include <QStringList>
 
 #include <optional>
@@ -22,6 +23,10 @@ int levelsAdded(const QString& student);
 /// The belts, by index from White, that the student's waiting level saves finish; the server gives each once it takes
 /// that save.
 std::vector<int> belts(const QString& student);
+
+/// Whether a waiting save of the student wins a belt of the topic on `day`, by when it was made: the server then rests
+/// the topic for the rest of that day, as it does for a belt that it took in.
+bool beltWonOn(const QString& student, const QString& topic, QDate day);
 
 /// The best score-play score of the topic that the student's waiting saves carry; 0 when none waits.
 int bestScore(const QString& student, const QString& topic);

@@ -1,3 +1,4 @@
+#include "contracts/kept_progress.h"
 #include "play/level_play.h"
 #include "registry/keys/shell.h"
 
@@ -94,6 +95,29 @@ TEST_F(KeptProgress, SavesWaitInOrderForAServerThatIsBackAndPlayGoesOnMeanwhile)
     run(60'000);
     EXPECT_EQ(storedCoins(), key::totalcoins.text()) << "the last total stands, not an older one sent again";
     EXPECT_EQ(requests("update_velmora_coins.php").back()["total_coins"], key::totalcoins.text());
+}
+
+TEST_F(KeptProgress, ABeltThatWaitsForTheServerRestsItsTopicForTheDayAsOneTakenIn) {
+    openTopics(2);
+    chooseBelts();
+    playCurrentLevel();
+    // Nothing that wins the belt reaches the server in this run.
+    for (int time = 0; time < 50; ++time)
+        for (const char* file : {"update_streaks.php", "update_beltcomplete.php", "save_beltlevelinfo.php"})
+            failRequest(file);
+    tap("play_btn");
+    answerQualifier({true, true, true});
+    runOutTheClock();
+    proceedFromPassedQualifier();
+    ASSERT_EQ(key::clevel(), 4);
+    ASSERT_FALSE(kept::belts(key::stud_id()).empty()) << "the belt waits";
+    const size_t asked = requests("getuserchapterlevels.php").size();
+    tap("game_menu/back_m");
+    waitUntil([&] { return requests("getuserchapterlevels.php").size() > asked; }, "the topic list's levels");
+    waitFor("topicbtnmc0");
+    EXPECT_EQ(key::daytopiclockArr[0], "yes") << "the topic rests for the rest of the day";
+    EXPECT_EQ(key::lockopendateArr[0], "2 June 2026");
+    EXPECT_EQ(key::lockopendateShortArr[0], "2 Jun");
 }
 
 } // namespace

@@ -6,10 +6,13 @@
 #include "main/keys.h"
 #include "main/navigation/list_fields.h"
 #include "main/navigation/topic_start.h"
+#include "platform/clock/clock.h"
 #include "platform/net/net.h"
 #include "platform/storage/storage.h"
 #include "registry/keys/contests.h"
 #include "registry/keys/shell.h"
+
+#include <QLocale>
 
 namespace velmora {
 
@@ -42,13 +45,22 @@ void showOrPickTopic() {
     key::dc_play() ? settopicprop() : moveMainRoot(root::showtopics);
 }
 
-/// A topic's tile shows the levels that her saves waiting for the server finish too.
+/// A topic's tile shows the levels that her saves waiting for the server finish too, and rests for the day of a belt
+/// that one of them won today.
 void addKeptLevels() {
     const Fields topics = key::topicIdArray();
     const Fields levels = key::topicstudlevelArr();
     for (int index = 0; index < topics.size() && index < levels.size(); ++index)
         if (const int kept = kept::levels(key::stud_id(), topics[index]); kept > levels.whole(index))
             key::topicstudlevelArr.setAt(index, QString::number(kept));
+    const QDate today = appClock().dateTime().date();
+    for (int index = 0; index < topics.size() && index < key::daytopiclockArr().size(); ++index) {
+        if (key::daytopiclockArr[index] == "yes" || !kept::beltWonOn(key::stud_id(), topics[index], today))
+            continue;
+        key::daytopiclockArr.setAt(index, "yes");
+        key::lockopendateArr.setAt(index, QLocale::c().toString(today.addDays(1), "d MMMM yyyy"));
+        key::lockopendateShortArr.setAt(index, QLocale::c().toString(today.addDays(1), "d MMM"));
+    }
 }
 
 void chaptertopersUpdated(const net::Reply& reply) {
