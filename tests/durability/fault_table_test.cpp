@@ -8,6 +8,7 @@
 #include "play/level_play.h"
 #include "registry/keys/shell.h"
 #include "support/signing_in.h"
+#include "support/small_disk.h"
 
 #include <QDir>
 #include <QDirIterator>
@@ -49,7 +50,7 @@ void copyFolder(const QString& from, const QString& to) {
 constexpr const char* waitingWords = "Your progress is waiting to be saved";
 
 class FaultTable : public LevelPlay {
-protected:
+public:
     /// Picks a card and answers every question of the level right, until it is cleared.
     void answerTheLevel(int level) {
         pickCard();
@@ -81,12 +82,14 @@ protected:
         return full;
     }
 
+public:
     /// What the full disk turned away, usage events too, is all that the server did not answer.
     static void expectOnlyUnanswered() {
         for (const QString& fault : drive::Driver::takeFaults())
             EXPECT_TRUE(fault.startsWith("the local server does not answer")) << fault.toStdString();
     }
 
+protected:
     /// Starts again and checks that the server and the app have the coins and the cleared level.
     void expectKept(const QString& coins) {
         quit();
@@ -97,6 +100,7 @@ protected:
         EXPECT_EQ(key::clevel(), 2) << "and the level she cleared";
     }
 
+public:
     /// Takes the shot, and checks the notice on it by the rules that a tour checks its shots by.
     void shotWithoutRemarks(const QString& name) {
         shot(name);
@@ -185,6 +189,76 @@ TEST_F(FaultTable, TheDiskFullDuringPlayAndThroughARestart) {
     EXPECT_EQ(key::topicstudlevelArr[0], "4") << "as the server holds it";
     const Fields profile = askServer(net::Form("getstudentprofile_new.php", {{"stud_id", key::stud_id()}})).fields();
     EXPECT_EQ(profile[27], "1") << "the White belt";
+}
+
+/// What she was shown after play on a disk that filled.
+struct Shown {
+    QString coins;
+    int levels = 0;
+};
+
+/// Clears the White belt's second level and wins the belt, the disk filling to its last byte as the level starts; the
+/// app and its server are then killed.
+Shown winTheWhiteBeltAsTheDiskFills(FaultTable& table, SmallDisk& disk) {
+    table.openTopics(1);
+    table.chooseBelts();
+    table.playCurrentLevel();
+    disk.fill();
+    // The first coins go into the room kept for them, and she hears, once, what a grown-up can do.
+    table.pickCard();
+    table.answerRight();
+    table.waitForText("This computer's disk is full");
+    table.run(500);
+    table.shotWithoutRemarks("disk-full-over-play");
+    for (int answered = 1; answered < key::cltotq(); ++answered)
+        table.answerRight();
+    table.waitForText("Level 2 Cleared!");
+    table.nextFromLevelMessage();
+    table.playCurrentLevel();
+    table.tap("play_btn");
+    table.answerQualifier({true, true, true});
+    table.runOutTheClock();
+    table.proceedFromPassedQualifier();
+    table.run(3000);
+    const Shown shown{key::totalcoins.text(), key::clevel() - 1};
+    FaultTable::expectOnlyUnanswered();
+    kill(serverOf(table.dataPath("server")), SIGKILL);
+    table.quit();
+    return shown;
+}
+
+/// On a disk that is free again, the server holds all she was shown, the belt too.
+void expectAllOnTheServer(FaultTable& table, const Shown& shown) {
+    table.openTopicList();
+    table.waitUntil([&] { return !storage::exists(Folder::App, "kept_saves.json"); }, "the kept saves sent", 70'000);
+    EXPECT_EQ(table.storedCoins(), shown.coins);
+    EXPECT_EQ(key::topicstudlevelArr[0], QString::number(shown.levels));
+    const Fields profile =
+        table.askServer(net::Form("getstudentprofile_new.php", {{"stud_id", key::stud_id()}})).fields();
+    EXPECT_EQ(profile[27], "1") << "the White belt";
+}
+
+TEST_F(FaultTable, ARealDiskFillingDuringPlayThenTheAppKilledAndSpaceFreed) {
+    SmallDisk disk(6, dataPath(""));
+    SKIP_WITHOUT(disk);
+    const Shown shown = winTheWhiteBeltAsTheDiskFills(*this, disk);
+    ASSERT_EQ(shown.levels, 3);
+    disk.free();
+    expectAllOnTheServer(*this, shown);
+}
+
+TEST_F(FaultTable, ARealDiskFullThroughARestart) {
+    SmallDisk disk(6, dataPath(""));
+    SKIP_WITHOUT(disk);
+    const Shown shown = winTheWhiteBeltAsTheDiskFills(*this, disk);
+    // She comes back with the disk still full: she sees all she won.
+    openTopicList();
+    EXPECT_EQ(key::totalcoins.text(), shown.coins);
+    EXPECT_EQ(key::topicstudlevelArr[0], QString::number(shown.levels));
+    expectOnlyUnanswered();
+    quit();
+    disk.free();
+    expectAllOnTheServer(*this, shown);
 }
 
 TEST_F(FaultTable, TheWaitingNoticeCutsNothingOnTheScreensBeneath) {

@@ -15,22 +15,21 @@ namespace velmora {
 /// Mounting needs root, as in CI; elsewhere `mounted()` is false, and the test says that it skipped.
 class SmallDisk {
 public:
-    explicit SmallDisk(int megabytes) {
+    /// Mounted over `at`, an empty folder, or else over a folder of its own.
+    explicit SmallDisk(int megabytes, const QString& at = {}) : path_(at.isEmpty() ? place_.path() : at) {
         const QByteArray options = "size=" + QByteArray::number(megabytes) + "m,mode=0700";
-        mounted_ = geteuid() == 0 && place_.isValid() &&
-                   mount("tmpfs", QFile::encodeName(place_.path()).constData(), "tmpfs", 0, options.constData()) == 0;
+        mounted_ = geteuid() == 0 && QDir(path_).exists() &&
+                   mount("tmpfs", QFile::encodeName(path_).constData(), "tmpfs", 0, options.constData()) == 0;
     }
     ~SmallDisk() {
         if (mounted_)
-            umount2(QFile::encodeName(place_.path()).constData(), MNT_DETACH);
+            umount2(QFile::encodeName(path_).constData(), MNT_DETACH);
     }
     SmallDisk(const SmallDisk&) = delete;
     SmallDisk& operator=(const SmallDisk&) = delete;
 
     bool mounted() const { return mounted_; }
-    QString path(const QString& inside = {}) const {
-        return inside.isEmpty() ? place_.path() : place_.path() + '/' + inside;
-    }
+    QString path(const QString& inside = {}) const { return inside.isEmpty() ? path_ : path_ + '/' + inside; }
 
     /// Takes every byte that is left, leaving the disk full.
     void fill() {
@@ -49,6 +48,7 @@ public:
 private:
     static constexpr const char* fillerName = ".filler";
     QTemporaryDir place_;
+    QString path_;
     bool mounted_ = false;
 };
 
