@@ -261,6 +261,23 @@ TEST_F(FaultTable, ARealDiskFullThroughARestart) {
     expectAllOnTheServer(*this, shown);
 }
 
+TEST_F(FaultTable, AKeptFileCutShortIsKeptAsideAndSheHearsOfIt) {
+    clearALevelAsTheDiskFills(0);
+    run(3000);
+    expectOnlyUnanswered();
+    quit();
+    qunsetenv("VELMORA_SERVER_FULL_DISK_WHILE");
+    QFile kept(dataPath("app/kept_saves.json"));
+    ASSERT_TRUE(kept.exists());
+    kept.resize(kept.size() / 2);
+    returnAsStudent(*this, "5", "Asha");
+    waitForText("Some of your progress could not be read");
+    run(500);
+    shotWithoutRemarks("kept-file-damaged");
+    EXPECT_EQ(QDir(dataPath("app")).entryList({"kept_saves-damaged-*.json"}).size(), 1);
+    EXPECT_NE(storedCoins(), "0") << "what could be read of it is saved";
+}
+
 TEST_F(FaultTable, TheWaitingNoticeCutsNothingOnTheScreensBeneath) {
     // Over play, as a save is turned away.
     const QString full = dataPath("full");

@@ -88,7 +88,9 @@ ScreenShowcase::ScreenShowcase() {
     const std::pair<const char*, net::KeptSaves> notices[] = {
         {"saves_waiting", {net::KeptSaves::News::Waiting, 2, true}},
         {"saves_not_on_disk", {net::KeptSaves::News::Waiting, 2, false}},
-        {"saves_saved", {net::KeptSaves::News::Saved, 0, true}}};
+        {"saves_saved", {net::KeptSaves::News::Saved, 0, true}},
+        {"saves_disk_full", {net::KeptSaves::News::DiskFull, 2, true}},
+        {"saves_damaged", {net::KeptSaves::News::Damaged, 2, true}}};
     for (const auto& [name, saves] : notices)
         page(name, state++, [saves](Layer& layer) {
             layer.add<ui::Backdrop>(ui::Night);

@@ -329,8 +329,9 @@ void Dispatcher::takeUpKept() {
     // from a damaged file is kept again in a whole one.
     if (givenIds || damaged_)
         writeKept();
-    // The child heard that these waited; she hears too when they are saved.
-    carried_ = !kept.empty();
+    // The child heard that these waited; she hears too when they are saved, unless what she hears is that some of them
+    // could not be read, which their being saved would seem to take back.
+    carried_ = !kept.empty() && !damaged_;
     if (damaged_)
         tell(KeptSaves::News::Damaged);
 }
