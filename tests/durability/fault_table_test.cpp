@@ -203,15 +203,21 @@ Shown winTheWhiteBeltAsTheDiskFills(FaultTable& table, SmallDisk& disk) {
     table.openTopics(1);
     table.chooseBelts();
     table.playCurrentLevel();
+    // A save under way as the disk fills frees the room of its kept file once it is in: that too is taken.
+    disk.fill();
+    table.run(2000);
     disk.fill();
     // The first coins go into the room kept for them, and she hears, once, what a grown-up can do.
     table.pickCard();
-    table.answerRight();
-    table.waitForText("This computer's disk is full");
-    table.run(500);
-    table.shotWithoutRemarks("disk-full-over-play");
-    for (int answered = 1; answered < key::cltotq(); ++answered)
+    bool heard = false;
+    for (int answered = 0; answered < key::cltotq(); ++answered) {
         table.answerRight();
+        if (!heard && table.shows("This computer's disk is full")) {
+            heard = true;
+            table.shotWithoutRemarks("disk-full-over-play");
+        }
+    }
+    EXPECT_TRUE(heard);
     table.waitForText("Level 2 Cleared!");
     table.nextFromLevelMessage();
     table.playCurrentLevel();

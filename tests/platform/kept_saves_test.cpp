@@ -422,7 +422,7 @@ TEST_F(KeptSaves, OnAFullDiskTheReserveTakesThemAndSheHearsOnceThatTheDiskIsFull
         return full;
     }();
     EXPECT_EQ(disk_full.size(), 1u) << "she hears of the full disk once";
-    ASSERT_FALSE(told.empty());
+    ASSERT_EQ(told.size(), 1u) << "in place of the words of saves that wait";
     EXPECT_TRUE(told.back().onDisk) << "every save is on the disk";
     EXPECT_EQ(storage::read(Folder::App, "kept_saves.json").value_or("").count("\"id\""), 20);
 
@@ -446,8 +446,12 @@ TEST_F(KeptSaves, TheServersFullDiskIsGivenTheReserve) {
     transport.answer({false, {}, 500});
     EXPECT_TRUE(QFileInfo::exists(reserve)) << "other trouble of the server's is not a full disk";
     run(5'000);
+    std::vector<net::KeptSaves> told;
+    dispatcher.watchKept([&](const net::KeptSaves& saves) { told.push_back(saves); });
     transport.answer({false, {}, net::Reply::diskFullStatus});
     EXPECT_FALSE(QFileInfo::exists(reserve));
+    ASSERT_EQ(told.size(), 1u);
+    EXPECT_EQ(told[0].news, net::KeptSaves::News::DiskFull) << "she hears of it, although she heard that saves wait";
 }
 
 } // namespace

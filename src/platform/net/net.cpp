@@ -196,11 +196,12 @@ void Dispatcher::taken(const Reply& reply) {
 void Dispatcher::notTaken() {
     inFlight_ = false;
     waitingForServer_ = true;
+    tellOfFullDisk();
     if (!told_) {
         told_ = true;
-        tell(KeptSaves::News::Waiting);
-    } else {
-        tellOfFullDisk();
+        // The words of a full disk, just heard, say enough; she hears when the saves are in.
+        if (!fullDiskLast_)
+            tell(KeptSaves::News::Waiting);
     }
     nextRetryMs_ = std::clamp(nextRetryMs_ * 2, firstRetryMs, lastRetryMs);
     retry_ = life_.after(nextRetryMs_, [this] { retryNow(); });
@@ -271,6 +272,7 @@ void Dispatcher::tellOfFullDisk() {
         return;
     if (watcher_)
         watcher_({KeptSaves::News::DiskFull, keptCount(), onDisk_});
+    fullDiskLast_ = true;
 }
 
 namespace {
@@ -337,6 +339,7 @@ void Dispatcher::takeUpKept() {
 }
 
 void Dispatcher::tell(KeptSaves::News news) {
+    fullDiskLast_ = false;
     if (watcher_)
         watcher_({news, keptCount(), onDisk_});
 }

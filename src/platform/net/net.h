@@ -119,6 +119,8 @@ private:
     bool carried_ = false;
     bool tookUpKept_ = false;
     bool toldOfFullDisk_ = false;
+    /// The last words she heard were those of the full disk.
+    bool fullDiskLast_ = false;
     /// The kept file that this run found was damaged, and is kept aside.
     bool damaged_ = false;
     std::function<void(const KeptSaves&)> watcher_;
