@@ -329,6 +329,15 @@ TEST_F(KeptSaves, ADamagedFileIsKeptAsideAndWhatCanBeReadOfItIsSent) {
              storage::writeFile(file, bytes);
          },
          {"update_velmora_coins.php", "update_velmora_coins.php"}},
+        {"garbled inside a save",
+         [](const QString& file, const QByteArray& whole) {
+             // The middle save's body still reads as a text, but not as the one that was written.
+             QByteArray bytes = whole;
+             const qsizetype body = bytes.indexOf("\"body\"", bytes.indexOf("\"body\"") + 1);
+             bytes[body + 10] = bytes[body + 10] == 'A' ? 'B' : 'A';
+             storage::writeFile(file, bytes);
+         },
+         {"update_velmora_coins.php", "update_velmora_coins.php"}},
         {"emptied", [](const QString& file, const QByteArray&) { QFile(file).resize(0); }, {}},
         {"made a folder",
          [](const QString& file, const QByteArray&) {

@@ -32,6 +32,20 @@ QByteArray newSaveId() {
     return QByteArray(reinterpret_cast<const char*>(words.data()), sizeof words).toHex();
 }
 
+/// A digest of all that a kept save holds, by which one that was garbled on the disk is told from a whole one.
+QString sumOf(const QJsonObject& save) {
+    QCryptographicHash digest(QCryptographicHash::Sha256);
+    for (const char* name : {"method", "type", "path", "url", "body", "id"})
+        digest.addData(save[name].toString().toUtf8() + '\n');
+    digest.addData(QByteArray::number(save["made"].toInteger()));
+    return QString::fromLatin1(digest.result().toHex().left(32));
+}
+
+/// Whether a kept save is as it was written. One kept before saves carried a digest is taken as it is.
+bool isWhole(const QJsonObject& save) {
+    return !save.contains("sum") || save["sum"].toString() == sumOf(save);
+}
+
 bool isSaveId(const QString& id) {
     static const QRegularExpression form(R"(\A[0-9a-f]{32}\z)");
     return form.match(id).hasMatch();
@@ -253,6 +267,7 @@ void Dispatcher::writeKept() {
             save["path"] = waiting.request.url.mid(server.size() - 1);
         else
             save["url"] = waiting.request.url;
+        save["sum"] = sumOf(save);
         saves.append(save);
     }
     const bool written = saves.isEmpty()
@@ -284,12 +299,14 @@ std::pair<QJsonArray, bool> savesIn(const QByteArray& bytes) {
     const QJsonDocument whole = QJsonDocument::fromJson(bytes, &error);
     const QJsonArray all = whole.array();
     if (error.error == QJsonParseError::NoError && whole.isArray() &&
-        std::all_of(all.begin(), all.end(), [](const QJsonValue& save) { return save.isObject(); }))
+        std::all_of(all.begin(), all.end(),
+                    [](const QJsonValue& save) { return save.isObject() && isWhole(save.toObject()); }))
         return {all, true};
     QJsonArray readable;
     static const QRegularExpression object(R"(\{[^{}]*\})");
     for (const QRegularExpressionMatch& match : object.globalMatch(QString::fromUtf8(bytes)))
-        if (const QJsonDocument one = QJsonDocument::fromJson(match.captured().toUtf8()); one.isObject())
+        if (const QJsonDocument one = QJsonDocument::fromJson(match.captured().toUtf8());
+            one.isObject() && isWhole(one.object()))
             readable.append(one.object());
     return {readable, false};
 }
