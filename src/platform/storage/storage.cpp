@@ -3,6 +3,7 @@
 #include <QDir>
 #include <QDirIterator>
 #include <QFileInfo>
+#include <QRandomGenerator>
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -118,8 +119,12 @@ bool write(Folder folder, const QString& file, const QByteArray& bytes, Sync syn
 }
 
 bool makeReserve() {
-    if (!exists(Folder::App, reserveFile))
-        reserveMissing = !writeFile(path(Folder::App, reserveFile), QByteArray(reserveBytes, '\0'), Sync::Later);
+    if (!exists(Folder::App, reserveFile)) {
+        // Bytes that no file system can pack into less room than they take.
+        QByteArray noise(reserveBytes, Qt::Uninitialized);
+        QRandomGenerator::global()->fillRange(reinterpret_cast<quint32*>(noise.data()), reserveBytes / 4);
+        reserveMissing = !writeFile(path(Folder::App, reserveFile), noise, Sync::Later);
+    }
     return !reserveMissing;
 }
 
