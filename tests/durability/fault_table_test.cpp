@@ -242,6 +242,8 @@ void expectAllOnTheServer(FaultTable& table, const Shown& shown) {
     const Fields profile =
         table.askServer(net::Form("getstudentprofile_new.php", {{"stud_id", key::stud_id()}})).fields();
     EXPECT_EQ(profile[27], "1") << "the White belt";
+    // The app ends before its small disk goes.
+    table.quit();
 }
 
 TEST_F(FaultTable, ARealDiskFillingDuringPlayThenTheAppKilledAndSpaceFreed) {
