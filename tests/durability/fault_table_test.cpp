@@ -47,7 +47,9 @@ void copyFolder(const QString& from, const QString& to) {
     }
 }
 
-constexpr const char* waitingWords = "Your progress is waiting to be saved";
+// A server that says its disk is full is given the reserve, and she hears of the full disk rather than of saves that
+// wait.
+constexpr const char* diskFullWords = "This computer's disk is full";
 
 class FaultTable : public LevelPlay {
 public:
@@ -154,7 +156,7 @@ TEST_F(FaultTable, TheDiskFullDuringPlayAndThroughARestart) {
 
     // The disk is still full when she comes back: she sees all she won, and hears that it waits.
     returnAsStudent(*this, "5", "Asha");
-    waitForText(waitingWords);
+    waitForText(diskFullWords);
     EXPECT_EQ(textAt("student_panel/coins/value"), coins);
     EXPECT_EQ(textAt("student_panel/belts/value"), "1 belt");
     run(500);
@@ -300,14 +302,14 @@ TEST_F(FaultTable, TheWaitingNoticeCutsNothingOnTheScreensBeneath) {
     ASSERT_TRUE(notice);
     for (int answered = 0; answered < key::cltotq() && !notice->isVisible(); ++answered)
         answerRight();
-    ASSERT_TRUE(shows(waitingWords));
+    ASSERT_TRUE(shows(diskFullWords));
     shotWithoutRemarks("waiting-over-play");
     expectOnlyUnanswered();
     quit();
 
     // Over the student panel's title after a restart.
     returnAsStudent(*this, "5", "Asha");
-    waitForText(waitingWords);
+    waitForText(diskFullWords);
     run(500);
     shotWithoutRemarks("waiting-over-the-panel");
     // Over a list with a title: the topics, where nothing is saved, so it is told there by hand.
