@@ -151,8 +151,9 @@ Database::Closing::~Closing() {
 Database::Database(const QString& path)
     : path_(path), closing_{path},
       file_(ownedFile(path), SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE, busyMilliseconds) {
-    // With the write-ahead log a commit survives the death of the process without waiting for the disk.
-    file_.exec("PRAGMA synchronous = NORMAL; PRAGMA journal_mode = WAL; PRAGMA foreign_keys = ON;"
+    // A save is answered only once its commit is on the disk, so that it outlives a power cut too: the app forgets
+    // the saves that the server answered.
+    file_.exec("PRAGMA synchronous = FULL; PRAGMA journal_mode = WAL; PRAGMA foreign_keys = ON;"
                "PRAGMA cache_size = -32768");
     upgrade(file_);
     // The log is there by now, so a mark without a log means that somebody took it away.

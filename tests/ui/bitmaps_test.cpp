@@ -471,12 +471,14 @@ TEST_F(Bitmaps, LargeTypeIsDrawnForEachLookOfItsWords) {
 TEST_F(Bitmaps, WhatFadesInFromNothingHasItsBitmapMadeOffThePaintingThreadAsTheFadeBegins) {
     Stage window;
     showAtAppSize(window);
-    bool drawn = false;
-    bool drawnHere = false;
+    // Set by whichever thread makes the bitmap.
+    std::atomic<bool> drawn = false;
+    std::atomic<bool> drawnHere = false;
     Node& holder = window.root().add<Node>(QRectF(0, 0, 800, 480));
     Drawing& drawing = holder.add<Drawing>(QRectF(100, 100, 300, 200), [&](QPainter& painter, QRectF box) {
         drawn = true;
-        drawnHere = drawnHere || preparing::onPaintingThread();
+        if (preparing::onPaintingThread())
+            drawnHere = true;
         painter.fillRect(box, ui::blue);
     });
     drawing.keepAsPixels();
@@ -489,6 +491,7 @@ TEST_F(Bitmaps, WhatFadesInFromNothingHasItsBitmapMadeOffThePaintingThreadAsTheF
     run(200);
     ASSERT_EQ(holder.opacity(), 0);
     window.viewport()->grab();
+    preparing::settle();
     EXPECT_TRUE(drawn) << "made as the fade begins, while it is still wholly transparent";
     EXPECT_FALSE(drawnHere);
     window.root().clear();
