@@ -1,3 +1,4 @@
+#include "platform/clock/clock.h"
 #include "platform/random.h"
 #include "registry/keys/account.h"
 #include "registry/keys/navigation.h"
@@ -11,6 +12,7 @@
 #include <csignal>
 #include <cstdio>
 #include <iostream>
+#include <set>
 #include <unistd.h>
 
 #if defined(__SANITIZE_ADDRESS__)
@@ -228,6 +230,12 @@ private:
                       << key::curtopicid().toStdString() << '\n';
         if (file == "update_topicopens.php")
             topicInPlay_ = exchange["topic_id"];
+        // A kept save names whom and what it was made for, and is judged as it first goes: sent again after a restart
+        // or a change of account, or sent at last after waiting behind others, it may name an account left since.
+        if (!sent.saveId.isEmpty() && !judgedSaves_.insert(sent.saveId).second)
+            return;
+        if (sent.madeAt > 0 && sent.madeAt + 1 < appClock().dateTime().toSecsSinceEpoch())
+            return;
         const bool namesStudentInUse = !teacherNamesStudent.contains(file);
         // A profile is read for the student whose profile is shown, who may be anyone.
         const QString named = file == "getstudentprofile_new.php" ? key::profilestud_id() : key::stud_id();
@@ -400,6 +408,8 @@ private:
     Random random_{seed_};
     Random spoiling_{seed_};
     QString topicInPlay_;
+    /// The kept saves judged already, across restarts of the app.
+    std::set<QByteArray> judgedSaves_;
     QString lastNote_;
     QString lastTapped_;
     /// What takes a tap, as the last look saw it.
