@@ -2,6 +2,7 @@
 // child was shown is there, or she was told that it was not; nothing is silently reset.
 #include "app/save_notice.h"
 #include "drive/stage_survey.h"
+#include "durability/server_process.h"
 #include "main/keys.h"
 #include "platform/net/request.h"
 #include "platform/storage/storage.h"
@@ -21,20 +22,6 @@
 
 namespace velmora {
 namespace {
-
-/// The local server that this test's app started: a child of this process, on this data folder.
-pid_t serverOf(const QString& folder) {
-    for (const QString& entry : QDir("/proc").entryList(QDir::Dirs)) {
-        QFile stat("/proc/" + entry + "/stat");
-        QFile command("/proc/" + entry + "/cmdline");
-        if (!stat.open(QIODevice::ReadOnly) || !command.open(QIODevice::ReadOnly))
-            continue;
-        const QList<QByteArray> fields = stat.readAll().split(')').value(1).trimmed().split(' ');
-        if (fields.value(1).toInt() == getpid() && command.readAll().contains(folder.toUtf8()))
-            return entry.toInt();
-    }
-    return 0;
-}
 
 void copyFolder(const QString& from, const QString& to) {
     QDir(to).removeRecursively();
@@ -349,19 +336,7 @@ TEST_F(FaultTable, TheServerKilledDuringPlay) {
     // What was asked while no server listened went unanswered; nothing else may have gone wrong.
     expectOnlyUnanswered();
     // A new server starts after the first restart wait, which passes in real time.
-    QElapsedTimer waited;
-    waited.start();
-    const auto started = [&] {
-        const pid_t next = serverOf(dataPath("server"));
-        QTcpSocket socket;
-        socket.connectToHost("127.0.0.1", storage::readFile(dataPath("server/port")).value_or("0").toUShort());
-        return next != 0 && next != server && socket.waitForConnected(200);
-    };
-    while (!started() && waited.elapsed() < 20'000) {
-        QThread::msleep(20);
-        QCoreApplication::processEvents();
-    }
-    ASSERT_TRUE(started());
+    ASSERT_TRUE(waitReally([&] { return serverReplaced(dataPath("server"), server); }, 20'000));
     // A new server has started, and the saves go to it in this run.
     waitUntil([this] { return storedCoins() == key::totalcoins.text(); }, "the coins on the new server", 70'000);
     expectKept(key::totalcoins.text());

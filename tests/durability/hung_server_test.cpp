@@ -1,6 +1,7 @@
 // A local server that is alive but answers nothing, or that keeps ending, against the real app and the real server
 // process: no screen waits for it for ever, it is replaced without losing anything, and restarts wait as they should.
 #include "app/local_server.h"
+#include "durability/server_process.h"
 #include "main/keys.h"
 #include "platform/storage/storage.h"
 #include "play/level_play.h"
@@ -21,34 +22,6 @@
 namespace velmora {
 namespace {
 
-/// The local server that this test's app started: a child of this process, on this data folder; 0 when none runs.
-pid_t serverOf(const QString& folder) {
-    for (const QString& entry : QDir("/proc").entryList(QDir::Dirs)) {
-        QFile stat("/proc/" + entry + "/stat");
-        QFile command("/proc/" + entry + "/cmdline");
-        if (!stat.open(QIODevice::ReadOnly) || !command.open(QIODevice::ReadOnly))
-            continue;
-        const QList<QByteArray> fields = stat.readAll().split(')').value(1).trimmed().split(' ');
-        // A zombie is a server that has ended.
-        if (fields.value(1).toInt() == getpid() && fields.value(0) != "Z" &&
-            command.readAll().contains(folder.toUtf8()))
-            return entry.toInt();
-    }
-    return 0;
-}
-
-/// Lets real time pass, the app's events running, until `done` or the time is up; gives `done()`.
-bool waitReally(const std::function<bool()>& done, int ms) {
-    QElapsedTimer waited;
-    waited.start();
-    while (!done() && waited.elapsed() < ms) {
-        QEventLoop loop;
-        QTimer::singleShot(10, &loop, &QEventLoop::quit);
-        loop.exec();
-    }
-    return done();
-}
-
 class HungServer : public LevelPlay {
 protected:
     void TearDown() override {
@@ -66,18 +39,8 @@ protected:
         return stopped_;
     }
 
-    /// Whether a server other than `old` listens on the port.
-    bool replaced(pid_t old) {
-        const pid_t now = serverOf(dataPath("server"));
-        return now != 0 && now != old && listens();
-    }
-
-    bool listens() {
-        QTcpSocket socket;
-        const QByteArray port = storage::readFile(dataPath("server/port")).value_or("0");
-        socket.connectToHost("127.0.0.1", port.toUShort());
-        return socket.waitForConnected(200);
-    }
+    bool replaced(pid_t old) { return serverReplaced(dataPath("server"), old); }
+    bool listens() { return serverListens(dataPath("server")); }
 
     /// What went unanswered while no server answered is all that went wrong.
     static void expectOnlyUnanswered() {
