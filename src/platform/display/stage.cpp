@@ -255,6 +255,9 @@ void Stage::letGoOfWhatLeft() {
         painter.setRenderHints(renderHints());
         painter.setClipRect(QRect(0, 0, 1, 1));
         preparing::keepOnlyWhatIsDrawn([&] { paintAll(*root_, painter, viewportTransform()); });
+        // Bitmaps smaller than a block of pages of their own were freed among others in the heap, whose free pages
+        // the allocator gives back only when told to.
+        malloc_trim(0);
     });
 }
 
