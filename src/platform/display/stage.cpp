@@ -12,6 +12,8 @@
 #include <QStyleOptionGraphicsItem>
 #include <QTimer>
 
+#include <malloc.h>
+
 namespace velmora {
 namespace {
 constexpr auto smoothly = QPainter::Antialiasing | QPainter::TextAntialiasing | QPainter::SmoothPixmapTransform;
