@@ -3,14 +3,15 @@
 //
 //   build/bin/app_bench [--stage WxH] [--runs N] [--log FILE] [PART...]   (all parts when none is named)
 //
-// The parts: launch, bare, rest, memory, questions, taps, topic, and the frame scenes welcome, slots, path, list and
-// belts (frames names all five).
+// The parts: launch, bare, signup, rest, memory, questions, store, taps, topic, and the frame scenes welcome, slots,
+// path, list and belts (frames names all five).
 #include "app/allocator.h"
 #include "contracts/slot_machine.h"
 #include "drive/commands.h"
 #include "drive/driver.h"
 #include "drive/topic_showcase.h"
 #include "platform/media/sound.h"
+#include "registry/keys/store.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -192,6 +193,103 @@ void bareWindow() {
 
 double median(std::vector<double> values) {
     return percentile(std::move(values), 0.5);
+}
+
+/// Sends a pointer or key event to the stage's window as a person's hand would.
+void pressAt(Stage& stage, QPointF point) {
+    const QPointF place = stage.viewportTransform().map(point);
+    for (const QEvent::Type type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease}) {
+        QMouseEvent event(type, place, stage.viewport()->mapToGlobal(place), Qt::LeftButton,
+                          type == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::LeftButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(stage.viewport(), &event);
+    }
+}
+
+/// The app as `velmora` starts it, on the real clock, from a fresh data folder, with the real local server: a number
+/// typed a digit at a time on the sign-up screen, then Save. Tells the time from the press on Save to the end of the
+/// first painted frame with the welcome on it.
+void signUpOnce() {
+    const QTemporaryDir data;
+    RealClock clock;
+    drive::RecordingDevice device;
+    useClock(clock);
+    useDevice(device);
+    // As `velmora` does: the tap on Save plays its sound.
+    sound::useDevice(true);
+
+    net::HttpsTransport https;
+    App app(Options{.data = data.path()}, https, https);
+    PaintWatch watch(*app.stage().viewport());
+    std::optional<double> tapped;
+    std::optional<double> welcomed;
+    const auto welcomeShows = [&] {
+        const auto* welcome = dynamic_cast<const Clip*>(app.stage().root().find("shell/welcomevertmc"));
+        return welcome && welcome->state() >= 2;
+    };
+    watch.painted = [&] {
+        if (tapped && !welcomed && welcomeShows())
+            welcomed = milliseconds(sinceLaunch.nsecsElapsed());
+    };
+    app.stage().resize(windowPixels());
+    app.stage().show();
+    app.connect([&](const QString& problem) {
+        if (!problem.isEmpty())
+            quitWith(problem);
+        app.start();
+    });
+    const auto waitFor = [&](const std::function<bool()>& done, const char* what) {
+        QElapsedTimer patience;
+        patience.start();
+        while (!done()) {
+            if (patience.elapsed() > 30'000) {
+                std::cerr << "signup: no " << what << " within 30 s\n";
+                std::exit(1);
+            }
+            QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 50);
+        }
+    };
+    const auto saveButton = [&] { return drive::controlsAt(app.stage(), "signup/savedetails_btnmc"); };
+    waitFor([&] { return !saveButton().empty(); }, "sign-up screen");
+    idle(1000);
+    // A digit every 150 ms, as a quick hand types.
+    for (const QChar digit : QString("9000000001")) {
+        QKeyEvent press(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, QString(digit));
+        QCoreApplication::sendEvent(&app.stage(), &press);
+        idle(150);
+    }
+    idle(500);
+    const QPointF spot = saveButton().front().spot;
+    tapped = milliseconds(sinceLaunch.nsecsElapsed());
+    pressAt(app.stage(), spot);
+    waitFor([&] { return welcomed.has_value(); }, "welcome");
+    std::cout << "signup-once: " << *welcomed - *tapped << '\n';
+    app.close();
+}
+
+/// `signup-once` in a fresh process for each run: the medians, and each run's figure.
+void signUpAlone(const char* program) {
+    std::vector<double> times;
+    for (int run = 0; run < runs; ++run) {
+        QProcess child;
+        const QString size = QString("%1x%2").arg(windowPixels().width()).arg(windowPixels().height());
+        child.start(program, {"--stage", size, "signup-once"});
+        child.waitForFinished(120'000);
+        const QString said = QString::fromUtf8(child.readAllStandardOutput());
+        const QRegularExpressionMatch line = QRegularExpression(R"(signup-once: (\S+))").match(said);
+        if (child.exitCode() != 0 || !line.hasMatch()) {
+            std::cerr << "signup: a run failed: " << said.toStdString() << child.readAllStandardError().toStdString()
+                      << '\n';
+            std::exit(1);
+        }
+        times.push_back(line.captured(1).toDouble());
+    }
+    std::ostringstream each;
+    for (std::size_t index = 0; index < times.size(); ++index)
+        each << (index == 0 ? "" : ", ") << std::round(times[index] * 10) / 10;
+    std::cout << "signup: from the press on Save to the welcome's first painted frame, on the wall, at "
+              << windowPixels().width() << " x " << windowPixels().height() << ", median of " << runs
+              << " runs: " << median(times) << " ms\n    each run: " << each.str()
+              << " ms; the real clock and the local server, a fresh data folder and process each run\n";
 }
 
 /// Starts this program again for each run of `part`, so that each sees a fresh process, and tells the medians.
@@ -596,6 +694,32 @@ void memoryOverQuestions(int questions, int topicChanges) {
               << " MB\n    after each 10 changes, MB:" << trend.str() << '\n';
 }
 
+/// Resident memory on the class screen, after opening the gift store, showing every gift of every shelf and leaving
+/// the store again.
+void memoryThroughStore() {
+    Session session("store");
+    session(signUp);
+    session({"run 1500"});
+    session.paint();
+    const double before = residentMegabytes();
+    session({"play storemc/storemc 2", "run 3000"});
+    const double opened = residentMegabytes();
+    const int shelves = key::storecattot();
+    for (int shelf = 1; shelf <= shelves; ++shelf) {
+        session({QString("tap sccatobj_%1").arg(shelf), "run 3000"});
+        for (int gift = 1; gift < key::storeobjtot(); ++gift)
+            session({"tap la_btnmc", "run 800"});
+        session({"tap back_btn1", "run 1500"});
+    }
+    const double inside = residentMegabytes();
+    session({"tap close_btnmc1", "run 3000"});
+    session.paint();
+    const double after = residentMegabytes();
+    std::cout << "store: resident memory on the class screen before the store " << before << " MB, with the store open "
+              << opened << " MB, after every gift of its " << shelves << " shelves " << inside
+              << " MB, back on the class screen " << after << " MB: " << after - before << " MB more than before\n";
+}
+
 } // namespace
 
 int main(int count, char** arguments) {
@@ -636,6 +760,10 @@ int main(int count, char** arguments) {
         launchAndRest(true, false);
         return 0;
     }
+    if (asked("signup-once")) {
+        signUpOnce();
+        return 0;
+    }
     if (asked("bare-once")) {
         bareWindow();
         return 0;
@@ -645,6 +773,8 @@ int main(int count, char** arguments) {
         measureAlone("bare", arguments[0]);
     if (wanted("launch"))
         measureAlone("launch", arguments[0]);
+    if (wanted("signup"))
+        signUpAlone(arguments[0]);
     if (wanted("rest"))
         launchAndRest(false, true);
     // Before the frames and taps, whose sessions leave pictures in the cache; alone, it sees a fresh process.
@@ -652,6 +782,8 @@ int main(int count, char** arguments) {
         memoryAtTopics();
     if (wanted("questions"))
         memoryOverQuestions(5000, 100);
+    if (wanted("store"))
+        memoryThroughStore();
     const bool anyScene = std::ranges::any_of(scenes, [&](const Scene& scene) { return asked(scene.name); });
     if (wanted("frames") || anyScene) {
         frameLog.open(logPath);

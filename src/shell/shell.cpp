@@ -58,7 +58,8 @@ Shell::Shell()
                       [this](Layer& layer) {
                           layer.addNamed<userlist_mc_45>("userlist", [this](int index) { signIn.userselected(index); });
                       })),
-      namengendermc(addNamed<namengendermc_27>("signup", [this](const QString& number) { signIn.signInWith(number); })),
+      namengendermc(addNamed<namengendermc_27>(
+          "signup", [this](const QString& number) { signIn.signInWith(number); }, [this] { getReadyForSignIn(); })),
       otpcheckmc(addNamed<otpcheckmc_39>(
           "otpcheckmc", [this] { signIn.codeAccepted(); }, [this] { signIn.askPhoneForNewSignUp(); })),
       maintenance_mc(addNamed<maintenance_mc_58>("maintenance_mc")),
@@ -109,6 +110,10 @@ Shell::Shell()
         hasCentre ? tsv.playFrom(2) : playFrom("pl");
     });
     at(107, [this] { handOver(); });
+    // The steps between a sign-in and the welcome show nothing of their own, so the shell goes through them at once
+    // rather than one a beat: each still runs in its turn, and only the welcome plays at the clip's pace.
+    for (const int step : {2, 5, 6, 7, 9, 10, 11, 12})
+        at(step, [this, step] { playFrom(step + 1); });
     stopAt(running);
     stopAt("un", [this] {
         maintenance_mc.jumpTo(1);
@@ -172,6 +177,14 @@ void Shell::internetconnection() {
                                     : "");
     loading.setBusy(true);
     social_.proceedSocialNetwork();
+}
+
+void Shell::getReadyForSignIn() {
+    // While the number is typed, what the sign-in and the first screens after it need is made ready: the connection to
+    // the server, the main module's check, the sound stack for the tap on Save. What is asked stays as it was.
+    net::prepare();
+    modules::prepare(QString("velmora_main") + modules::extension);
+    sound::prepare();
 }
 
 void Shell::passGates() {

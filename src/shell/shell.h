@@ -68,6 +68,8 @@ private:
     void listenToDevice();
     void internetconnection();
     void passGates();
+    /// Makes ready, while a new user types the number, what the sign-in and the screens after it will need.
+    void getReadyForSignIn();
     void loadmain(const QString& file);
     void offerToLoadAgain(const QString& file);
     void addscore();

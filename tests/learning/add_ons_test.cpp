@@ -20,7 +20,13 @@ QString kept(const QString& file) {
 class AddOns : public MainModule {
 protected:
     void startWithCache() {
+        // The sign-up that made the account may have kept them already: this start is the first to keep them.
+        beforeMainModule = [] {
+            for (const char* file : keptModules)
+                storage::remove(Folder::App, kept(file));
+        };
         start();
+        beforeMainModule = {};
         practise();
         waitUntil(
             [] {

@@ -12,6 +12,7 @@
 
 #include <QApplication>
 #include <QDirIterator>
+#include <QElapsedTimer>
 #include <gmock/gmock.h>
 
 namespace velmora {
@@ -157,6 +158,27 @@ TEST_F(Media, TheSoundStackIsOpenedAtTheFirstVoiceAndNotBefore) {
     EXPECT_TRUE(media::devicesOpened());
     for (const char* library : {"libvelmora_media", "libQt6Multimedia", "libespeak-ng"})
         EXPECT_TRUE(isLoaded(library)) << library;
+}
+
+TEST_F(Media, TheSoundStackIsReadiedAsideForADeviceAndNotWithoutOne) {
+    ASSERT_FALSE(isLoaded("libvelmora_media"));
+    const auto waitFor = [](const std::function<bool()>& done, int ms = 5000) {
+        QElapsedTimer waited;
+        waited.start();
+        while (!done() && waited.elapsed() < ms)
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+    };
+    sound::prepare();
+    waitFor([] { return isLoaded("libvelmora_media"); }, 500);
+    EXPECT_FALSE(isLoaded("libvelmora_media")) << "without a device nothing of it is needed";
+
+    sound::useDevice(true);
+    sound::prepare();
+    // The libraries are mapped aside, and then the device itself is asked for on this thread.
+    waitFor(media::devicesOpened);
+    EXPECT_TRUE(isLoaded("libQt6Multimedia"));
+    EXPECT_TRUE(media::devicesOpened());
+    sound::useDevice(false);
 }
 
 TEST(Libraries, OpenSslIsOpenedAtTheFirstModuleCheckAndNotBefore) {

@@ -10,6 +10,7 @@
 #include "support/signing_in.h"
 
 #include <QDirIterator>
+#include <QElapsedTimer>
 
 #include <sys/stat.h>
 
@@ -260,6 +261,49 @@ TEST_F(StartUp, TheFunnyHeadOfTheWelcomeOutlastsTheHandOver) {
     EXPECT_EQ(key::player_1_img_happy(), "https://example.invalid/asha.png");
     EXPECT_TRUE(storeStudentDetails(details("none")));
     EXPECT_EQ(key::player_1_img_happy(), "none");
+}
+
+TEST_F(StartUp, TheWelcomeFollowsTheSignInAsSoonAsItsRepliesAreIn) {
+    launch();
+    fill("signup/number_txt", someNumber);
+    tap("signup/savedetails_btnmc");
+    // The steps between the sign-in and the welcome wait for their replies and the main module, which come at once
+    // here, and not for the clip's beat: eight of them would take more than a quarter of a second.
+    int waited = 0;
+    for (; driver().clip("shell/welcomevertmc").state() < 2 && waited < 5000; waited += 5)
+        run(5);
+    EXPECT_LT(waited, 100);
+    const QStringList files = filesOf(requests());
+    const QStringList inOrder{"userlogin_multiple.php", "checkversion.php", "update_version.php",
+                              "getshareimages.php",     "velmora_main.so",  "save_loading_time_n_score.php"};
+    std::vector<qsizetype> positions;
+    for (const QString& file : inOrder)
+        positions.push_back(files.indexOf(file));
+    EXPECT_THAT(positions, testing::Each(testing::Ge(0))) << files.join(' ').toStdString();
+    EXPECT_TRUE(std::ranges::is_sorted(positions)) << files.join(' ').toStdString();
+    waitFor("board_form/save_btn");
+}
+
+TEST_F(StartUp, TheMainModuleIsCheckedAsideWhileTheNumberIsTyped) {
+    const auto moduleIsMapped = [] {
+        QFile maps("/proc/self/maps");
+        return maps.open(QIODevice::ReadOnly) && maps.readAll().contains("velmora-module");
+    };
+    launch();
+    waitFor("signup/number_txt");
+    ASSERT_FALSE(moduleIsMapped()) << "nothing is loaded before the first digit";
+    fill("signup/number_txt", someNumber);
+    QElapsedTimer waited;
+    waited.start();
+    while (!moduleIsMapped() && waited.elapsed() < 10'000)
+        run(10);
+    EXPECT_TRUE(moduleIsMapped());
+    // Nothing was asked for it: the module is still fetched and placed in its turn, after the sign-in.
+    EXPECT_TRUE(requests().empty()) << filesOf(requests()).join(' ').toStdString();
+    tap("signup/savedetails_btnmc");
+    waitFor("board_form/save_btn");
+    const QStringList files = filesOf(requests());
+    EXPECT_LT(files.indexOf("checkversion.php"), files.indexOf("velmora_main.so"));
 }
 
 TEST_F(StartUp, TheReminderComesAtSixInTheEvening) {

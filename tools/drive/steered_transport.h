@@ -26,6 +26,7 @@ public:
     explicit SteeredTransport(net::Transport& real) : real_(real) {}
 
     void send(const net::Request& request, net::Handler handler) override;
+    void prepare() override { real_.prepare(); }
     /// Carries and answers all that waits, and all that the answers lead to.
     void flush();
 

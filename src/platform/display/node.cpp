@@ -112,7 +112,12 @@ namespace {
 quint64 attachedSoFar = 0;
 quint64 cameIntoSightSoFar = 0;
 quint64 beganToChangeSoFar = 0;
+quint64 leftSoFar = 0;
 } // namespace
+
+quint64 Node::departures() {
+    return leftSoFar;
+}
 
 quint64 Node::additions() {
     return attachedSoFar;
@@ -157,6 +162,7 @@ void Node::attach(Node& child) {
 }
 
 void Node::retire() {
+    ++leftSoFar;
     life_.end();
     for (Node* child : childNodes())
         child->retire();

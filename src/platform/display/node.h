@@ -141,6 +141,8 @@ public:
     /// How many times so far a node has been added to another, shown, or begun to grow or to fade in: it changes when
     /// a screen may have something to paint that it has not painted before.
     static quint64 arrivals();
+    /// How many nodes have left so far: it changes when what a screen showed may no longer be shown anywhere.
+    static quint64 departures();
     /// Tells that the node is about to grow from its scale now to `largest`, so that before the next frame its bitmaps
     /// are made for the sizes it grows through, rather than in the frames where it reaches each.
     void willGrowTo(double largest);

@@ -186,6 +186,10 @@ void noteDrawn(const QString& identity, int width) {
 bool gathering = false;
 std::vector<Gathered> gathered;
 QSet<QString> gatheredKeys;
+/// The bitmaps put in the picture cache by size, and while the stage's nodes are noted, those that they draw.
+QSet<QString> cachedKeys;
+bool noting = false;
+QSet<QString> notedKeys;
 
 /// Pixels a unit for this painter, rounded up to a step of the bitmaps' sizes.
 double rasterScale(const QPainter& painter) {
@@ -240,7 +244,7 @@ bool preparing::onPaintingThread() {
 }
 
 void preparing::add(const QString& key, std::function<QImage()> make, std::function<void(QImage&&)> keep) {
-    if (gathering && !gatheredKeys.contains(key) && !comingKeys.contains(key)) {
+    if (gathering && !noting && !gatheredKeys.contains(key) && !comingKeys.contains(key)) {
         gatheredKeys.insert(key);
         gathered.push_back({key, std::move(make), std::move(keep), {}});
     }
@@ -317,6 +321,18 @@ void preparing::settle() {
     }
 }
 
+void preparing::keepOnlyWhatIsDrawn(const std::function<void()>& paint) {
+    gathering = true;
+    noting = true;
+    paint();
+    noting = false;
+    gathering = false;
+    for (const QString& key : cachedKeys - notedKeys)
+        QPixmapCache::remove(key);
+    cachedKeys &= notedKeys;
+    notedKeys.clear();
+}
+
 void inBands(int rows, int bands, const std::function<void(int first, int end)>& work) {
     bands = std::clamp(bands, 1, std::max(rows, 1));
     // The calling thread takes bands too, and waits only for those that a worker has begun: a worker that starts
@@ -371,6 +387,10 @@ QString paintRasterised(QPainter& painter, const QString& identity, QRectF targe
         painter.drawImage(target, rasterise(pixels));
         return key;
     }
+    if (noting) {
+        notedKeys.insert(key);
+        return key;
+    }
     QPixmap pixmap;
     const bool cached = QPixmapCache::find(key, &pixmap);
     if (preparing::gathers()) {
@@ -382,6 +402,7 @@ QString paintRasterised(QPainter& painter, const QString& identity, QRectF targe
                 key, [rasterise, pixels] { return readyForScreen(rasterise(pixels)); },
                 [key, identity, width = pixels.width()](QImage&& image) {
                     QPixmapCache::insert(key, QPixmap::fromImage(std::move(image), Qt::NoOpaqueDetection));
+                    cachedKeys.insert(key);
                     // A size made for a node that grows through it goes once it is no longer drawn.
                     noteDrawn(identity, width);
                 });
@@ -394,6 +415,7 @@ QString paintRasterised(QPainter& painter, const QString& identity, QRectF targe
     } else if (!cached) {
         pixmap = QPixmap::fromImage(readyForScreen(rasterise(pixels)), Qt::NoOpaqueDetection);
         QPixmapCache::insert(key, pixmap);
+        cachedKeys.insert(key);
         noteDrawn(identity, pixels.width());
     } else {
         noteDrawn(identity, pixels.width());
@@ -475,6 +497,9 @@ void Picture::forgetCopy() {
     // cache with pictures that nothing will ask for.
     if (!shownKey_.isEmpty())
         QPixmapCache::remove(std::exchange(shownKey_, {}));
+    // So do the sizes it was made at ahead of a frame, or as it grew, which nothing else draws.
+    for (const QString& key : std::exchange(madeKeys_, {}))
+        QPixmapCache::remove(key);
 }
 
 void Picture::retire() {
@@ -503,6 +528,7 @@ void Picture::paint(QPainter* painter, const QStyleOptionGraphicsItem*, QWidget*
         *painter, QString::number(image_.cacheKey()),
         fitted(image_.size(), rect(), covering_ ? Qt::KeepAspectRatioByExpanding : Qt::KeepAspectRatio),
         [image = image_](QSize size) { return image.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation); });
+    madeKeys_.insert(key);
     // Only the size now shown is kept. One made before the frame, as for growing, is not shown yet.
     if (preparing::gathers() && !shownKey_.isEmpty())
         return;

@@ -45,6 +45,8 @@ private:
     QImage image_;
     /// The cache key of the bitmap's copy at the size it was last painted.
     QString shownKey_;
+    /// The keys of all the copies of the bitmap made for it, at every size it grew or shrank through.
+    QSet<QString> madeKeys_;
     bool covering_ = false;
     Owner loading_;
 };
@@ -75,6 +77,9 @@ void settle();
 void add(const QString& key, std::function<QImage()> make, std::function<void(QImage&&)> keep);
 /// Whether this is the painting thread, rather than one that makes a bitmap for it.
 bool onPaintingThread();
+/// Runs `paint` while gathering, as every node still on the stage paints, and lets go of the bitmaps in the picture
+/// cache that none of them asked for: those of what has left, which nothing else draws. Nothing is made.
+void keepOnlyWhatIsDrawn(const std::function<void()>& paint);
 } // namespace preparing
 
 /// Runs `work` on `bands` bands of `rows`, side by side on the thread pool and the calling thread, and returns once all

@@ -12,6 +12,8 @@
 #include <QStyleOptionGraphicsItem>
 #include <QTimer>
 
+#include <malloc.h>
+
 namespace velmora {
 namespace {
 constexpr auto smoothly = QPainter::Antialiasing | QPainter::TextAntialiasing | QPainter::SmoothPixmapTransform;
@@ -23,6 +25,10 @@ constexpr int leastCacheKilobytes = 16 * 1024;
 
 /// How long what waits for the first frame waits at most, for a window that is shown but not yet painted.
 constexpr int firstFrameWaitMs = 250;
+
+/// How long after nodes have left the picture cache looks for what nothing draws any more. A screen that closes often
+/// opens the next one straight after, and what it shares with the last one stays.
+constexpr int letGoAfterMs = 1500;
 
 /// The scene as it would lie about `item` were it grown `factor` times about its origin.
 QTransform grownBy(const QGraphicsItem& item, double factor) {
@@ -66,6 +72,19 @@ void paintNear(QGraphicsItem& item, QPainter& painter, const QTransform& toWindo
     const QRectF within = clips ? reach & near : reach;
     for (QGraphicsItem* child : item.childItems())
         paintNear(*child, painter, toWindow, within, margin);
+}
+
+/// Lets every node on `item`, shown or not, paint into `painter` as the window would show it.
+void paintAll(QGraphicsItem& item, QPainter& painter, const QTransform& toWindow) {
+    if (auto* const node = dynamic_cast<Node*>(&item); node && !(item.flags() & QGraphicsItem::ItemHasNoContents)) {
+        painter.save();
+        painter.setWorldTransform(item.sceneTransform() * toWindow);
+        const QStyleOptionGraphicsItem option;
+        node->paint(&painter, &option, nullptr);
+        painter.restore();
+    }
+    for (QGraphicsItem* child : item.childItems())
+        paintAll(*child, painter, toWindow);
 }
 
 void fitPictureCache(QSize pixels) {
@@ -175,6 +194,7 @@ void Stage::paintEvent(QPaintEvent* event) {
         prepareFrame();
     }
     QGraphicsView::paintEvent(event);
+    letGoOfWhatLeft();
     if (!std::exchange(painted_, true) && afterFirstFrame_)
         QMetaObject::invokeMethod(this, std::exchange(afterFirstFrame_, {}), Qt::QueuedConnection);
 }
@@ -223,6 +243,23 @@ void Stage::prepareFrame() {
     preparing::gatherAndStart(paint, [view = QPointer<QWidget>(viewport())] {
         if (view)
             view->update();
+    });
+}
+
+void Stage::letGoOfWhatLeft() {
+    // The store's gifts, say, or a topic's panels, which the cache would otherwise keep until it is full.
+    if (Node::departures() == letGoAt_ || lettingGo_.isRunning())
+        return;
+    lettingGo_ = root_->life().after(letGoAfterMs, [this] {
+        letGoAt_ = Node::departures();
+        QImage nowhere(1, 1, QImage::Format_ARGB32_Premultiplied);
+        QPainter painter(&nowhere);
+        painter.setRenderHints(renderHints());
+        painter.setClipRect(QRect(0, 0, 1, 1));
+        preparing::keepOnlyWhatIsDrawn([&] { paintAll(*root_, painter, viewportTransform()); });
+        // Bitmaps smaller than a block of pages of their own were freed among others in the heap, whose free pages
+        // the allocator gives back only when told to.
+        malloc_trim(0);
     });
 }
 

@@ -41,6 +41,8 @@ private:
     QPointF toStage(QPointF viewPoint) const { return viewportTransform().inverted().map(viewPoint); }
     /// Makes the bitmaps that the coming frame lacks, side by side on the thread pool.
     void prepareFrame();
+    /// A moment after nodes have left, lets the picture cache go of the bitmaps that nothing on the stage draws.
+    void letGoOfWhatLeft();
 
     QGraphicsScene scene_;
     Node* root_;
@@ -49,6 +51,9 @@ private:
     quint64 preparedAt_ = 0;
     bool painted_ = false;
     std::function<void()> afterFirstFrame_;
+    /// The nodes that had left when the picture cache last let go of what they drew.
+    quint64 letGoAt_ = 0;
+    Job lettingGo_;
 };
 
 } // namespace velmora

@@ -1,7 +1,9 @@
 #include "platform/media/sound.h"
 
 #include "platform/clock/clock.h"
+#include "platform/media/devices.h"
 #include "platform/media/loudspeaker.h"
+#include "platform/modules/beside.h"
 #include "platform/storage/storage.h"
 
 #include <QCoreApplication>
@@ -115,6 +117,17 @@ void File::play() {
 
 void stopAll() {
     mixer().sounds.clear();
+}
+
+void prepare() {
+    static bool asked = false;
+    if (!mixer().usesDevice || media::devicesOpened() || std::exchange(asked, true))
+        return;
+    // The libraries are mapped aside; the device itself is asked for here, on the thread that will play.
+    mapBeside("libvelmora_media.so", [] {
+        if (mixer().usesDevice)
+            Loudspeaker::isPresent();
+    });
 }
 
 void reset() {

@@ -53,6 +53,10 @@ private:
 
 void stopAll();
 
+/// With a device in use, readies the sound stack off the painting thread, so that the next sound starts at once. Once
+/// a run; nothing is heard.
+void prepare();
+
 /// As a new start finds the mixer: nothing playing, nothing recorded, the full volume, a device if there is one.
 void reset();
 

@@ -1,6 +1,8 @@
 #include "platform/modules/modules.h"
 
+#include "platform/modules/beside.h"
 #include "platform/net/net.h"
+#include "platform/storage/storage.h"
 
 #include <QFile>
 
@@ -95,6 +97,28 @@ std::unique_ptr<Clip> instantiate(const QString& fileName, const QByteArray& fil
     if (root && root->objectName().isEmpty())
         root->setObjectName(fileName.section('.', 0, 0));
     return root;
+}
+
+void prepare(const QString& fileName) {
+    static QSet<QString> prepared;
+    if (prepared.contains(fileName))
+        return;
+    prepared.insert(fileName);
+    const auto file = storage::read(Folder::Package, fileName);
+    if (!file || file->size() <= signatureSize)
+        return;
+    // The check reads every byte, which would hold the painting thread up for a frame or more.
+    auto checked = std::make_shared<bool>(false);
+    runAside([fileName, file = *file, trust = currentTrust, checked] { *checked = isSigned(trust, fileName, file); },
+             [fileName, file = *file, trust = currentTrust, checked] {
+                 // Only under the trust it was checked with, and only once.
+                 const QByteArray signature = file.right(signatureSize);
+                 if (!*checked || trust.publicKeyPem != currentTrust.publicKeyPem ||
+                     trust.interfaceVersion != currentTrust.interfaceVersion || loadedCode().contains(signature))
+                     return;
+                 if (Loaded loaded = mapCode(fileName, QByteArrayView(file).chopped(signatureSize)); loaded.makeRoot)
+                     loadedCode().insert(signature, loaded);
+             });
 }
 
 void fetch(Owner& owner, const QString& address, std::function<void(const QString&, const QByteArray&)> fetched) {

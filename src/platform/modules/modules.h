@@ -33,6 +33,10 @@ Contract* place(Node& holder, const QString& fileName, const QByteArray& file) {
     return contract;
 }
 
+/// Checks a module file of the package off the painting thread and loads its code, so that placing it later needs
+/// no check. Nothing of it runs: its root is made only when it is placed. Asked again, it does nothing.
+void prepare(const QString& fileName);
+
 /// Fetches the file at an https address or a path of the package, and hands over its name and bytes.
 void fetch(Owner& owner, const QString& address, std::function<void(const QString&, const QByteArray&)> fetched);
 

@@ -77,6 +77,10 @@ void Dispatcher::send(const Request& request, Handler handler) {
     }));
 }
 
+void Dispatcher::prepare() {
+    transport_.prepare();
+}
+
 void Dispatcher::enqueue(const Request& request, Handler handler, bool isSave, bool isKept) {
     queue_.push_back({request, std::move(handler), isSave, isKept, {}, {}});
     if (isKept) {
@@ -380,6 +384,11 @@ void save(Owner& owner, const Request& request, Handler shown, Handler kept) {
 
 void send(const Request& request, Handler kept) {
     dispatcher().send(request, std::move(kept));
+}
+
+void prepare() {
+    if (current)
+        current->prepare();
 }
 
 std::vector<Request> keptSaves() {

@@ -32,6 +32,10 @@ void send(const Request& request, Handler kept = {});
 /// in they change what a read shows, so the code that reads an account applies those that concern it meanwhile.
 std::vector<Request> keptSaves();
 
+/// Makes ready what the next requests will need, such as a connection to the server, while the user is still busy.
+/// It asks nothing and changes nothing that is asked.
+void prepare();
+
 /// Fetches the bytes at an https address, or those of a file of the package.
 void download(Owner& owner, const QString& address, Handler handler);
 
@@ -61,6 +65,7 @@ public:
     ~Dispatcher();
 
     void send(const Request& request, Handler handler);
+    void prepare();
     void enqueue(const Request& request, Handler handler, bool isSave, bool isKept = false);
     /// A read for `asker`, which is not sent at all once the asker has ended while it waited.
     void enqueueRead(const Request& request, Handler handler, std::weak_ptr<const bool> asker);

@@ -61,6 +61,7 @@ HttpsTransport::~HttpsTransport() = default;
 
 bool HttpsTransport::trust(const QString& server, const QString& certificateFile) {
     trustedServer_ = serverOf(server);
+    trustedOrigin_ = QUrl(server);
     trustedCertificates_ = storage::readFile(certificateFile).value_or(QByteArray());
     // Made at the first request to that server: until then, no part of TLS needs to be loaded.
     trustedSecurity_.reset();
@@ -95,6 +96,22 @@ void HttpsTransport::keepDeviceKey(const QByteArray& key) {
     storage::write(Folder::App, deviceKeyFile, lines.join('\n'));
 }
 
+const QSslConfiguration& HttpsTransport::trustedSecurity() {
+    if (!trustedSecurity_) {
+        trustedSecurity_ = std::make_unique<QSslConfiguration>(QSslConfiguration::defaultConfiguration());
+        trustedSecurity_->setCaCertificates(QSslCertificate::fromData(trustedCertificates_));
+    }
+    return *trustedSecurity_;
+}
+
+void HttpsTransport::prepare() {
+    if (trustedServer_.isEmpty())
+        return;
+    // The manager keeps the connection for the requests that follow, as long as the server keeps it open.
+    manager_->connectToHostEncrypted(trustedOrigin_.host(), static_cast<quint16>(trustedOrigin_.port(443)),
+                                     trustedSecurity());
+}
+
 void HttpsTransport::send(const Request& request, Handler handler) {
     const QUrl url(request.url);
     if (url.scheme() != "https") {
@@ -116,11 +133,7 @@ void HttpsTransport::send(const Request& request, Handler handler) {
         message.setRawHeader(saveMadeHeader, QByteArray::number(request.madeAt));
     const bool isOwnServer = !trustedServer_.isEmpty() && serverOf(url) == trustedServer_;
     if (isOwnServer) {
-        if (!trustedSecurity_) {
-            trustedSecurity_ = std::make_unique<QSslConfiguration>(QSslConfiguration::defaultConfiguration());
-            trustedSecurity_->setCaCertificates(QSslCertificate::fromData(trustedCertificates_));
-        }
-        message.setSslConfiguration(*trustedSecurity_);
+        message.setSslConfiguration(trustedSecurity());
         if (!deviceKey_.isEmpty())
             message.setRawHeader(deviceKeyHeader, deviceKey_);
     }

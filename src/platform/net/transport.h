@@ -2,6 +2,8 @@
 
 #include "platform/net/request.h"
 
+#include <QUrl>
+
 #include <memory>
 
 class QNetworkAccessManager;
@@ -14,6 +16,8 @@ class Transport {
 public:
     virtual ~Transport() = default;
     virtual void send(const Request& request, Handler handler) = 0;
+    /// Makes ready what the next request will need, so that it goes at once. Nothing is asked.
+    virtual void prepare() {}
 };
 
 /// Speaks HTTPS with certificates checked. A GET whose address is a plain path reads that file of the package.
@@ -33,13 +37,19 @@ public:
     bool trust(const QString& server, const QString& certificateFile);
 
     void send(const Request& request, Handler handler) override;
+    /// Starts TLS and opens a connection to the app's own server, which the next request to it then takes.
+    void prepare() override;
 
 private:
+    /// Trusts the own server's certificates alone; the first call starts TLS, which takes a while.
+    const QSslConfiguration& trustedSecurity();
+
     void keepDeviceKey(const QByteArray& key);
 
     KeyStore keyStore_;
     std::unique_ptr<QNetworkAccessManager> manager_;
     QString trustedServer_;
+    QUrl trustedOrigin_;
     QByteArray trustedCertificates_;
     /// Trusts those alone. It is made once, at the first request, since reading the certificates is a good part of a
     /// request's cost.

@@ -40,6 +40,7 @@ void NumberForm::buildEntry(Layer& layer) {
     };
     dialog.addButton("savedetails_btnmc", "Save").onTap(save);
     field.input.onEnter(save);
+    field.input.onEdit([this, &field] { typed(field.text()); });
 }
 
 void NumberForm::refuse(const QString& message) {
@@ -47,10 +48,15 @@ void NumberForm::refuse(const QString& message) {
     jumpTo(2);
 }
 
-namengendermc_27::namengendermc_27(std::function<void(const QString&)> signIn)
+namengendermc_27::namengendermc_27(std::function<void(const QString&)> signIn, Action typing)
     : NumberForm({"tiger-face", "Hello! What is your mobile number?", "10 digit mobile number", 10,
                   "Please Provide Your 10 digit Mobile Number"}),
-      signIn_(std::move(signIn)) {}
+      signIn_(std::move(signIn)), typing_(std::move(typing)) {}
+
+void namengendermc_27::typed(const QString& number) {
+    if (typing_ && (number.size() == 1 || number.size() == 10))
+        typing_();
+}
 
 void namengendermc_27::addRows(ui::Dialog& dialog) {
     const QRectF row = dialog.addRow(58);

@@ -23,6 +23,8 @@ protected:
     /// What is wrong with a number of the right length; nothing when it may be sent.
     virtual QString problemWith(const QString& /*number*/) const { return {}; }
     virtual void submit(const QString& number) = 0;
+    /// Hears each change of the number as it is typed.
+    virtual void typed(const QString& /*number*/) {}
     /// Goes back to an empty entry.
     void refuse(const QString& message);
     Layer& waiting() { return *waiting_; }
@@ -38,14 +40,17 @@ private:
 /// Asks a new user for their mobile number and gender.
 class namengendermc_27 final : public NumberForm {
 public:
-    explicit namengendermc_27(std::function<void(const QString&)> signIn);
+    /// `typing` is told at the first digit and again once the number is whole.
+    namengendermc_27(std::function<void(const QString&)> signIn, Action typing);
 
 private:
     void addRows(ui::Dialog& dialog) override;
     QString problemWith(const QString& number) const override;
     void submit(const QString& number) override;
+    void typed(const QString& number) override;
 
     std::function<void(const QString&)> signIn_;
+    Action typing_;
 };
 
 /// Asks for the one-time code that admits this device.
