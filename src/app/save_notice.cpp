@@ -2,6 +2,8 @@
 
 #include "platform/display/text.h"
 #include "ui/backdrop.h"
+#include "ui/buttons.h"
+#include "ui/panels.h"
 
 namespace velmora {
 namespace {
@@ -20,14 +22,29 @@ bool meets(QRectF one, QRectF other) {
     return shared.width() > slack && shared.height() > slack;
 }
 
-/// Whether the plate there hides no control, and no words in part: words it hides whole are its to stand in for. A
-/// title banner it covers whole or not at all, so that no end of it sticks out.
+/// Whether the plate there hides no control, and no words in part: words it hides whole are its to stand in for,
+/// with the plate they stand on. A title banner it covers whole or not at all, so that no end of it sticks out.
 bool isClear(QRectF place, const SaveNotice::Beneath& beneath) {
     const QRectF whole = place.adjusted(-slack, -slack, slack, slack);
+    const auto cut = [&](const SaveNotice::Words& words) {
+        return meets(place, words.area) &&
+               (!whole.contains(words.area) || (words.plate && !whole.contains(*words.plate)));
+    };
     return std::ranges::none_of(beneath.controls, [&](QRectF control) { return meets(place, control); }) &&
-           std::ranges::none_of(beneath.words,
-                                [&](QRectF words) { return meets(place, words) && !whole.contains(words); }) &&
+           std::ranges::none_of(beneath.words, cut) &&
            (!beneath.title || !meets(place, *beneath.title) || whole.contains(*beneath.title));
+}
+
+/// The plate that a node's words stand on: the nearest panel, or slab's face, that holds them.
+std::optional<QRectF> plateBeneath(const Node& node, QRectF window) {
+    for (const Node* outer = node.parentNode(); outer; outer = outer->parentNode()) {
+        const Node* plate = dynamic_cast<const ui::Panel*>(outer) ? outer : nullptr;
+        if (const auto* slab = dynamic_cast<const ui::Slab*>(outer))
+            plate = &slab->face;
+        if (plate)
+            return plate->mapRectToScene(plate->rect()) & window;
+    }
+    return std::nullopt;
 }
 
 /// The plate's size about the same middle, kept on the stage.
@@ -120,7 +137,7 @@ SaveNotice::Beneath SaveNotice::beneath() const {
                 const auto* text = dynamic_cast<const Text*>(&node);
                 if (const QRectF words = (text ? node.mapRectToScene(text->wordsRect()) : area) & window;
                     !words.isEmpty())
-                    beneath.words.push_back(words);
+                    beneath.words.push_back({words, plateBeneath(node, window)});
             }
             // A banner at the top that spans the stage's middle is the screen's title.
             if (dynamic_cast<const ui::Ribbon*>(&node) && area.top() < slot.bottom() - slot.height() / 2 &&
@@ -171,18 +188,14 @@ void SaveNotice::build() {
     plate.add<Picture>(isGood_ ? "check-mark-button" : "floppy-disk", QRectF(10, (box.height() - 40) / 2, 40, 40));
     plate.addNamed<Text>("words", words_, QRectF(58, 4, box.width() - 68, box.height() - 8),
                          ui::body(17, ui::white).left());
-    seenAdditions_ = Node::additions();
 }
 
 void SaveNotice::follow() {
     // While it waits, what stood in its way may go at any time, or move aside, so it looks at every turn.
     if (waiting_)
         return appear();
-    // Another screen came up beneath, or the one there gained something: where a title came or went, or the plate
-    // is now in the way, it stands clear again. Else it stays put rather than hop about.
-    if (Node::additions() == seenAdditions_)
-        return;
-    seenAdditions_ = Node::additions();
+    // Another screen came up beneath, the one there gained something, or words slid in under it: where a title came
+    // or went, or the plate is now in the way, it stands clear again. Else it stays put rather than hop about.
     const Beneath now = beneath();
     const QRectF here(pos(), size());
     if (now.title == placedBy_ && isClear(here, now))

@@ -30,9 +30,14 @@ public:
     static QString wordsFor(const net::KeptSaves& saves);
 
     /// What the screen beneath shows near the top of the stage, in the stage's space.
+    /// Words on the stage, and the plate that they stand on, if any.
+    struct Words {
+        QRectF area;
+        std::optional<QRectF> plate;
+    };
     struct Beneath {
         std::vector<QRectF> controls;
-        std::vector<QRectF> words;
+        std::vector<Words> words;
         /// The title banner at the top in the middle, if there is one.
         std::optional<QRectF> title;
     };
@@ -49,7 +54,6 @@ private:
 
     QString words_;
     bool isGood_ = false;
-    quint64 seenAdditions_ = 0;
     Job looking_;
     Job fading_;
     Job hiding_;

@@ -203,6 +203,8 @@ Shown winTheWhiteBeltAsTheDiskFills(FaultTable& table, SmallDisk& disk) {
         table.answerRight();
         if (!heard && table.shows("This computer's disk is full")) {
             heard = true;
+            // Words may be sliding in beneath it as it comes: it has looked again once they are in.
+            table.run(250);
             table.shotWithoutRemarks("disk-full-over-play");
         }
     }
@@ -290,6 +292,8 @@ TEST_F(FaultTable, TheWaitingNoticeCutsNothingOnTheScreensBeneath) {
     for (int answered = 0; answered < key::cltotq() && !notice->isVisible(); ++answered)
         answerRight();
     ASSERT_TRUE(shows(diskFullWords));
+    // Words may be sliding in beneath it as it comes: it has looked again once they are in.
+    run(250);
     shotWithoutRemarks("waiting-over-play");
     expectOnlyUnanswered();
     quit();

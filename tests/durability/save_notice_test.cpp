@@ -19,23 +19,26 @@ TEST(SaveNoticePlace, StandsWhereItCutsNoWordsAndCoversNoControl) {
     } cases[] = {
         {"nothing at the top", {}, slot},
         {"a top bar: its counter hidden whole, the pencil beside it",
-         {{backButton, pencil}, {{372, 20, 56, 30}}, std::nullopt},
+         {{backButton, pencil}, {{{372, 20, 56, 30}}}, std::nullopt},
          slot},
         {"a wide title: taken over whole",
-         {{backButton}, {{330, 20, 140, 34}}, QRectF(200, 10, 400, 56)},
+         {{backButton}, {{{330, 20, 140, 34}}}, QRectF(200, 10, 400, 56)},
          QRectF(200, 10, 400, 56)},
         {"a narrow title with room beside it: widened about its middle",
-         {{backButton}, {{350, 20, 100, 34}}, QRectF(270, 10, 260, 56)},
+         {{backButton}, {{{350, 20, 100, 34}}}, QRectF(270, 10, 260, 56)},
          QRectF(224, 10, 352, 56)},
         {"a narrow title beside a control: a place along the top that holds all of it",
-         {{backButton, pencil}, {{350, 20, 100, 34}}, QRectF(270, 10, 260, 56)},
+         {{backButton, pencil}, {{{350, 20, 100, 34}}}, QRectF(270, 10, 260, 56)},
          QRectF(196, 10, 352, 56)},
         {"a narrow title boxed in by controls: its own box",
-         {{backButton, {200, 12, 56, 56}, {540, 12, 56, 56}}, {{350, 20, 100, 34}}, QRectF(270, 10, 260, 56)},
+         {{backButton, {200, 12, 56, 56}, {540, 12, 56, 56}}, {{{350, 20, 100, 34}}}, QRectF(270, 10, 260, 56)},
          QRectF(270, 10, 260, 56)},
         {"words that the slot would cut: the nearest place along the top that is clear",
-         {{backButton}, {{520, 20, 120, 30}}, std::nullopt},
+         {{backButton}, {{{520, 20, 120, 30}}}, std::nullopt},
          QRectF(164, 8, 352, 56)},
+        {"a counter whose words the slot hides whole but whose plate sticks out: the nearest place that takes both",
+         {{backButton}, {{{372, 20, 56, 30}, QRectF(300, 14, 260, 44)}}, std::nullopt},
+         QRectF(212, 8, 352, 56)},
         {"a control in the slot: moved clear of it",
          {{backButton, {200, 12, 56, 56}}, {}, std::nullopt},
          QRectF(260, 8, 352, 56)},
@@ -46,7 +49,7 @@ TEST(SaveNoticePlace, StandsWhereItCutsNoWordsAndCoversNoControl) {
 
 TEST(SaveNoticePlace, WaitsWhereEveryPlaceAlongTheTopWouldCutWords) {
     // A level message's title, just below the top and too wide to leave room beside it.
-    const SaveNotice::Beneath levelMessage{{}, {{160, 44, 480, 40}}, std::nullopt};
+    const SaveNotice::Beneath levelMessage{{}, {{{160, 44, 480, 40}}}, std::nullopt};
     EXPECT_EQ(SaveNotice::placeOver(levelMessage), std::nullopt);
     const SaveNotice::Beneath boxedIn{{{8, 8, 380, 56}, {412, 8, 380, 56}}, {}, std::nullopt};
     EXPECT_EQ(SaveNotice::placeOver(boxedIn), std::nullopt);
