@@ -121,18 +121,36 @@ void tellFirstPicture(const char* part, double firstFrame, std::optional<double>
               << residentMegabytes() << '\n';
 }
 
-/// The app as `velmora` starts it, on the real clock, from a fresh data folder: the first painted frame, and the
-/// first one with the sign-up screen on it. Then the CPU that the resting sign-up screen takes.
-void launchAndRest(bool launch, bool rest) {
+/// The app as `velmora` starts it, on the real clock, from a fresh data folder, with the real local server; shown in
+/// a window of the bench's size, and started once it is connected.
+struct RealApp {
+    explicit RealApp(bool withSound) : ready((useClock(clock), useDevice(device), sound::useDevice(withSound), true)) {}
+
+    void showAndStart(const std::function<void()>& started = {}) {
+        app.stage().resize(windowPixels());
+        app.stage().show();
+        app.connect([this, started](const QString& problem) {
+            if (!problem.isEmpty())
+                quitWith(problem);
+            app.start();
+            if (started)
+                started();
+        });
+    }
+
     const QTemporaryDir data;
     RealClock clock;
     drive::RecordingDevice device;
-    useClock(clock);
-    useDevice(device);
-    sound::useDevice(false);
-
+    const bool ready;
     net::HttpsTransport https;
-    App app(Options{.data = data.path()}, https, https);
+    App app{Options{.data = data.path()}, https, https};
+};
+
+/// The app as `velmora` starts it, on the real clock, from a fresh data folder: the first painted frame, and the
+/// first one with the sign-up screen on it. Then the CPU that the resting sign-up screen takes.
+void launchAndRest(bool launch, bool rest) {
+    RealApp real(false);
+    App& app = real.app;
     PaintWatch watch(*app.stage().viewport());
     std::optional<double> firstFrame;
     std::optional<double> firstScreen;
@@ -144,12 +162,7 @@ void launchAndRest(bool launch, bool rest) {
         else if (started && !firstScreen && !app.stage().root().childNodes().empty())
             firstScreen = now;
     };
-    app.stage().resize(windowPixels());
-    app.stage().show();
-    app.connect([&](const QString& problem) {
-        if (!problem.isEmpty())
-            quitWith(problem);
-        app.start();
+    real.showAndStart([&] {
         started = true;
         app.stage().viewport()->update();
     });
@@ -209,16 +222,9 @@ void pressAt(Stage& stage, QPointF point) {
 /// typed a digit at a time on the sign-up screen, then Save. Tells the time from the press on Save to the end of the
 /// first painted frame with the welcome on it.
 void signUpOnce() {
-    const QTemporaryDir data;
-    RealClock clock;
-    drive::RecordingDevice device;
-    useClock(clock);
-    useDevice(device);
     // As `velmora` does: the tap on Save plays its sound.
-    sound::useDevice(true);
-
-    net::HttpsTransport https;
-    App app(Options{.data = data.path()}, https, https);
+    RealApp real(true);
+    App& app = real.app;
     PaintWatch watch(*app.stage().viewport());
     std::optional<double> tapped;
     std::optional<double> welcomed;
@@ -230,13 +236,7 @@ void signUpOnce() {
         if (tapped && !welcomed && welcomeShows())
             welcomed = milliseconds(sinceLaunch.nsecsElapsed());
     };
-    app.stage().resize(windowPixels());
-    app.stage().show();
-    app.connect([&](const QString& problem) {
-        if (!problem.isEmpty())
-            quitWith(problem);
-        app.start();
-    });
+    real.showAndStart();
     const auto waitFor = [&](const std::function<bool()>& done, const char* what) {
         QElapsedTimer patience;
         patience.start();
