@@ -1,5 +1,6 @@
 // What is drawn once into a bitmap and copied must look as the painter would draw it, and change when it does.
 #include "platform/display/drawing.h"
+#include "platform/display/images.h"
 #include "platform/display/picture.h"
 #include "platform/display/stage.h"
 #include "platform/display/text.h"
@@ -496,6 +497,53 @@ TEST_F(Bitmaps, WhatFadesInFromNothingHasItsBitmapMadeOffThePaintingThreadAsTheF
     EXPECT_FALSE(drawnHere);
     window.root().clear();
     Node::destroyRemoved();
+}
+
+/// A photo is decoded on the pool and handed over on the painting thread: in a window as soon as it is made, and under
+/// the driver only when a step ends, in the order the photos were asked for, so that every run shows the same.
+TEST_F(Bitmaps, PhotosAreDecodedOffThePaintingThreadAndHandedOverOnIt) {
+    QImage photo(1600, 960, QImage::Format_RGB32);
+    photo.fill(QColor(200, 40, 40));
+    const QByteArray jpeg = encodeJpeg(photo);
+    struct Handed {
+        QSize size;
+        bool onPaintingThread = false;
+    };
+    std::vector<Handed> handed;
+    const auto decode = [&](const QByteArray& bytes) {
+        decodeImageOffThread(bytes, [&handed](QImage&& image) {
+            handed.push_back({image.size(), preparing::onPaintingThread()});
+        });
+    };
+
+    for (const bool atSettle : {true, false}) {
+        SCOPED_TRACE(atSettle ? "at the end of a step" : "as soon as it is made");
+        handed.clear();
+        handOverDecodedAtSettle(atSettle);
+        decode(jpeg);
+        decode("not a picture");
+        decode(jpeg.left(10));
+        EXPECT_TRUE(handed.empty()) << "nothing is decoded while the painting thread waits";
+        if (atSettle) {
+            QThreadPool::globalInstance()->waitForDone();
+            QCoreApplication::processEvents();
+            EXPECT_TRUE(handed.empty()) << "under the driver a photo comes only when the step ends";
+            handOverDecoded();
+        } else {
+            QThreadPool::globalInstance()->waitForDone();
+            for (int turn = 0; turn < 100 && handed.size() < 3; ++turn)
+                QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 10);
+        }
+        ASSERT_EQ(handed.size(), 3u);
+        if (atSettle) {
+            EXPECT_EQ(handed[0].size, QSize(1600, 960));
+            EXPECT_TRUE(handed[1].size.isEmpty() && handed[2].size.isEmpty()) << "what is not a photo gives none";
+        }
+        EXPECT_TRUE(std::ranges::all_of(handed, &Handed::onPaintingThread));
+        handOverDecoded();
+        EXPECT_EQ(handed.size(), 3u) << "each is handed over once";
+    }
+    handOverDecodedAtSettle(false);
 }
 
 } // namespace

@@ -3,6 +3,7 @@
 #include "drive/kit_showcase.h"
 #include "drive/screen_showcase.h"
 #include "drive/topic_showcase.h"
+#include "platform/display/images.h"
 #include "platform/media/sound.h"
 #include "platform/random.h"
 #include "platform/settings.h"
@@ -103,6 +104,7 @@ Driver::Driver(const Setup& setup) : clock_(setup.startTime), https_(makeTranspo
     chance() = Random(setup.seed);
     useClock(clock_);
     useDevice(device_);
+    handOverDecodedAtSettle(true);
     device_.connected = !setup.offline;
     device_.opensUrls = !setup.noBrowser;
 
@@ -143,6 +145,7 @@ Driver::~Driver() {
     // The server waits for open connections before it ends.
     https_.reset();
     app_.reset();
+    handOverDecodedAtSettle(false);
 }
 
 void Driver::settle() {
@@ -154,6 +157,7 @@ void Driver::settle() {
     QCoreApplication::processEvents();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     network_.flush();
+    handOverDecoded();
 }
 
 void Driver::run(qint64 ms) {

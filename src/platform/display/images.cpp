@@ -1,11 +1,17 @@
 #include "platform/display/images.h"
 
 #include <QBuffer>
+#include <QCoreApplication>
 #include <QGraphicsScene>
 #include <QImageReader>
 #include <QPainter>
+#include <QSemaphore>
 #include <QSvgRenderer>
+#include <QThreadPool>
 #include <QXmlStreamReader>
+
+#include <deque>
+#include <memory>
 
 namespace velmora {
 namespace {
@@ -53,6 +59,56 @@ QImage decodeImage(const QByteArray& bytes) {
     if (std::max(size.width(), size.height()) > longestSide)
         reader.setScaledSize(size.scaled(longestSide, longestSide, Qt::KeepAspectRatio));
     return reader.read();
+}
+
+namespace {
+struct Decoding {
+    QByteArray bytes;
+    std::function<void(QImage&&)> done;
+    QImage image;
+    QSemaphore made;
+    bool handedOver = false;
+};
+
+/// Decodings not yet handed over, in the order they were asked for; only the painting thread touches it.
+std::deque<std::shared_ptr<Decoding>> decodings;
+bool atSettleOnly = false;
+
+void handOver(const std::shared_ptr<Decoding>& decoding) {
+    if (std::exchange(decoding->handedOver, true))
+        return;
+    std::erase(decodings, decoding);
+    decoding->done(std::move(decoding->image));
+}
+} // namespace
+
+void decodeImageOffThread(QByteArray bytes, std::function<void(QImage&&)> done) {
+    auto decoding = std::make_shared<Decoding>();
+    decoding->bytes = std::move(bytes);
+    decoding->done = std::move(done);
+    decodings.push_back(decoding);
+    const bool handsBack = !atSettleOnly;
+    QThreadPool::globalInstance()->start([decoding, handsBack] {
+        decoding->image = decodeImage(std::exchange(decoding->bytes, {}));
+        decoding->made.release();
+        if (handsBack)
+            QMetaObject::invokeMethod(
+                QCoreApplication::instance(), [decoding] { handOver(decoding); }, Qt::QueuedConnection);
+    });
+}
+
+void handOverDecoded() {
+    while (!decodings.empty()) {
+        const std::shared_ptr<Decoding> first = decodings.front();
+        first->made.acquire();
+        // Held until handed over, so that a queued hand-over finds it made.
+        first->made.release();
+        handOver(first);
+    }
+}
+
+void handOverDecodedAtSettle(bool atSettle) {
+    atSettleOnly = atSettle;
 }
 
 QByteArray encodeJpeg(const QImage& image) {

@@ -478,12 +478,14 @@ void Picture::load(const QString& address, std::function<void(bool)> done) {
     if (!isAlive())
         return;
     loading_.restart();
+    // A photo takes milliseconds to decode: the frames go on meanwhile.
     net::cached(loading_, address, [this, done = std::move(done)](const net::Reply& reply) {
-        const QImage image = decodeImage(reply.bytes);
-        if (!image.isNull())
-            setImage(image);
-        if (done)
-            done(!image.isNull());
+        decodeImageOffThread(reply.bytes, loading_.guard([this, done](QImage&& image) {
+            if (!image.isNull())
+                setImage(image);
+            if (done)
+                done(!image.isNull());
+        }));
     });
 }
 
