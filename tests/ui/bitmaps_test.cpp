@@ -258,12 +258,17 @@ TEST_F(Bitmaps, WhatComesIntoSightHasItsBitmapMadeOffThePaintingThreadBeforeTheF
         // Nothing new arrives as it slides or fades in, so it is made while it still waits.
         {"beyond the stage's edge, then slid in", [](Node& node) { node.parentNode()->setX(900); },
          [](Node& node) { node.parentNode()->setX(0); }},
+        // Made in the frame in which the fade begins, while it is still wholly transparent, so that the next frame, the
+        // first with any opacity, waits for nothing.
         {"wholly transparent, then fading in",
          [](Node& node) {
              node.parentNode()->setOpacity(0);
              node.life().tween(*node.parentNode(), {.alpha = 1, .ms = 100, .delay = 200});
          },
-         [this](Node&) { run(250); }},
+         [this](Node& node) {
+             run(200);
+             EXPECT_EQ(node.parentNode()->opacity(), 0);
+         }},
     };
     for (const auto& each : cases) {
         SCOPED_TRACE(each.how);
@@ -469,38 +474,6 @@ TEST_F(Bitmaps, LargeTypeIsDrawnForEachLookOfItsWords) {
     EXPECT_GT(count(changed, bottom, greenish), 1000);
 }
 
-TEST_F(Bitmaps, WhatFadesInFromNothingHasItsBitmapMadeOffThePaintingThreadAsTheFadeBegins) {
-    Stage window;
-    showAtAppSize(window);
-    // Set by whichever thread makes the bitmap.
-    std::atomic<bool> drawn = false;
-    std::atomic<bool> drawnHere = false;
-    Node& holder = window.root().add<Node>(QRectF(0, 0, 800, 480));
-    Drawing& drawing = holder.add<Drawing>(QRectF(100, 100, 300, 200), [&](QPainter& painter, QRectF box) {
-        drawn = true;
-        if (preparing::onPaintingThread())
-            drawnHere = true;
-        painter.fillRect(box, ui::blue);
-    });
-    drawing.keepAsPixels();
-    holder.setOpacity(0);
-    holder.life().tween(holder, {.alpha = 1, .ms = 100, .delay = 200});
-    QCoreApplication::processEvents();
-    window.viewport()->grab();
-    // The fade begins: the frame then, still wholly transparent, makes it on the pool, so that the next frame, the
-    // first with any opacity, waits for nothing.
-    run(200);
-    ASSERT_EQ(holder.opacity(), 0);
-    window.viewport()->grab();
-    preparing::settle();
-    EXPECT_TRUE(drawn) << "made as the fade begins, while it is still wholly transparent";
-    EXPECT_FALSE(drawnHere);
-    window.root().clear();
-    Node::destroyRemoved();
-}
-
-/// A photo is decoded on the pool and handed over on the painting thread: in a window as soon as it is made, and under
-/// the driver only when a step ends, in the order the photos were asked for, so that every run shows the same.
 TEST_F(Bitmaps, PhotosAreDecodedOffThePaintingThreadAndHandedOverOnIt) {
     QImage photo(1600, 960, QImage::Format_RGB32);
     photo.fill(QColor(200, 40, 40));
