@@ -92,6 +92,23 @@ protected:
         start(settings);
         practise();
     }
+
+    /// Saves the open form as the disk fills: it says so in its own words' place, and saves once there is room.
+    void expectSavedOnceThereIsRoom(const char* save, const QString& file, const QString& words, ScreenHandle form,
+                                    const QString& shotName) {
+        fillDisk();
+        tap(save);
+        run(1000);
+        EXPECT_EQ(requests(file).back().reply.status, 507);
+        EXPECT_EQ(textAt(words), QString(fullDiskWords) + "Save.");
+        shot(shotName);
+        expectOnlyUnanswered();
+
+        freeDisk();
+        tap(save);
+        run(1000);
+        EXPECT_FALSE(form.isOpen());
+    }
 };
 
 class DetailsFormOnAFullDisk : public FormOnAFullDisk {
@@ -113,35 +130,16 @@ protected:
 TEST_F(NameFormOnAFullDisk, SaysSoAndSavesOnceThereIsRoom) {
     fill("stname", "Asha Rao");
     tap("fck");
-    fillDisk();
-    tap("savedetails_btnmc");
-    run(1000);
-    EXPECT_EQ(requests("savestudentnamengender.php").back().reply.status, 507);
-    EXPECT_EQ(textAt("namengendermc/msg_txt"), QString(fullDiskWords) + "Save.");
-    expectOnlyUnanswered();
-
-    freeDisk();
-    tap("savedetails_btnmc");
-    run(1000);
-    EXPECT_FALSE(mainScreen(Screen::namengendermc).isOpen());
+    expectSavedOnceThereIsRoom("savedetails_btnmc", "savestudentnamengender.php", "namengendermc/msg_txt",
+                               mainScreen(Screen::namengendermc), "name-form-on-a-full-disk");
 }
 
 TEST_F(DetailsFormOnAFullDisk, SaysSoAndSavesOnceThereIsRoom) {
     driver().play("dfc", 2);
     run(600);
     tap("next_btnmc");
-    fillDisk();
-    tap("savedetails_btnmc1");
-    run(1000);
-    EXPECT_EQ(requests("savestudentdetails.php").back().reply.status, 507);
-    EXPECT_EQ(textAt("dfc/msg_txt"), QString(fullDiskWords) + "Save.");
-    shot("details-form-on-a-full-disk");
-    expectOnlyUnanswered();
-
-    freeDisk();
-    tap("savedetails_btnmc1");
-    run(1000);
-    EXPECT_FALSE(mainScreen({"dfc", 0}).isOpen());
+    expectSavedOnceThereIsRoom("savedetails_btnmc1", "savestudentdetails.php", "dfc/msg_txt", mainScreen({"dfc", 0}),
+                               "details-form-on-a-full-disk");
 }
 
 } // namespace
