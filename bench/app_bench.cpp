@@ -352,8 +352,9 @@ struct Frame {
 /// same way, and logs each frame.
 class Session {
 public:
-    explicit Session(std::string scene = "-", int run = 0)
-        : driver_({.options = {.data = data_.path()}}), scene_(std::move(scene)), run_(run) {
+    /// `asAWindow`: replies and pictures come in as the event loop brings them, and no step waits for them.
+    explicit Session(std::string scene = "-", int run = 0, bool asAWindow = false)
+        : driver_({.options = {.data = data_.path()}, .asAWindow = asAWindow}), scene_(std::move(scene)), run_(run) {
         stage().resize(stagePixels);
         QCoreApplication::processEvents();
     }
@@ -568,7 +569,7 @@ void frames(const std::function<bool(const char*)>& wanted) {
         std::vector<double> eachSlowest;
         std::size_t count = 0;
         for (int run = 1; run <= runs; ++run) {
-            Session session(scene.name, run);
+            Session session(scene.name, run, true);
             scene.play(session);
             std::vector<double> shown;
             std::vector<double> painting;

@@ -104,7 +104,10 @@ Driver::Driver(const Setup& setup) : clock_(setup.startTime), https_(makeTranspo
     chance() = Random(setup.seed);
     useClock(clock_);
     useDevice(device_);
-    handOverDecodedAtSettle(true);
+    handOverDecodedAtSettle(!setup.asAWindow);
+    if (setup.asAWindow)
+        network_.carryAsTheyCome();
+    asAWindow_ = setup.asAWindow;
     device_.connected = !setup.offline;
     device_.opensUrls = !setup.noBrowser;
 
@@ -156,6 +159,8 @@ void Driver::settle() {
         QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
     QCoreApplication::processEvents();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    if (asAWindow_)
+        return;
     network_.flush();
     handOverDecoded();
 }

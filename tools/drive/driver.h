@@ -50,6 +50,9 @@ public:
         bool offline = false;
         /// A computer with no program, such as a browser, for the addresses the app opens.
         bool noBrowser = false;
+        /// Replies and decoded pictures come in as the event loop brings them, as in the app's window, and no step of
+        /// the clock waits for them: for timing frames, where a wait would be counted that the app never makes.
+        bool asAWindow = false;
     };
 
     explicit Driver(const Setup& setup);
@@ -93,6 +96,7 @@ private:
     std::unique_ptr<App> app_;
     std::optional<QString> problem_;
     bool closed_ = false;
+    bool asAWindow_ = false;
 };
 
 /// Makes the Qt application, with no display, unless there is one already.

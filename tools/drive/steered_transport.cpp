@@ -25,6 +25,11 @@ QString Exchange::operator[](const QString& name) const {
 void SteeredTransport::send(const net::Request& request, net::Handler handler) {
     if (watcher_)
         watcher_(request);
+    if (asTheyCome_)
+        return real_.send(request, [this, request, handler = std::move(handler)](const net::Reply& reply) {
+            exchanges_.push_back({request, reply});
+            handler(reply);
+        });
     waiting_.push_back({{request, {}}, std::move(handler)});
 }
 

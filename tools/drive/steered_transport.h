@@ -29,6 +29,9 @@ public:
     void prepare() override { real_.prepare(); }
     /// Carries and answers all that waits, and all that the answers lead to.
     void flush();
+    /// From now on every request goes to the server as it is sent, and its reply comes when the server gives it, as in
+    /// the app: nothing waits for a flush, and no reply is replaced, held back or cut short.
+    void carryAsTheyCome() { asTheyCome_ = true; }
 
     /// The next request for the file gets this reply, and does not reach the server.
     void replace(const QString& file, net::Reply reply) { replacements_[file].push_back(std::move(reply)); }
@@ -64,6 +67,7 @@ private:
     QSet<QString> unserved_;
     std::vector<Exchange> exchanges_;
     std::function<void(const net::Request&)> watcher_;
+    bool asTheyCome_ = false;
 };
 
 } // namespace velmora::drive
