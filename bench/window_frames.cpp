@@ -4,11 +4,12 @@
 //
 // Starts a virtual X server of 1920 x 1080 (Xvfb) on the display given (:97 unless given), and there `velmora` from a
 // fresh data folder (or the program given, such as an older build of it), in a window of the whole screen. It signs up
-// and goes to a topic as a child would, with the pointer and the keyboard, then taps "Win the belts" and watches the
-// window's damage (XDamage) for the belt introduction's 6.5 seconds from the finger's lift (while it is down nothing
-// moves): each frame is timed by the X server's own clock as it takes the frame in. Prints `belts: median M ms, p99 P
-// ms, slowest S ms` of the intervals between those frames, from the first after the tap, and the median of the runs
-// when there are several.
+// and goes to a topic as a child would, with the pointer and the keyboard, and watches the window's damage (XDamage)
+// for 2.5 seconds from the lift of the finger on Save at sign-up, and for the belt introduction's 6.5 seconds from the
+// lift of the finger on "Win the belts" (while it is down nothing moves): each frame is timed by the X server's own
+// clock as it takes the frame in. Prints `signup: median M ms, p99 P ms, slowest S ms` and `belts: ...` of the
+// intervals between those frames, from the first after the tap, and the median of the runs when there are several.
+#include <X11/Xatom.h>
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
 #include <X11/extensions/XTest.h>
@@ -103,8 +104,12 @@ public:
     Session(Display* display, Window window, int damageEvent)
         : display_(display), window_(window), damageEvent_(damageEvent) {
         damage_ = XDamageCreate(display_, window_, XDamageReportRawRectangles);
+        // A window of the bench's own, never shown, whose property changes tell the X server's time.
+        clock_ = XCreateSimpleWindow(display_, DefaultRootWindow(display_), 0, 0, 1, 1, 0, 0, 0);
+        XSelectInput(display_, clock_, PropertyChangeMask);
     }
     ~Session() {
+        XDestroyWindow(display_, clock_);
         XDamageDestroy(display_, damage_);
         XSync(display_, False);
     }
@@ -116,6 +121,11 @@ public:
             while (XPending(display_)) {
                 XEvent event;
                 XNextEvent(display_, &event);
+                if (event.type == PropertyNotify && event.xproperty.window == clock_ && watchFromNext_) {
+                    watchFromNext_ = false;
+                    watching_ = true;
+                    frames_ = {event.xproperty.time};
+                }
                 if (event.type == damageEvent_ + XDamageNotify) {
                     const auto& damage = reinterpret_cast<const XDamageNotifyEvent&>(event);
                     if (watching_ && (frames_.empty() || damage.timestamp > frames_.back() + sameFrameMs))
@@ -126,16 +136,21 @@ public:
         }
     }
 
-    /// A finger's tap at a point of the stage, in its units. `lifting` runs just before the finger is lifted.
-    void tap(double x, double y, const std::function<void()>& lifting = {}) {
+    /// A finger's tap at a point of the stage, in its units. With `watch`, the frames are watched from the moment the
+    /// X server takes the finger's lift: the first interval runs from the lift to the first frame after it.
+    void tap(double x, double y, bool watch = false) {
         XTestFakeMotionEvent(display_, -1, static_cast<int>(stageLeft + x * stageScale),
                              static_cast<int>(stageTop + y * stageScale), 0);
         XTestFakeButtonEvent(display_, 1, True, 0);
         XFlush(display_);
         wait(80);
-        if (lifting)
-            lifting();
         XTestFakeButtonEvent(display_, 1, False, 0);
+        if (watch) {
+            // The server handles requests in order, so the time of this change is that of the lift, or just after.
+            static const Atom mark = XInternAtom(display_, "VELMORA_BENCH_MARK", False);
+            XChangeProperty(display_, clock_, mark, XA_INTEGER, 32, PropModeAppend, nullptr, 0);
+            watchFromNext_ = true;
+        }
         XFlush(display_);
     }
 
@@ -149,11 +164,7 @@ public:
         }
     }
 
-    void watch(bool on) {
-        watching_ = on;
-        if (on)
-            frames_.clear();
-    }
+    void stopWatching() { watching_ = false; }
     const std::vector<unsigned long>& frames() const { return frames_; }
 
 private:
@@ -161,7 +172,9 @@ private:
     Window window_;
     int damageEvent_;
     Damage damage_ = 0;
+    Window clock_ = 0;
     bool watching_ = false;
+    bool watchFromNext_ = false;
     std::vector<unsigned long> frames_;
 };
 
@@ -173,12 +186,42 @@ double percentile(std::vector<double> values, double share) {
 struct Figures {
     double median, p99, slowest;
     std::size_t frames;
-    /// When the slowest interval ended, after the first frame.
+    /// When the slowest interval ended, after the finger's lift.
     double slowestAt;
+    /// From the lift to the first frame.
+    double first;
 };
 
-/// One run: a fresh data folder, the app started, the way to the topic, and the belt introduction watched.
-Figures run(Display* display, const std::string& displayName, const std::string& app, int damageEvent) {
+/// The intervals between the frames watched, and when the slowest ended.
+Figures figuresOf(const std::vector<unsigned long>& frames, const std::string& scene) {
+    // The first time is the finger's lift.
+    if (frames.size() < 10)
+        fail(scene + " showed " + std::to_string(frames.size()) + " frames: the way to it was not as expected");
+    std::vector<double> intervals;
+    for (std::size_t index = 1; index < frames.size(); ++index)
+        intervals.push_back(static_cast<double>(frames[index] - frames[index - 1]));
+    const auto longest = std::ranges::max_element(intervals) - intervals.begin();
+    return {percentile(intervals, 0.5),
+            percentile(intervals, 0.99),
+            percentile(intervals, 1),
+            frames.size(),
+            static_cast<double>(frames[longest + 1] - frames.front()),
+            intervals.front()};
+}
+
+/// The scenes watched, in the order a run meets them.
+struct Scene {
+    const char* name;
+    const char* what;
+};
+const std::vector<Scene> scenes = {
+    {"signup", "from the click on Save at sign-up, 2.5 s: the loading screen, then the welcome's first seconds"},
+    {"belts", "from the tap on \"Win the belts\", 6.5 s: the belt introduction, until the level path shows"},
+};
+
+/// One run: a fresh data folder, the app started, the sign-up watched, the way to the topic, and the belt
+/// introduction watched. The figures of each scene, in the order of `scenes`.
+std::vector<Figures> run(Display* display, const std::string& displayName, const std::string& app, int damageEvent) {
     const std::filesystem::path data =
         std::filesystem::temp_directory_path() / ("window_frames-" + std::to_string(getpid()));
     std::filesystem::remove_all(data);
@@ -195,7 +238,7 @@ Figures run(Display* display, const std::string& displayName, const std::string&
     // With no window manager the window takes the size it is given: the whole screen.
     XMoveResizeWindow(display, *window, 0, 0, screenWidth, screenHeight);
     XFlush(display);
-    Figures figures{};
+    std::vector<Figures> figures;
     {
         Session session(display, *window, damageEvent);
         // The sign-up screen waits for the local server; the number, a boy, Save, the school form's Save, then a
@@ -204,8 +247,12 @@ Figures run(Display* display, const std::string& displayName, const std::string&
         session.tap(402, 211);
         session.type("9000000001");
         session.tap(278, 279);
-        session.tap(400, 387);
-        session.wait(6000);
+        session.wait(500);
+        session.tap(400, 387, true);
+        session.wait(2500);
+        session.stopWatching();
+        figures.push_back(figuresOf(session.frames(), "the sign-up"));
+        session.wait(3500);
         session.tap(520, 352);
         session.wait(2500);
         session.tap(182, 455);
@@ -214,19 +261,10 @@ Figures run(Display* display, const std::string& displayName, const std::string&
         session.wait(2500);
         session.tap(204.5, 157);
         session.wait(3000);
-        session.tap(255, 280, [&session] { session.watch(true); });
+        session.tap(255, 280, true);
         session.wait(6500);
-        session.watch(false);
-        const std::vector<unsigned long>& frames = session.frames();
-        if (frames.size() < 10)
-            fail("the belt introduction showed " + std::to_string(frames.size()) +
-                 " frames: the way to it was not as expected");
-        std::vector<double> intervals;
-        for (std::size_t index = 1; index < frames.size(); ++index)
-            intervals.push_back(static_cast<double>(frames[index] - frames[index - 1]));
-        const auto longest = std::ranges::max_element(intervals) - intervals.begin();
-        figures = {percentile(intervals, 0.5), percentile(intervals, 0.99), percentile(intervals, 1), frames.size(),
-                   static_cast<double>(frames[longest + 1] - frames.front())};
+        session.stopWatching();
+        figures.push_back(figuresOf(session.frames(), "the belt introduction"));
     }
     stop(velmora);
     std::filesystem::remove_all(data);
@@ -270,23 +308,34 @@ int main(int count, char** arguments) {
         !XTestQueryExtension(display, &testEvent, &testError, &major, &minor))
         fail("the X server lacks the Damage or the XTEST extension");
 
-    std::vector<double> medians;
-    std::vector<double> highs;
-    std::vector<double> slowest;
+    std::vector<std::vector<Figures>> eachRun;
     for (int each = 0; each < runs; ++each) {
-        const Figures figures = run(display, displayName, app.string(), damageEvent);
-        std::cout << "run " << each + 1 << ": " << figures.frames << " frames; median " << figures.median << " ms, p99 "
-                  << figures.p99 << " ms, slowest " << figures.slowest << " ms, ending " << figures.slowestAt
-                  << " ms after the first frame" << std::endl;
-        medians.push_back(figures.median);
-        highs.push_back(figures.p99);
-        slowest.push_back(figures.slowest);
+        eachRun.push_back(run(display, displayName, app.string(), damageEvent));
+        std::cout << "run " << each + 1 << ":";
+        for (std::size_t scene = 0; scene < scenes.size(); ++scene) {
+            const Figures& figures = eachRun.back()[scene];
+            std::cout << (scene == 0 ? " " : "; ") << scenes[scene].name << " " << figures.frames << " frames, median "
+                      << figures.median << " ms, p99 " << figures.p99 << " ms, slowest " << figures.slowest
+                      << " ms, ending " << figures.slowestAt << " ms after the lift; the first frame " << figures.first
+                      << " ms after the lift";
+        }
+        std::cout << std::endl;
     }
-    std::cout << "belts: median " << percentile(medians, 0.5) << " ms, p99 " << percentile(highs, 0.5)
-              << " ms, slowest " << percentile(slowest, 0.5) << " ms\n    the belt introduction in a real "
-              << screenWidth << " x " << screenHeight
-              << " window under Xvfb, from the tap on \"Win the belts\", 6.5 s: intervals "
-              << "between the frames as the X server took them in (XDamage), median of " << runs << " runs\n";
+    for (std::size_t scene = 0; scene < scenes.size(); ++scene) {
+        std::vector<double> medians;
+        std::vector<double> highs;
+        std::vector<double> slowest;
+        for (const std::vector<Figures>& figures : eachRun) {
+            medians.push_back(figures[scene].median);
+            highs.push_back(figures[scene].p99);
+            slowest.push_back(figures[scene].slowest);
+        }
+        std::cout << scenes[scene].name << ": median " << percentile(medians, 0.5) << " ms, p99 "
+                  << percentile(highs, 0.5) << " ms, slowest " << percentile(slowest, 0.5) << " ms\n    "
+                  << scenes[scene].what << ", in a real " << screenWidth << " x " << screenHeight
+                  << " window under Xvfb: intervals between the frames as the X server took them in (XDamage), "
+                  << "median of " << runs << " runs\n";
+    }
     XCloseDisplay(display);
     stop(server);
     return 0;
