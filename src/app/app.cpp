@@ -145,6 +145,8 @@ void App::start() {
 void App::close() {
     device().closing();
     stage_.root().clear();
+    // What the last saves left in the kept file is on the disk before the app goes.
+    dispatcher_.finishWrites();
 }
 
 } // namespace velmora

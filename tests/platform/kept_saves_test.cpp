@@ -7,18 +7,29 @@
 #include "support/small_disk.h"
 
 #include <QFileInfo>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QRegularExpression>
 
 namespace velmora {
 namespace {
 
-/// Holds every request until the test answers it.
+/// Holds every request until the test answers it. As a step of the driver does, it lets the kept saves' file be
+/// written before and after each reply, so that what the app hears follows from the file as it then is.
 struct HeldTransport final : net::Transport {
     void send(const net::Request& request, net::Handler handler) override {
         held.push_back({request, std::move(handler)});
     }
     /// Answers the oldest request still unanswered.
     QString answer(net::Reply reply) {
+        net::finishKeptWrites();
+        const QString answered = answerAtOnce(reply);
+        net::finishKeptWrites();
+        return answered;
+    }
+    /// The same, while the file may still be being written.
+    QString answerAtOnce(const net::Reply& reply) {
         for (auto& [request, handler] : held)
             if (handler) {
                 std::exchange(handler, {})(reply);
@@ -46,6 +57,15 @@ protected:
         settings().host = "https://127.0.0.1:4431";
     }
     QString keptFile() const { return storage::path(Folder::App, "kept_saves.json"); }
+    /// Lets time pass as a step of the driver does, with the kept saves' file written at each moment.
+    void run(qint64 ms) {
+        clock.advance(ms, [] {
+            net::finishKeptWrites();
+            QCoreApplication::processEvents();
+            Node::destroyRemoved();
+            net::finishKeptWrites();
+        });
+    }
 };
 
 TEST_F(KeptSaves, AReadWhoseScreenEndedWhileItWaitedBehindASaveIsNeverSent) {
@@ -134,12 +154,12 @@ TEST_F(KeptSaves, SavesOutliveTheAppInOrderAndGoBeforeAnythingElseWhenItStartsAg
         net::save(net::Form("update_streaks.php", {{"clevel", 2}}).alsoInQuery().asXml());
         net::save(net::get("save_beltlevelinfo.php", {{"belt", "White"}}));
         transport.answer(unreachable);
-        // The third is under way when the app ends.
+        // The third is under way, and its snapshot is still being written, when the app ends.
         net::save(net::Form("update_velmora_coins.php", {{"total_coins", "41500"}}));
-        const QFile::Permissions modes = QFileInfo(keptFile()).permissions();
-        EXPECT_TRUE(modes.testFlags(QFile::ReadOwner | QFile::WriteOwner));
-        EXPECT_EQ(modes & 0x0077, 0) << "only its owner may read it";
     }
+    const QFile::Permissions modes = QFileInfo(keptFile()).permissions();
+    EXPECT_TRUE(modes.testFlags(QFile::ReadOwner | QFile::WriteOwner));
+    EXPECT_EQ(modes & 0x0077, 0) << "only its owner may read it";
     // The server may answer on another port after a restart.
     settings().host = "https://127.0.0.1:5552";
     HeldTransport transport;
@@ -361,6 +381,7 @@ TEST_F(KeptSaves, ADamagedFileIsKeptAsideAndWhatCanBeReadOfItIsSent) {
         std::vector<net::KeptSaves> told;
         dispatcher.watchKept([&](const net::KeptSaves& saves) { told.push_back(saves); });
         dispatcher.takeUpKept();
+        dispatcher.finishWrites();
         const QStringList aside = QDir(storage::path(Folder::App)).entryList({"kept_saves-damaged-*.json"});
         ASSERT_EQ(aside.size(), 1) << "the damaged file is kept aside";
         const QString asidePath = storage::path(Folder::App, aside[0]);
@@ -406,6 +427,67 @@ TEST_F(KeptSaves, AKeptSaveSaysWhenItWasMadeOnEveryTryAndAfterARestart) {
     EXPECT_EQ(transport.held[1].first.madeAt, 0) << "a read says nothing of it";
 }
 
+TEST_F(KeptSaves, SavesMadeAndTakenInQuickSuccessionLeaveTheFileAsTheLastOfThemLeftIt) {
+    // Each row makes saves and has the oldest taken in, over and over, answering at once while the file of the saves
+    // before is still being written: the file must end as the queue ends, never as an older snapshot had it.
+    const struct {
+        const char* row;
+        int rounds, madeEachRound, takenEachRound;
+    } rows[] = {
+        {"made, none taken", 1, 40, 0},
+        {"made and taken by turns", 30, 2, 1},
+        {"all taken in the end", 20, 3, 3},
+        {"one at a time", 60, 1, 1},
+    };
+    for (const auto& [row, rounds, madeEachRound, takenEachRound] : rows) {
+        SCOPED_TRACE(row);
+        QTemporaryDir folder;
+        storage::useDataFolder(folder.path());
+        HeldTransport transport;
+        net::Dispatcher dispatcher(transport);
+        int made = 0;
+        for (int round = 0; round < rounds; ++round) {
+            for (int save = 0; save < madeEachRound; ++save)
+                net::save(net::Form("update_velmora_coins.php", {{"total_coins", ++made}}));
+            for (int save = 0; save < takenEachRound; ++save)
+                transport.answerAtOnce(accepted);
+        }
+        const std::vector<net::Request> kept = dispatcher.keptRequests();
+        dispatcher.finishWrites();
+        QStringList onDisk;
+        for (const QJsonValue& save :
+             QJsonDocument::fromJson(storage::read(Folder::App, "kept_saves.json").value_or("")).array())
+            onDisk << save["id"].toString();
+        QStringList queued;
+        for (const net::Request& request : kept)
+            queued << QString::fromLatin1(request.saveId);
+        EXPECT_EQ(onDisk, queued);
+        EXPECT_EQ(QFileInfo::exists(keptFile()), !kept.empty());
+    }
+}
+
+TEST_F(KeptSaves, ASaveNotTakenInWhileItIsBeingWrittenOnAFullDiskIsToldOfOnceWithTheWritesOutcome) {
+    SmallDisk disk(2);
+    SKIP_WITHOUT(disk);
+    // No reserve is kept, so the full disk takes nothing.
+    ASSERT_TRUE(storage::useDataFolder(disk.path("data")));
+    disk.fill();
+    HeldTransport transport;
+    net::Dispatcher dispatcher(transport);
+    std::vector<net::KeptSaves> told;
+    dispatcher.watchKept([&](const net::KeptSaves& saves) { told.push_back(saves); });
+    for (int save = 0; save < 20; ++save) {
+        net::save(net::Form("update_velmora_coins.php", {{"total_coins", save}}));
+        if (save == 0)
+            transport.answerAtOnce(unreachable);
+    }
+    dispatcher.finishWrites();
+    ASSERT_EQ(told.size(), 1u) << "she hears once that they wait";
+    EXPECT_EQ(told[0].news, net::KeptSaves::News::Waiting);
+    EXPECT_FALSE(told[0].onDisk) << "and that the app must stay open, as the disk holds none of them";
+    EXPECT_FALSE(QFileInfo::exists(keptFile()));
+}
+
 TEST_F(KeptSaves, OnAFullDiskTheReserveTakesThemAndSheHearsOnceThatTheDiskIsFull) {
     SmallDisk disk(3);
     SKIP_WITHOUT(disk);
@@ -424,6 +506,7 @@ TEST_F(KeptSaves, OnAFullDiskTheReserveTakesThemAndSheHearsOnceThatTheDiskIsFull
     EXPECT_FALSE(QFileInfo::exists(reserve)) << "given up for the kept saves";
     for (int coins = 200; coins <= 2000; coins += 100)
         net::save(net::Form("update_velmora_coins.php", {{"total_coins", coins}}));
+    dispatcher.finishWrites();
     const std::vector<net::KeptSaves> disk_full = [&] {
         std::vector<net::KeptSaves> full;
         std::ranges::copy_if(told, std::back_inserter(full),

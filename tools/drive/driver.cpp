@@ -161,7 +161,10 @@ void Driver::settle() {
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     if (asAWindow_)
         return;
+    // Each step ends with the kept saves' file written, and with what the writes found taken in before the replies.
+    net::finishKeptWrites();
     network_.flush();
+    net::finishKeptWrites();
     handOverDecoded();
 }
 

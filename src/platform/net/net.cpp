@@ -11,8 +11,13 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QObject>
 #include <QRandomGenerator>
 #include <QRegularExpression>
+
+#include <condition_variable>
+#include <mutex>
+#include <thread>
 
 namespace velmora::net {
 namespace {
@@ -59,11 +64,105 @@ Dispatcher& dispatcher() {
 
 } // namespace
 
-Dispatcher::Dispatcher(Transport& transport) : transport_(transport) {
+/// Writes the kept saves' file on a thread of its own, as a synced write may keep the disk busy for many frames. It
+/// takes the snapshots in the order they were made; one that a newer snapshot replaced before its turn came is not
+/// written, as the newer one holds all that is still kept.
+class KeptWriter {
+public:
+    struct Outcome {
+        quint64 snapshot = 0;
+        bool written = false;
+    };
+
+    /// `done` runs on the writer's thread after each write.
+    explicit KeptWriter(std::function<void()> done) : done_(std::move(done)) {}
+    /// Writes the last snapshot before it ends.
+    ~KeptWriter() {
+        {
+            const std::scoped_lock lock(mutex_);
+            ending_ = true;
+        }
+        changed_.notify_all();
+        if (thread_.joinable())
+            thread_.join();
+    }
+    KeptWriter(const KeptWriter&) = delete;
+    KeptWriter& operator=(const KeptWriter&) = delete;
+
+    /// The saves' file as it should be after snapshot `number`, or no file at all when nothing is kept.
+    void write(quint64 number, std::optional<QByteArray> bytes) {
+        {
+            const std::scoped_lock lock(mutex_);
+            next_ = {number, std::move(bytes)};
+            if (!thread_.joinable())
+                thread_ = std::thread([this] { work(); });
+        }
+        changed_.notify_all();
+    }
+
+    /// Waits until every snapshot given has been written or passed over.
+    void finish() {
+        std::unique_lock lock(mutex_);
+        idle_.wait(lock, [this] { return !next_ && !busy_; });
+    }
+
+    /// What the writes since the last call found, oldest first.
+    std::vector<Outcome> takeOutcomes() {
+        const std::scoped_lock lock(mutex_);
+        return std::exchange(outcomes_, {});
+    }
+
+private:
+    struct Snapshot {
+        quint64 number = 0;
+        std::optional<QByteArray> bytes;
+    };
+
+    void work() {
+        std::unique_lock lock(mutex_);
+        while (true) {
+            changed_.wait(lock, [this] { return next_ || ending_; });
+            if (!next_)
+                return;
+            const Snapshot snapshot = *std::exchange(next_, std::nullopt);
+            busy_ = true;
+            lock.unlock();
+            const bool written =
+                snapshot.bytes ? storage::write(Folder::App, keptFile, *snapshot.bytes)
+                               : (storage::remove(Folder::App, keptFile), !storage::exists(Folder::App, keptFile));
+            lock.lock();
+            busy_ = false;
+            outcomes_.push_back({snapshot.number, written});
+            if (!next_)
+                idle_.notify_all();
+            if (done_)
+                done_();
+        }
+    }
+
+    std::function<void()> done_;
+    std::mutex mutex_;
+    std::condition_variable changed_;
+    std::condition_variable idle_;
+    std::optional<Snapshot> next_;
+    bool busy_ = false;
+    bool ending_ = false;
+    std::vector<Outcome> outcomes_;
+    std::thread thread_;
+};
+
+Dispatcher::Dispatcher(Transport& transport) : transport_(transport), receiver_(std::make_unique<QObject>()) {
+    writer_ = std::make_unique<KeptWriter>([receiver = receiver_.get(), this] {
+        // Dropped if the dispatcher has ended meanwhile, which waits for the writer first.
+        QMetaObject::invokeMethod(
+            receiver, [this] { takeInWritten(); }, Qt::QueuedConnection);
+    });
     current = this;
 }
 
 Dispatcher::~Dispatcher() {
+    // A clean end loses no save: the last snapshot is written first.
+    writer_.reset();
     current = nullptr;
 }
 
@@ -198,6 +297,9 @@ void Dispatcher::taken(const Reply& reply) {
     nextRetryMs_ = 0;
     if (done.isKept) {
         writeKept();
+        // They are all in before she heard that they waited.
+        if (keptCount() == 0)
+            waitingUntold_ = false;
         if ((told_ || carried_) && keptCount() == 0) {
             told_ = carried_ = false;
             tell(KeptSaves::News::Saved);
@@ -214,6 +316,18 @@ void Dispatcher::taken(const Reply& reply) {
 void Dispatcher::notTaken() {
     inFlight_ = false;
     waitingForServer_ = true;
+    // What she hears depends on whether the saves reached the disk: while they are being written, it waits for that.
+    if (takenIn_ == snapshots_)
+        tellThatSavesWait();
+    else
+        waitingUntold_ = true;
+    nextRetryMs_ = std::clamp(nextRetryMs_ * 2, firstRetryMs, lastRetryMs);
+    retry_ = life_.after(nextRetryMs_, [this] { retryNow(); });
+    answerScreenSavesAsNotTaken();
+    sendWaiting();
+}
+
+void Dispatcher::tellThatSavesWait() {
     tellOfFullDisk();
     if (!told_) {
         told_ = true;
@@ -221,10 +335,6 @@ void Dispatcher::notTaken() {
         if (!fullDiskLast_)
             tell(KeptSaves::News::Waiting);
     }
-    nextRetryMs_ = std::clamp(nextRetryMs_ * 2, firstRetryMs, lastRetryMs);
-    retry_ = life_.after(nextRetryMs_, [this] { retryNow(); });
-    answerScreenSavesAsNotTaken();
-    sendWaiting();
 }
 
 void Dispatcher::answerScreenSavesAsNotTaken() {
@@ -274,16 +384,27 @@ void Dispatcher::writeKept() {
         save["sum"] = sumOf(save);
         saves.append(save);
     }
-    const bool written = saves.isEmpty()
-                             ? (storage::remove(Folder::App, keptFile), !storage::exists(Folder::App, keptFile))
-                             : storage::write(Folder::App, keptFile, QJsonDocument(saves).toJson());
-    tellOfFullDisk();
-    if (written == onDisk_)
-        return;
-    onDisk_ = written;
-    // Once the child has heard that saves wait, she hears too that they would not outlast the app.
-    if (told_ && !written)
-        tell(KeptSaves::News::Waiting);
+    writer_->write(++snapshots_, saves.isEmpty() ? std::nullopt : std::optional(QJsonDocument(saves).toJson()));
+}
+
+void Dispatcher::takeInWritten() {
+    for (const auto& [snapshot, written] : writer_->takeOutcomes()) {
+        takenIn_ = snapshot;
+        tellOfFullDisk();
+        if (written == onDisk_)
+            continue;
+        onDisk_ = written;
+        // Once the child has heard that saves wait, she hears too that they would not outlast the app.
+        if (told_ && !written)
+            tell(KeptSaves::News::Waiting);
+    }
+    if (takenIn_ == snapshots_ && std::exchange(waitingUntold_, false))
+        tellThatSavesWait();
+}
+
+void Dispatcher::finishWrites() {
+    writer_->finish();
+    takeInWritten();
 }
 
 void Dispatcher::tellOfFullDisk() {
@@ -389,6 +510,11 @@ void send(const Request& request, Handler kept) {
 void prepare() {
     if (current)
         current->prepare();
+}
+
+void finishKeptWrites() {
+    if (current)
+        current->finishWrites();
 }
 
 std::vector<Request> keptSaves() {

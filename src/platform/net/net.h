@@ -4,11 +4,15 @@
 #include "platform/net/request.h"
 
 #include <deque>
+#include <memory>
 #include <vector>
+
+class QObject;
 
 namespace velmora::net {
 
 class Transport;
+class KeptWriter;
 
 /// Reads something from the server, once the saves made before it have arrived.
 void ask(Owner& owner, const Request& request, Handler handler);
@@ -31,6 +35,10 @@ void send(const Request& request, Handler kept = {});
 /// The saves kept for the server that it has not yet taken in, oldest first, each with its whole address. Once taken
 /// in they change what a read shows, so the code that reads an account applies those that concern it meanwhile.
 std::vector<Request> keptSaves();
+
+/// Waits until the kept saves' file holds what the saves made so far left in it, and takes in what those writes found
+/// (such as a full disk) before it returns. The app does so as it closes, and the driver at the end of each step.
+void finishKeptWrites();
 
 /// Makes ready what the next requests will need, such as a connection to the server, while the user is still busy.
 /// It asks nothing and changes nothing that is asked.
@@ -79,6 +87,8 @@ public:
     void retryNow();
     /// Reads the saves that an earlier run kept in the data folder, once it is in use. They go before anything else.
     void takeUpKept();
+    /// Waits for the kept saves' file to be written as the saves now stand, and takes in what the writes found.
+    void finishWrites();
     Owner& life() { return life_; }
 
 private:
@@ -102,7 +112,12 @@ private:
     void notTaken();
     void answerScreenSavesAsNotTaken();
     void heardFromServer(const Reply& reply);
+    /// Hands the kept saves as they stand now to the writer, which puts them on the disk off the painting thread.
     void writeKept();
+    /// Takes in what the writer found, on the painting thread, in the order the snapshots were made.
+    void takeInWritten();
+    /// Tells, once, that saves wait for the server, and whether the data folder holds them.
+    void tellThatSavesWait();
     void tell(KeptSaves::News news);
     /// Tells, once, that the room kept for saves has been given up.
     void tellOfFullDisk();
@@ -128,8 +143,16 @@ private:
     bool fullDiskLast_ = false;
     /// The kept file that this run found was damaged, and is kept aside.
     bool damaged_ = false;
+    /// Snapshots of the kept saves given to the writer, and the last one whose outcome has been taken in.
+    quint64 snapshots_ = 0;
+    quint64 takenIn_ = 0;
+    /// A save was not taken in while a write was under way: she hears of it once the write's outcome is known.
+    bool waitingUntold_ = false;
     std::function<void(const KeptSaves&)> watcher_;
     Owner life_;
+    /// Receives the writer's word that a write is done; it goes after the writer, whose last word it may drop.
+    std::unique_ptr<QObject> receiver_;
+    std::unique_ptr<KeptWriter> writer_;
 };
 
 } // namespace velmora::net

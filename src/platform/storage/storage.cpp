@@ -10,6 +10,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <mutex>
 
 namespace velmora {
 
@@ -30,6 +31,9 @@ QString dataFolder;
 // Room kept for the files that hold what cannot be had again, so that a full disk still takes them.
 const QString reserveFile = "reserve";
 constexpr qsizetype reserveBytes = qsizetype{1} << 20;
+// The kept saves are written on a thread of their own, which may give the reserve up while the painting thread makes
+// it again: each of these holds the lock while it looks at the file and changes it.
+std::mutex reserveLock;
 bool reserveMissing = false;
 
 // The data folder holds the child's phone number and photos: nobody but its owner may read it.
@@ -82,7 +86,10 @@ QString folderPath(Folder folder) {
 
 bool useDataFolder(const QString& data) {
     dataFolder = QDir::cleanPath(QDir(data).absolutePath());
-    reserveMissing = false;
+    {
+        const std::scoped_lock lock(reserveLock);
+        reserveMissing = false;
+    }
     if (!makeFolder(dataFolder))
         return false;
     makePrivate(dataFolder);
@@ -119,6 +126,7 @@ bool write(Folder folder, const QString& file, const QByteArray& bytes, Sync syn
 }
 
 bool makeReserve() {
+    const std::scoped_lock lock(reserveLock);
     if (!exists(Folder::App, reserveFile)) {
         // Bytes that no file system can pack into less room than they take.
         QByteArray noise(reserveBytes, Qt::Uninitialized);
@@ -129,6 +137,7 @@ bool makeReserve() {
 }
 
 bool giveUpReserve() {
+    const std::scoped_lock lock(reserveLock);
     if (!exists(Folder::App, reserveFile))
         return false;
     reserveMissing = QFile::remove(path(Folder::App, reserveFile));
@@ -136,6 +145,7 @@ bool giveUpReserve() {
 }
 
 bool reserveGivenUp() {
+    const std::scoped_lock lock(reserveLock);
     return reserveMissing;
 }
 
