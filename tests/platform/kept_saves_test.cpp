@@ -6,11 +6,17 @@
 #include "platform_fixture.h"
 #include "support/small_disk.h"
 
+#include <QElapsedTimer>
 #include <QFileInfo>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QProcess>
 #include <QRegularExpression>
+#include <QThread>
+#include <QTimer>
+
+#include <sys/mount.h>
 
 namespace velmora {
 namespace {
@@ -44,6 +50,47 @@ struct HeldTransport final : net::Transport {
         return files;
     }
     std::vector<std::pair<net::Request, net::Handler>> held;
+};
+
+/// A disk that takes a second and a half over every sync: a file system of its own over a folder, mounted for one
+/// test. Mounting needs root and the kernel's user file systems; elsewhere `mounted()` is false.
+class SlowDisk {
+public:
+    explicit SlowDisk(int syncMs) {
+        if (geteuid() != 0 || !QFileInfo::exists("/dev/fuse") || !QDir().mkpath(backing_.path() + "/data"))
+            return;
+        server_.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        server_.start(SLOW_DISK, {backing_.path(), mountPoint_.path(), QString::number(syncMs)});
+        QElapsedTimer waited;
+        waited.start();
+        while (!(mounted_ = isMounted()) && server_.state() != QProcess::NotRunning && waited.elapsed() < 10'000)
+            QThread::msleep(10);
+    }
+    ~SlowDisk() {
+        if (server_.state() == QProcess::NotRunning)
+            return;
+        umount2(QFile::encodeName(mountPoint_.path()).constData(), MNT_DETACH);
+        if (!server_.waitForFinished(5'000))
+            server_.kill();
+        server_.waitForFinished();
+    }
+    SlowDisk(const SlowDisk&) = delete;
+    SlowDisk& operator=(const SlowDisk&) = delete;
+
+    bool mounted() const { return mounted_; }
+    QString path(const QString& inside) const { return mountPoint_.path() + '/' + inside; }
+
+private:
+    bool isMounted() const {
+        QFile mounts("/proc/self/mounts");
+        return mounts.open(QIODevice::ReadOnly) &&
+               mounts.readAll().contains(" " + QFile::encodeName(mountPoint_.path()) + " ");
+    }
+
+    QTemporaryDir backing_;
+    QTemporaryDir mountPoint_;
+    QProcess server_;
+    bool mounted_ = false;
 };
 
 const net::Reply accepted{true, "success-$-", 200};
@@ -486,6 +533,31 @@ TEST_F(KeptSaves, ASaveNotTakenInWhileItIsBeingWrittenOnAFullDiskIsToldOfOnceWit
     EXPECT_EQ(told[0].news, net::KeptSaves::News::Waiting);
     EXPECT_FALSE(told[0].onDisk) << "and that the app must stay open, as the disk holds none of them";
     EXPECT_FALSE(QFileInfo::exists(keptFile()));
+}
+
+TEST_F(KeptSaves, OnASlowDiskTheAppGoesOnWhileASaveIsSyncedAndTheSaveIsThereAfterwards) {
+    SlowDisk disk(1'500);
+    SKIP_WITHOUT(disk);
+    ASSERT_TRUE(storage::useDataFolder(disk.path("data")));
+    HeldTransport transport;
+    net::Dispatcher dispatcher(transport);
+    net::save(net::Form("update_beltcomplete.php", {{"belt", "White"}}));
+    EXPECT_FALSE(QFileInfo::exists(keptFile())) << "the app does not wait for the disk";
+
+    // The event loop, and so the window's frames, go on while the disk syncs.
+    int beats = 0;
+    QTimer beat;
+    beat.callOnTimeout([&] { ++beats; });
+    beat.start(16);
+    QElapsedTimer waited;
+    waited.start();
+    while (waited.elapsed() < 300)
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 50);
+    EXPECT_GT(beats, 0);
+    EXPECT_FALSE(QFileInfo::exists(keptFile())) << "the save is still being written";
+
+    dispatcher.finishWrites();
+    EXPECT_EQ(storage::read(Folder::App, "kept_saves.json").value_or("").count("\"id\""), 1);
 }
 
 TEST_F(KeptSaves, OnAFullDiskTheReserveTakesThemAndSheHearsOnceThatTheDiskIsFull) {
