@@ -11,12 +11,14 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
-#include <QProcess>
 #include <QRegularExpression>
 #include <QThread>
 #include <QTimer>
 
+#include <csignal>
 #include <sys/mount.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 namespace velmora {
 namespace {
@@ -52,27 +54,42 @@ struct HeldTransport final : net::Transport {
     std::vector<std::pair<net::Request, net::Handler>> held;
 };
 
-/// A disk that takes a second and a half over every sync: a file system of its own over a folder, mounted for one
-/// test. Mounting needs root and the kernel's user file systems; elsewhere `mounted()` is false.
+/// A disk that takes its time over every sync: a file system of its own over a folder, mounted for one test. Mounting
+/// needs root and the kernel's user file systems; elsewhere `mounted()` is false.
 class SlowDisk {
 public:
     explicit SlowDisk(int syncMs) {
         if (geteuid() != 0 || !QFileInfo::exists("/dev/fuse") || !QDir().mkpath(backing_.path() + "/data"))
             return;
-        server_.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-        server_.start(SLOW_DISK, {backing_.path(), mountPoint_.path(), QString::number(syncMs)});
+        const QByteArray backing = QFile::encodeName(backing_.path());
+        const QByteArray mountPoint = QFile::encodeName(mountPoint_.path());
+        const QByteArray ms = QByteArray::number(syncMs);
+        server_ = fork();
+        if (server_ == 0) {
+            execl(SLOW_DISK, "slow-disk", backing.constData(), mountPoint.constData(), ms.constData(), nullptr);
+            _exit(127);
+        }
         QElapsedTimer waited;
         waited.start();
-        while (!(mounted_ = isMounted()) && server_.state() != QProcess::NotRunning && waited.elapsed() < 10'000)
+        while (server_ > 0 && !(mounted_ = isMounted()) && waitpid(server_, nullptr, WNOHANG) == 0 &&
+               waited.elapsed() < 10'000)
             QThread::msleep(10);
     }
     ~SlowDisk() {
-        if (server_.state() == QProcess::NotRunning)
+        if (server_ <= 0)
             return;
         umount2(QFile::encodeName(mountPoint_.path()).constData(), MNT_DETACH);
-        if (!server_.waitForFinished(5'000))
-            server_.kill();
-        server_.waitForFinished();
+        // Unmounted, the file system's server ends of itself.
+        QElapsedTimer waited;
+        waited.start();
+        while (waitpid(server_, nullptr, WNOHANG) == 0) {
+            if (waited.elapsed() > 5'000) {
+                kill(server_, SIGKILL);
+                waitpid(server_, nullptr, 0);
+                break;
+            }
+            QThread::msleep(10);
+        }
     }
     SlowDisk(const SlowDisk&) = delete;
     SlowDisk& operator=(const SlowDisk&) = delete;
@@ -89,7 +106,7 @@ private:
 
     QTemporaryDir backing_;
     QTemporaryDir mountPoint_;
-    QProcess server_;
+    pid_t server_ = -1;
     bool mounted_ = false;
 };
 
