@@ -51,22 +51,36 @@ bool wasChecked(const Loaded& loaded, const QString& fileName, QByteArrayView co
            holds(loaded.descriptor, code);
 }
 
-Loaded mapCode(const QString& fileName, QByteArrayView code) {
+/// A descriptor of its own, which only this process holds, with exactly these bytes in it; -1 when they cannot be
+/// written.
+int writeCode(QByteArrayView code) {
     const int descriptor = memfd_create("velmora-module", MFD_CLOEXEC);
     QFile memory;
     const bool written = descriptor >= 0 && memory.open(descriptor, QIODevice::WriteOnly) &&
                          memory.write(code.data(), code.size()) == code.size();
     memory.close();
+    if (!written && descriptor >= 0)
+        close(descriptor);
+    return written ? descriptor : -1;
+}
+
+/// Loads checked code from its descriptor, which it keeps, or closes when the code cannot be loaded. This runs the
+/// module's own initialisers, so it runs on the painting thread.
+Loaded openCode(const QString& fileName, int descriptor, qsizetype size) {
     // The descriptor of loaded code stays open: under a reused number the loader would hand back this code again.
     void* handle =
-        written ? dlopen(("/proc/self/fd/" + QByteArray::number(descriptor)).constData(), RTLD_NOW) : nullptr;
+        descriptor >= 0 ? dlopen(("/proc/self/fd/" + QByteArray::number(descriptor)).constData(), RTLD_NOW) : nullptr;
     if (handle)
-        return {fileName, currentTrust, descriptor, code.size(),
+        return {fileName, currentTrust, descriptor, size,
                 reinterpret_cast<RootMaker>(dlsym(handle, "velmora_module_root"))};
-    qWarning() << "a verified module could not be loaded:" << dlerror();
+    qWarning() << "a verified module could not be loaded:" << (descriptor >= 0 ? dlerror() : "no room for its code");
     if (descriptor >= 0)
         close(descriptor);
     return {};
+}
+
+Loaded mapCode(const QString& fileName, QByteArrayView code) {
+    return openCode(fileName, writeCode(code), code.size());
 }
 
 } // namespace
@@ -104,21 +118,37 @@ void prepare(const QString& fileName) {
     if (prepared.contains(fileName))
         return;
     prepared.insert(fileName);
-    const auto file = storage::read(Folder::Package, fileName);
-    if (!file || file->size() <= signatureSize)
-        return;
-    // The check reads every byte, which would hold the painting thread up for a frame or more.
-    auto checked = std::make_shared<bool>(false);
-    runAside([fileName, file = *file, trust = currentTrust, checked] { *checked = isSigned(trust, fileName, file); },
-             [fileName, file = *file, trust = currentTrust, checked] {
-                 // Only under the trust it was checked with, and only once.
-                 const QByteArray signature = file.right(signatureSize);
-                 if (!*checked || trust.publicKeyPem != currentTrust.publicKeyPem ||
-                     trust.interfaceVersion != currentTrust.interfaceVersion || loadedCode().contains(signature))
-                     return;
-                 if (Loaded loaded = mapCode(fileName, QByteArrayView(file).chopped(signatureSize)); loaded.makeRoot)
-                     loadedCode().insert(signature, loaded);
-             });
+    /// What the thread aside made: the code that it checked, in a descriptor of its own.
+    struct Checked {
+        QByteArray signature;
+        int descriptor = -1;
+        qsizetype size = 0;
+    };
+    auto checked = std::make_shared<Checked>();
+    // Reading, checking and copying the file would hold the painting thread up for frames. All of it is done aside,
+    // on one copy of the bytes, so what is loaded is exactly what was checked, whatever happens to the file meanwhile.
+    runAside(
+        [path = storage::path(Folder::Package, fileName), fileName, trust = currentTrust, checked] {
+            const auto file = storage::readFile(path);
+            if (!file || file->size() <= signatureSize || !isSigned(trust, fileName, *file))
+                return;
+            const QByteArrayView code = QByteArrayView(*file).chopped(signatureSize);
+            checked->descriptor = writeCode(code);
+            checked->size = code.size();
+            checked->signature = file->right(signatureSize);
+        },
+        [fileName, trust = currentTrust, checked] {
+            if (checked->descriptor < 0)
+                return;
+            // Only under the trust it was checked with, and only once.
+            if (trust.publicKeyPem != currentTrust.publicKeyPem ||
+                trust.interfaceVersion != currentTrust.interfaceVersion || loadedCode().contains(checked->signature)) {
+                close(checked->descriptor);
+                return;
+            }
+            if (Loaded loaded = openCode(fileName, checked->descriptor, checked->size); loaded.makeRoot)
+                loadedCode().insert(checked->signature, loaded);
+        });
 }
 
 void fetch(Owner& owner, const QString& address, std::function<void(const QString&, const QByteArray&)> fetched) {

@@ -7,6 +7,7 @@
 #include <QNetworkProxy>
 #include <QNetworkReply>
 #include <QSslConfiguration>
+#include <QThreadPool>
 
 namespace velmora::net {
 namespace {
@@ -45,19 +46,26 @@ QString serverOf(const QUrl& url) {
     return url.host() + ':' + QString::number(url.port(443));
 }
 
-Reply fromPackage(const QString& file) {
-    const auto bytes = storage::read(Folder::Package, file);
-    return {bytes.has_value(), bytes.value_or(QByteArray())};
+/// A pool of one thread: what it is given runs in turn, and it waits for all of it before it ends.
+std::unique_ptr<QThreadPool> oneThread() {
+    auto pool = std::make_unique<QThreadPool>();
+    pool->setMaxThreadCount(1);
+    return pool;
 }
 
 } // namespace
 
 HttpsTransport::HttpsTransport(KeyStore keyStore)
-    : keyStore_(keyStore), manager_(std::make_unique<QNetworkAccessManager>()) {
+    : keyStore_(keyStore), manager_(std::make_unique<QNetworkAccessManager>()), securityMaker_(oneThread()),
+      packageReader_(oneThread()) {
     manager_->setRedirectPolicy(QNetworkRequest::SameOriginRedirectPolicy);
 }
 
-HttpsTransport::~HttpsTransport() = default;
+HttpsTransport::~HttpsTransport() {
+    // What they still run answers through the manager, so they end first.
+    securityMaker_.reset();
+    packageReader_.reset();
+}
 
 bool HttpsTransport::trust(const QString& server, const QString& certificateFile) {
     trustedServer_ = serverOf(server);
@@ -65,6 +73,8 @@ bool HttpsTransport::trust(const QString& server, const QString& certificateFile
     trustedCertificates_ = storage::readFile(certificateFile).value_or(QByteArray());
     // Made at the first request to that server: until then, no part of TLS needs to be loaded.
     trustedSecurity_.reset();
+    ++trustsGiven_;
+    makingSecurity_ = false;
     if (QHostAddress(QUrl(server).host()).isLoopback())
         manager_->setProxy(QNetworkProxy::NoProxy);
 
@@ -107,18 +117,58 @@ const QSslConfiguration& HttpsTransport::trustedSecurity() {
 void HttpsTransport::prepare() {
     if (trustedServer_.isEmpty())
         return;
-    // The manager keeps the connection for the requests that follow, as long as the server keeps it open.
-    manager_->connectToHostEncrypted(trustedOrigin_.host(), static_cast<quint16>(trustedOrigin_.port(443)),
-                                     trustedSecurity());
+    if (trustedSecurity_) {
+        // The manager keeps the connection for the requests that follow, as long as the server keeps it open.
+        manager_->connectToHostEncrypted(trustedOrigin_.host(), static_cast<quint16>(trustedOrigin_.port(443)),
+                                         *trustedSecurity_);
+        return;
+    }
+    // Loading the TLS libraries and reading the certificates would hold the painting thread up for a frame. Qt's TLS
+    // configuration is reentrant and loads its backend under a lock, so it is made aside and handed back whole.
+    if (std::exchange(makingSecurity_, true))
+        return;
+    securityMaker_->start([this, trust = trustsGiven_, certificates = trustedCertificates_] {
+        QSslConfiguration made = QSslConfiguration::defaultConfiguration();
+        made.setCaCertificates(QSslCertificate::fromData(certificates));
+        QMetaObject::invokeMethod(
+            manager_.get(), [this, trust, made] { tookSecurity(trust, made); }, Qt::QueuedConnection);
+    });
+}
+
+void HttpsTransport::tookSecurity(quint64 trust, const QSslConfiguration& made) {
+    if (trust != trustsGiven_)
+        return;
+    makingSecurity_ = false;
+    // A request that went meanwhile made its own, and opened its connection with it.
+    if (trustedSecurity_)
+        return;
+    trustedSecurity_ = std::make_unique<QSslConfiguration>(made);
+    prepare();
+}
+
+void HttpsTransport::readFromPackage(const QString& file, Handler handler) {
+    const quint64 read = ++packageReadsAsked_;
+    packageReads_.insert(read, std::move(handler));
+    // The handler stays here: only the path goes to the reader, and only the bytes come back.
+    packageReader_->start([this, read, path = storage::path(Folder::Package, file)] {
+        std::optional<QByteArray> bytes = storage::readFile(path);
+        QMetaObject::invokeMethod(
+            manager_.get(),
+            [this, read, bytes = std::move(bytes)] {
+                if (const Handler handler = packageReads_.take(read))
+                    handler({bytes.has_value(), bytes.value_or(QByteArray())});
+            },
+            Qt::QueuedConnection);
+    });
 }
 
 void HttpsTransport::send(const Request& request, Handler handler) {
     const QUrl url(request.url);
     if (url.scheme() != "https") {
-        const auto answer = [request, handler] {
-            handler(request.method == "GET" ? fromPackage(request.url) : Reply{});
-        };
-        QMetaObject::invokeMethod(manager_.get(), answer, Qt::QueuedConnection);
+        if (request.method == "GET")
+            return readFromPackage(request.url, std::move(handler));
+        QMetaObject::invokeMethod(
+            manager_.get(), [handler] { handler({}); }, Qt::QueuedConnection);
         return;
     }
 

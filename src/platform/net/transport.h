@@ -2,12 +2,14 @@
 
 #include "platform/net/request.h"
 
+#include <QHash>
 #include <QUrl>
 
 #include <memory>
 
 class QNetworkAccessManager;
 class QSslConfiguration;
+class QThreadPool;
 
 namespace velmora::net {
 
@@ -20,7 +22,8 @@ public:
     virtual void prepare() {}
 };
 
-/// Speaks HTTPS with certificates checked. A GET whose address is a plain path reads that file of the package.
+/// Speaks HTTPS with certificates checked. A GET whose address is a plain path reads that file of the package, on a
+/// thread of its own, one file after another, and answers on the thread that asked.
 ///
 /// The server that it trusts by its own certificate is the app's own. That server may give the device a key, which
 /// is kept in the app's folder and shown with every request to that server, and to no other. The keys of the other
@@ -37,12 +40,16 @@ public:
     bool trust(const QString& server, const QString& certificateFile);
 
     void send(const Request& request, Handler handler) override;
-    /// Starts TLS and opens a connection to the app's own server, which the next request to it then takes.
+    /// Starts TLS on a thread of its own and then opens a connection to the app's own server, which the next request
+    /// to it takes. A request sent before TLS is ready starts it itself, as it would without this.
     void prepare() override;
 
 private:
     /// Trusts the own server's certificates alone; the first call starts TLS, which takes a while.
     const QSslConfiguration& trustedSecurity();
+    /// Takes in the TLS made aside for the trust given as `trust`, and opens the connection that `prepare` asked for.
+    void tookSecurity(quint64 trust, const QSslConfiguration& made);
+    void readFromPackage(const QString& file, Handler handler);
 
     void keepDeviceKey(const QByteArray& key);
 
@@ -54,6 +61,9 @@ private:
     /// Trusts those alone. It is made once, at the first request, since reading the certificates is a good part of a
     /// request's cost.
     std::unique_ptr<QSslConfiguration> trustedSecurity_;
+    /// Counts the trusts given, so that TLS made aside for one that has changed since is let go.
+    quint64 trustsGiven_ = 0;
+    bool makingSecurity_ = false;
     /// What the key was given for: the trusted certificates' digest. A key of any other server is not shown.
     QByteArray keyedFor_;
     QByteArray deviceKey_;
@@ -61,6 +71,12 @@ private:
     /// request sent before gives way to it: the server made it first, and may have retired it since.
     quint64 sent_ = 0;
     quint64 keySentAs_ = 0;
+    /// The handlers of the package files being read, by the number of their read. They stay on this thread.
+    QHash<quint64, Handler> packageReads_;
+    quint64 packageReadsAsked_ = 0;
+    /// Declared last, so that they are ended, and wait for what they run, while the rest is still whole.
+    std::unique_ptr<QThreadPool> securityMaker_;
+    std::unique_ptr<QThreadPool> packageReader_;
 };
 
 } // namespace velmora::net
