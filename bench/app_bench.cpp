@@ -220,7 +220,8 @@ void pressAt(Stage& stage, QPointF point) {
 
 /// The app as `velmora` starts it, on the real clock, from a fresh data folder, with the real local server: a number
 /// typed a digit at a time on the sign-up screen, then Save. Tells the time from the press on Save to the end of the
-/// first painted frame with the welcome on it.
+/// first painted frame with the welcome on it, and the intervals between the frames painted on the way: the first from
+/// the press to the end of the first paint, the last ending with the welcome's first frame.
 void signUpOnce() {
     // As `velmora` does: the tap on Save plays its sound.
     RealApp real(true);
@@ -228,13 +229,17 @@ void signUpOnce() {
     PaintWatch watch(*app.stage().viewport());
     std::optional<double> tapped;
     std::optional<double> welcomed;
+    std::vector<double> painted;
     const auto welcomeShows = [&] {
         const auto* welcome = dynamic_cast<const Clip*>(app.stage().root().find("shell/welcomevertmc"));
         return welcome && welcome->state() >= 2;
     };
     watch.painted = [&] {
-        if (tapped && !welcomed && welcomeShows())
-            welcomed = milliseconds(sinceLaunch.nsecsElapsed());
+        if (!tapped || welcomed)
+            return;
+        painted.push_back(milliseconds(sinceLaunch.nsecsElapsed()));
+        if (welcomeShows())
+            welcomed = painted.back();
     };
     real.showAndStart();
     const auto waitFor = [&](const std::function<bool()>& done, const char* what) {
@@ -262,34 +267,51 @@ void signUpOnce() {
     tapped = milliseconds(sinceLaunch.nsecsElapsed());
     pressAt(app.stage(), spot);
     waitFor([&] { return welcomed.has_value(); }, "welcome");
-    std::cout << "signup-once: " << *welcomed - *tapped << '\n';
+    std::cout << "signup-once: " << *welcomed - *tapped << " frames";
+    for (double last = *tapped; const double end : painted)
+        std::cout << ' ' << end - std::exchange(last, end);
+    std::cout << '\n';
     app.close();
 }
 
 /// `signup-once` in a fresh process for each run: the medians, and each run's figure.
 void signUpAlone(const char* program) {
     std::vector<double> times;
+    std::vector<double> medians, highs, slowest;
     for (int run = 0; run < runs; ++run) {
         QProcess child;
         const QString size = QString("%1x%2").arg(windowPixels().width()).arg(windowPixels().height());
         child.start(program, {"--stage", size, "signup-once"});
         child.waitForFinished(120'000);
         const QString said = QString::fromUtf8(child.readAllStandardOutput());
-        const QRegularExpressionMatch line = QRegularExpression(R"(signup-once: (\S+))").match(said);
+        const QRegularExpressionMatch line = QRegularExpression(R"(signup-once: (\S+) frames ([^\n]+))").match(said);
         if (child.exitCode() != 0 || !line.hasMatch()) {
             std::cerr << "signup: a run failed: " << said.toStdString() << child.readAllStandardError().toStdString()
                       << '\n';
             std::exit(1);
         }
         times.push_back(line.captured(1).toDouble());
+        std::vector<double> intervals;
+        for (const QString& interval : line.captured(2).split(' ', Qt::SkipEmptyParts))
+            intervals.push_back(interval.toDouble());
+        medians.push_back(percentile(intervals, 0.5));
+        highs.push_back(percentile(intervals, 0.99));
+        slowest.push_back(percentile(intervals, 1));
     }
-    std::ostringstream each;
-    for (std::size_t index = 0; index < times.size(); ++index)
-        each << (index == 0 ? "" : ", ") << std::round(times[index] * 10) / 10;
+    const auto each = [](const std::vector<double>& values) {
+        std::ostringstream text;
+        for (std::size_t index = 0; index < values.size(); ++index)
+            text << (index == 0 ? "" : ", ") << std::round(values[index] * 10) / 10;
+        return text.str();
+    };
     std::cout << "signup: from the press on Save to the welcome's first painted frame, on the wall, at "
               << windowPixels().width() << " x " << windowPixels().height() << ", median of " << runs
-              << " runs: " << median(times) << " ms\n    each run: " << each.str()
+              << " runs: " << median(times) << " ms\n    each run: " << each(times)
               << " ms; the real clock and the local server, a fresh data folder and process each run\n";
+    std::cout << "signup frames: median " << median(medians) << " ms, p99 " << median(highs) << " ms, slowest "
+              << median(slowest) << " ms\n    the intervals between the frames painted from the press on Save to the "
+              << "welcome's first, the first from the press; medians of " << runs << " runs; the slowest of each run "
+              << each(slowest) << " ms\n";
 }
 
 /// Starts this program again for each run of `part`, so that each sees a fresh process, and tells the medians.

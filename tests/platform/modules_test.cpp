@@ -1,8 +1,13 @@
 // Only a module signed by this build, unchanged and under its own name, ever runs.
 #include "platform/modules/modules.h"
+#include "platform/net/net.h"
+#include "platform/net/transport.h"
+#include "platform/storage/storage.h"
 #include "platform_fixture.h"
 
+#include <QElapsedTimer>
 #include <QFile>
+#include <QScopeGuard>
 
 #include <openssl/evp.h>
 #include <openssl/pem.h>
@@ -13,6 +18,26 @@ namespace {
 QByteArray readFile(const QString& path) {
     QFile file(path);
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+bool writeFile(const QString& path, const QByteArray& bytes) {
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly | QIODevice::Truncate) && file.write(bytes) == bytes.size();
+}
+
+/// The mappings of checked module code that this process has loaded.
+qsizetype loadedCopies() {
+    QFile maps("/proc/self/maps");
+    return maps.open(QIODevice::ReadOnly) ? maps.readAll().count("velmora-module") : 0;
+}
+
+/// Runs the event loop until `done`, or for ten seconds at most.
+bool waitFor(const std::function<bool()>& done) {
+    QElapsedTimer patience;
+    patience.start();
+    while (!done() && patience.elapsed() < 10'000)
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 20);
+    return done();
 }
 
 QByteArray anotherPrivateKey() {
@@ -104,6 +129,49 @@ TEST_F(Modules, OnceLoadedOnlyItsVeryBytesUnderItsNameLoadAgainUnchecked) {
     EXPECT_NE(modules::instantiate("probe.so", QByteArray(signedFile.constData(), signedFile.size())), nullptr)
         << "the same bytes in another copy";
     EXPECT_TRUE(ran());
+}
+
+TEST_F(Modules, APreparedModuleRunsOnlyTheBytesThatWereCheckedWhateverItsFileBecomes) {
+    // A file of the package of its own, so that nothing else meets it, signed under its own name.
+    const QString name = QString("prepared-probe-%1.so").arg(QCoreApplication::applicationPid());
+    const QByteArray ownKey = readFile(BUILD_FOLDER "/signing/private.pem");
+    const QByteArray prepared = modules::sign(ownKey, modules::builtInTrust().interfaceVersion, name, code);
+    ASSERT_TRUE(modules::verifies(name, prepared));
+    // Other code under the same signature, which leaves another mark if it runs.
+    QByteArray swapped = prepared;
+    const qsizetype mark = swapped.indexOf(QByteArray("VELMORA_PROBE_RAN\0yes", 21));
+    ASSERT_GT(mark, 0);
+    swapped.replace(mark + 18, 3, "YES");
+    const QString path = storage::path(Folder::Package, name);
+    ASSERT_TRUE(writeFile(path, prepared));
+    const auto removed = qScopeGuard([&] { QFile::remove(path); });
+
+    // Fetched from the package and placed, as the shell loads its main module.
+    net::HttpsTransport transport(net::HttpsTransport::KeyStore::Memory);
+    net::Dispatcher dispatcher(transport);
+    Node holder;
+    const auto load = [&] {
+        Owner owner;
+        std::optional<bool> placed;
+        modules::load<Clip>(owner, name, holder, [&](Clip* root) { placed = root != nullptr; });
+        EXPECT_TRUE(waitFor([&] { return placed.has_value(); }));
+        return placed.value_or(false);
+    };
+
+    const qsizetype before = loadedCopies();
+    modules::prepare(name);
+    ASSERT_TRUE(waitFor([&] { return loadedCopies() > before; })) << "its code is loaded aside";
+    EXPECT_FALSE(ran()) << "nothing of it runs until it is placed";
+    const qsizetype afterPreparing = loadedCopies();
+
+    ASSERT_TRUE(writeFile(path, swapped));
+    EXPECT_FALSE(load()) << "other bytes under its signature are checked again, and refused";
+    EXPECT_TRUE(qEnvironmentVariableIsEmpty("VELMORA_PROBE_RAN"));
+
+    ASSERT_TRUE(writeFile(path, prepared));
+    EXPECT_TRUE(load());
+    EXPECT_EQ(qgetenv("VELMORA_PROBE_RAN"), "yes");
+    EXPECT_EQ(loadedCopies(), afterPreparing) << "placed from the prepared copy, not loaded again";
 }
 
 TEST_F(Modules, ARootOfTheWrongKindIsNotPlaced) {

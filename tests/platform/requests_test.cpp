@@ -8,6 +8,7 @@
 #include "server/server_process.h"
 
 #include <QCryptographicHash>
+#include <QElapsedTimer>
 #include <QFileInfo>
 #include <QUrl>
 #include <gmock/gmock.h>
@@ -85,6 +86,64 @@ TEST_F(Requests, OnlyTheTrustedServerIsAnswered) {
     net::HttpsTransport elsewhere;
     ASSERT_TRUE(elsewhere.trust("https://127.0.0.2:1", data.path() + "/server/cert.pem"));
     EXPECT_FALSE(fetch(elsewhere).ok) << "a certificate is trusted for its own server alone";
+}
+
+TEST_F(Requests, WhatIsMadeReadyAsideServesOnlyTheTrustInForceAndPackageFilesComeInTurn) {
+    const server::ServerProcess server(data.path() + "/server");
+    const server::ServerProcess other(data.path() + "/other");
+    ASSERT_NE(server.port(), 0);
+    const QString address = QString("https://127.0.0.1:%1").arg(server.port());
+    const auto fetch = [&](net::HttpsTransport& transport) {
+        std::optional<net::Reply> reply;
+        transport.send(net::get(address + "/velmora/ptimgs/paytable_01.jpg"),
+                       [&](const net::Reply& answer) { reply = answer; });
+        while (!reply)
+            QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+        return *reply;
+    };
+    const auto runEvents = [](int ms) {
+        QElapsedTimer passed;
+        passed.start();
+        while (passed.elapsed() < ms)
+            QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 10);
+    };
+
+    net::HttpsTransport atOnce(net::HttpsTransport::KeyStore::Memory);
+    ASSERT_TRUE(atOnce.trust(address, data.path() + "/server/cert.pem"));
+    atOnce.prepare();
+    EXPECT_TRUE(fetch(atOnce).ok) << "a request sent before TLS is ready";
+
+    // TLS made for a trust that was replaced while it was made is let go: the server is not trusted by it.
+    net::HttpsTransport changed(net::HttpsTransport::KeyStore::Memory);
+    ASSERT_TRUE(changed.trust(address, data.path() + "/server/cert.pem"));
+    changed.prepare();
+    ASSERT_TRUE(changed.trust(address, data.path() + "/other/cert.pem"));
+    runEvents(300);
+    EXPECT_FALSE(fetch(changed).ok);
+
+    {
+        net::HttpsTransport ended(net::HttpsTransport::KeyStore::Memory);
+        ASSERT_TRUE(ended.trust(address, data.path() + "/server/cert.pem"));
+        ended.prepare();
+        ended.send({"GET", "velmora_main.so"}, [](const net::Reply&) { ADD_FAILURE() << "answered once ended"; });
+    }
+    runEvents(100);
+
+    // In the order they were asked, never within `send`, and nothing outside the package.
+    using Answer = std::pair<std::string, bool>;
+    std::vector<Answer> answered;
+    bool sending = true;
+    for (const QString file : {"velmora_main.so", "missing.so", "soundclips/negative001.wav", "../CMakeCache.txt"})
+        atOnce.send({"GET", file}, [&, file](const net::Reply& reply) {
+            EXPECT_FALSE(sending) << "answered within send";
+            answered.emplace_back(file.toStdString(), reply.ok && !reply.bytes.isEmpty());
+        });
+    sending = false;
+    while (answered.size() < 4)
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+    EXPECT_THAT(answered,
+                ::testing::ElementsAre(Answer("velmora_main.so", true), Answer("missing.so", false),
+                                       Answer("soundclips/negative001.wav", true), Answer("../CMakeCache.txt", false)));
 }
 
 /// A server that only notes the device key that each request shows.

@@ -7,6 +7,8 @@
 #include "shell/shell_keys.h"
 #include "ui/kit.h"
 
+#include <cstdlib>
+
 namespace velmora::shell {
 namespace {
 
@@ -26,9 +28,13 @@ dynamic_wapp_share_img_mc_74::dynamic_wapp_share_img_mc_74() {
 
 void dynamic_wapp_share_img_mc_74::forgetPicture() {
     jumpTo(1);
-    QImage blank(cardRect.size().toSize(), QImage::Format_ARGB32_Premultiplied);
-    blank.fill(Qt::transparent);
-    key::wappimgBitmapData = blank;
+    // Transparent is all zeros: zeroed pages from the system, which cost nothing until they are read, spare the
+    // welcome's first frame filling 1.5 MB.
+    const QSize size = cardRect.size().toSize();
+    void* pixels = std::calloc(static_cast<std::size_t>(size.width()) * static_cast<std::size_t>(size.height()), 4);
+    key::wappimgBitmapData = pixels ? QImage(static_cast<uchar*>(pixels), size.width(), size.height(), size.width() * 4,
+                                             QImage::Format_ARGB32_Premultiplied, std::free, pixels)
+                                    : QImage();
 }
 
 void dynamic_wapp_share_img_mc_74::getpropic(Owner& owner) {
