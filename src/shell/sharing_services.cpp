@@ -3,6 +3,7 @@
 #include "ane/AirQZShare/qz_share.h"
 #include "ane/social_network.h"
 #include "platform/display/images.h"
+#include "platform/modules/beside.h"
 #include "platform/settings.h"
 #include "platform/storage/storage.h"
 #include "registry/keys/sharing.h"
@@ -105,6 +106,19 @@ bool SharingServices::copy_to_sdcard() {
     if (!copied)
         walog(QString("CATCH ERROR: ") + (video ? "cannot write " : "cannot read ") + shareVideo);
     return copied;
+}
+
+void SharingServices::copyToSdcardAside() {
+    auto copied = std::make_shared<std::optional<bool>>();
+    runAside(
+        [copied, from = storage::path(Folder::Package, shareVideo), to = storage::path(Folder::Documents, shareVideo)] {
+            if (const auto video = storage::readFile(from))
+                *copied = storage::writeFile(to, *video);
+        },
+        aside_.guard([this, copied] {
+            if (!copied->value_or(false))
+                walog(QString("CATCH ERROR: ") + (copied->has_value() ? "cannot write " : "cannot read ") + shareVideo);
+        }));
 }
 
 void SharingServices::shareEmbedVideo() {

@@ -28,6 +28,8 @@ public:
 
     /// Copies the share video to where other programs can reach it.
     bool copy_to_sdcard();
+    /// The same on a thread of its own, so that reading and writing the video holds no frame up.
+    void copyToSdcardAside();
     void shareEmbedVideo();
 
     /// Uploads a picture of the main module.
@@ -53,6 +55,8 @@ private:
 
     DebugLog walog;
     Owner settingsRequest_;
+    /// Ends, so that nothing done aside reports back, before the log goes.
+    Owner aside_;
 };
 
 } // namespace velmora::shell

@@ -172,7 +172,7 @@ bool SignIn::updateVariables(const net::Reply& reply) {
     shell_.vxtrack("variables_updated");
 
     if (signedUpNow()) {
-        shell_.copy_to_sdcard();
+        shell_.copyToSdcardAside();
         shell_.notifications.onClick_SLN();
     }
     shell_.stopwatch.stopWatch();
