@@ -191,7 +191,14 @@ TEST_F(Requests, TheDeviceKeyIsKeptPrivateAndShownOnlyToTheServerThatGaveIt) {
     {
         net::HttpsTransport app;
         ASSERT_TRUE(app.trust(address, data.path() + "/server/cert.pem"));
-        post(app, address + "/velmora/userlogin_multiple.php", "paytmphone=9000000001&device_id=home");
+        std::optional<bool> keptByThen;
+        app.send(
+            {"POST", address + "/velmora/userlogin_multiple.php", "application/x-www-form-urlencoded",
+             "paytmphone=9000000001&device_id=home"},
+            [&](const net::Reply&) { keptByThen = QFileInfo::exists(storage::path(Folder::App, "device_key.txt")); });
+        while (!keptByThen)
+            QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+        EXPECT_TRUE(*keptByThen) << "the reply that brings a key is handled once the key is on the disk";
     }
     const QFileInfo kept(storage::path(Folder::App, "device_key.txt"));
     ASSERT_TRUE(kept.exists());

@@ -57,7 +57,7 @@ std::unique_ptr<QThreadPool> oneThread() {
 
 HttpsTransport::HttpsTransport(KeyStore keyStore)
     : keyStore_(keyStore), manager_(std::make_unique<QNetworkAccessManager>()), securityMaker_(oneThread()),
-      packageReader_(oneThread()) {
+      packageReader_(oneThread()), keyWriter_(oneThread()) {
     manager_->setRedirectPolicy(QNetworkRequest::SameOriginRedirectPolicy);
 }
 
@@ -65,6 +65,7 @@ HttpsTransport::~HttpsTransport() {
     // What they still run answers through the manager, so they end first.
     securityMaker_.reset();
     packageReader_.reset();
+    keyWriter_.reset();
 }
 
 bool HttpsTransport::trust(const QString& server, const QString& certificateFile) {
@@ -87,23 +88,38 @@ bool HttpsTransport::trust(const QString& server, const QString& certificateFile
     return trustedCertificates_.contains("-----BEGIN CERTIFICATE-----");
 }
 
-void HttpsTransport::keepDeviceKey(const QByteArray& key) {
-    if (!isPlainKey(key) || key == deviceKey_)
-        return;
+void HttpsTransport::keepDeviceKey(const QByteArray& key, std::function<void()> kept) {
+    if (!isPlainKey(key) || key == deviceKey_ || keyStore_ != KeyStore::DataFolder) {
+        if (isPlainKey(key))
+            deviceKey_ = key;
+        return kept();
+    }
     deviceKey_ = key;
-    if (keyStore_ != KeyStore::DataFolder)
-        return;
-    // The keys of other servers stay: each admits this device to its own server alone.
-    KeptKeys kept = keptKeys();
-    const auto own = std::ranges::find(kept, keyedFor_, &KeptKeys::value_type::first);
-    if (own != kept.end())
-        own->second = key;
-    else
-        kept.append({keyedFor_, key});
-    QByteArrayList lines;
-    for (const auto& [server, serversKey] : kept)
-        lines << server << serversKey;
-    storage::write(Folder::App, deviceKeyFile, lines.join('\n'));
+    // Waiting for the disk would hold the painting thread up for a frame or more. The reply's handler waits instead,
+    // so nothing that follows the reply happens before the key is on the disk.
+    keyWriter_->start([this, key, server = keyedFor_, kept = std::move(kept)]() mutable {
+        // The keys of other servers stay: each admits this device to its own server alone.
+        KeptKeys keys = keptKeys();
+        const auto own = std::ranges::find(keys, server, &KeptKeys::value_type::first);
+        if (own != keys.end())
+            own->second = key;
+        else
+            keys.append({server, key});
+        QByteArrayList lines;
+        for (const auto& [keyServer, serversKey] : keys)
+            lines << keyServer << serversKey;
+        QByteArray file = lines.join('\n');
+        const bool written = storage::writeFile(storage::path(Folder::App, deviceKeyFile), file);
+        QMetaObject::invokeMethod(
+            manager_.get(),
+            [written, file = std::move(file), kept = std::move(kept)] {
+                // On a full disk the reserve, which belongs to this thread, may make room.
+                if (!written)
+                    storage::write(Folder::App, deviceKeyFile, file);
+                kept();
+            },
+            Qt::QueuedConnection);
+    });
 }
 
 const QSslConfiguration& HttpsTransport::trustedSecurity() {
@@ -196,12 +212,13 @@ void HttpsTransport::send(const Request& request, Handler handler) {
     const auto finish = [this, reply, isOwnServer, order = ++sent_, handler = std::move(handler)] {
         reply->deleteLater();
         const bool ok = reply->error() == QNetworkReply::NoError;
+        const Reply answer{ok, ok ? reply->readAll() : QByteArray(),
+                           reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt()};
         if (ok && isOwnServer && reply->hasRawHeader(deviceKeyHeader) && order > keySentAs_) {
             keySentAs_ = order;
-            keepDeviceKey(reply->rawHeader(deviceKeyHeader));
+            return keepDeviceKey(reply->rawHeader(deviceKeyHeader), [handler, answer] { handler(answer); });
         }
-        handler({ok, ok ? reply->readAll() : QByteArray(),
-                 reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt()});
+        handler(answer);
     };
     QObject::connect(reply, &QNetworkReply::finished, manager_.get(), finish, Qt::QueuedConnection);
 }

@@ -5,6 +5,7 @@
 #include <QHash>
 #include <QUrl>
 
+#include <functional>
 #include <memory>
 
 class QNetworkAccessManager;
@@ -51,7 +52,9 @@ private:
     void tookSecurity(quint64 trust, const QSslConfiguration& made);
     void readFromPackage(const QString& file, Handler handler);
 
-    void keepDeviceKey(const QByteArray& key);
+    /// Takes a key that the own server gave. Its file is written aside, as it waits for the disk; `kept` runs on this
+    /// thread once it is written, or at once when nothing is to be written.
+    void keepDeviceKey(const QByteArray& key, std::function<void()> kept);
 
     KeyStore keyStore_;
     std::unique_ptr<QNetworkAccessManager> manager_;
@@ -77,6 +80,8 @@ private:
     /// Declared last, so that they are ended, and wait for what they run, while the rest is still whole.
     std::unique_ptr<QThreadPool> securityMaker_;
     std::unique_ptr<QThreadPool> packageReader_;
+    /// Writes the kept keys' file, one write after another, so a later key is never overwritten by an earlier one.
+    std::unique_ptr<QThreadPool> keyWriter_;
 };
 
 } // namespace velmora::net
