@@ -522,9 +522,15 @@ struct Scene {
 };
 
 const std::vector<Scene> scenes = {
-    {"welcome", "the welcome screen from the tap that signs up: turning rays, the mascot, belts popping in",
+    {"welcome",
+     "the welcome screen from the tap that signs up, the number typed a digit at a time before it: the loading screen, "
+     "then turning rays, the mascot, belts popping in",
      [](Session& session) {
-         session({"run 600", "type 9000000001"});
+         // A digit every 150 ms, as a quick hand types, each shown; then half a second before Save.
+         session({"run 600"});
+         for (const QChar digit : QString("9000000001"))
+             session({"type " + QString(digit), "run 150"});
+         session({"run 500"});
          session.driver().tap("signup/savedetails_btnmc");
          session.frames(170);
      }},
