@@ -93,7 +93,9 @@ void SignIn::signInWith(const QString& number) {
 }
 
 void SignIn::createUserPhoneInfoOffline(const QString& number) {
-    storage::write(Folder::App, phoneFile, (number + wideSeparator).toUtf8());
+    // Written as Save is tapped, so the disk's sync would stop the window; the number is had again by typing it, and
+    // the account it names is the server's, so the file waits for the system to put it on the disk.
+    storage::write(Folder::App, phoneFile, (number + wideSeparator).toUtf8(), storage::Sync::Later);
 }
 
 void SignIn::getVariablesPhonePhp() {
