@@ -40,6 +40,16 @@ bool tlsIsLoaded() {
     return maps.open(QIODevice::ReadOnly) && maps.readAll().contains("libqopensslbackend");
 }
 
+/// A picture of the server's, through `transport`, once the reply has come.
+net::Reply fetchPicture(net::HttpsTransport& transport, const QString& address) {
+    std::optional<net::Reply> reply;
+    transport.send(net::get(address + "/velmora/ptimgs/paytable_01.jpg"),
+                   [&](const net::Reply& answer) { reply = answer; });
+    while (!reply)
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+    return *reply;
+}
+
 TEST_F(Requests, EveryFormVariantArrivesWhole) {
     net::Pairs pairs;
     for (const auto& [name, value] : awkwardValues)
@@ -63,14 +73,7 @@ TEST_F(Requests, OnlyTheTrustedServerIsAnswered) {
     const server::ServerProcess server(data.path() + "/server");
     ASSERT_NE(server.port(), 0);
     const QString address = QString("https://127.0.0.1:%1").arg(server.port());
-    const auto fetch = [&](net::HttpsTransport& transport) {
-        std::optional<net::Reply> reply;
-        transport.send(net::get(address + "/velmora/ptimgs/paytable_01.jpg"),
-                       [&](const net::Reply& answer) { reply = answer; });
-        while (!reply)
-            QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
-        return *reply;
-    };
+    const auto fetch = [&](net::HttpsTransport& transport) { return fetchPicture(transport, address); };
 
     net::HttpsTransport trusting;
     ASSERT_TRUE(trusting.trust(address, data.path() + "/server/cert.pem"));
@@ -93,14 +96,7 @@ TEST_F(Requests, WhatIsMadeReadyAsideServesOnlyTheTrustInForceAndPackageFilesCom
     const server::ServerProcess other(data.path() + "/other");
     ASSERT_NE(server.port(), 0);
     const QString address = QString("https://127.0.0.1:%1").arg(server.port());
-    const auto fetch = [&](net::HttpsTransport& transport) {
-        std::optional<net::Reply> reply;
-        transport.send(net::get(address + "/velmora/ptimgs/paytable_01.jpg"),
-                       [&](const net::Reply& answer) { reply = answer; });
-        while (!reply)
-            QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
-        return *reply;
-    };
+    const auto fetch = [&](net::HttpsTransport& transport) { return fetchPicture(transport, address); };
     const auto runEvents = [](int ms) {
         QElapsedTimer passed;
         passed.start();
