@@ -56,6 +56,7 @@ TEST_F(PictureCache, WhatLeftTheStageLetsGoOfItsBitmapsOnceNothingElseDrawsThem)
     paintAfterAWhile();
     menu.setVisible(true);
     window.viewport()->grab();
+    preparing::settle();
     EXPECT_EQ(shared, 1);
     EXPECT_EQ(hidden, 1);
 
@@ -64,6 +65,8 @@ TEST_F(PictureCache, WhatLeftTheStageLetsGoOfItsBitmapsOnceNothingElseDrawsThem)
     paintAfterAWhile();
     window.root().add<Counted>("shared", box, shared);
     window.viewport()->grab();
+    // Frames after the first do not wait for what the pool makes; the count is read once it is made.
+    preparing::settle();
     EXPECT_EQ(shared, 2);
     window.root().clear();
     Node::destroyRemoved();
