@@ -25,7 +25,6 @@
 #include <cmath>
 #include <cstdlib>
 #include <filesystem>
-#include <functional>
 #include <iostream>
 #include <optional>
 #include <string>
@@ -136,9 +135,30 @@ public:
         }
     }
 
-    /// A finger's tap at a point of the stage, in its units. With `watch`, the frames are watched from the moment the
-    /// X server takes the finger's lift: the first interval runs from the lift to the first frame after it.
-    void tap(double x, double y, bool watch = false) {
+    /// A finger's tap at a point of the stage, in its units.
+    void tap(double x, double y) { press(x, y, false); }
+
+    /// A tap, and then the frames for `ms` from the moment the X server takes the finger's lift: the first interval
+    /// runs from the lift to the first frame after it. The first of the times given is the lift's.
+    std::vector<unsigned long> tapAndWatch(double x, double y, int ms) {
+        press(x, y, true);
+        wait(ms);
+        watching_ = false;
+        return frames_;
+    }
+
+    void type(const std::string& digits) {
+        for (const char digit : digits) {
+            const KeyCode code = XKeysymToKeycode(display_, XK_0 + (digit - '0'));
+            XTestFakeKeyEvent(display_, code, True, 0);
+            XTestFakeKeyEvent(display_, code, False, 0);
+            XFlush(display_);
+            wait(120);
+        }
+    }
+
+private:
+    void press(double x, double y, bool watch) {
         XTestFakeMotionEvent(display_, -1, static_cast<int>(stageLeft + x * stageScale),
                              static_cast<int>(stageTop + y * stageScale), 0);
         XTestFakeButtonEvent(display_, 1, True, 0);
@@ -154,20 +174,6 @@ public:
         XFlush(display_);
     }
 
-    void type(const std::string& digits) {
-        for (const char digit : digits) {
-            const KeyCode code = XKeysymToKeycode(display_, XK_0 + (digit - '0'));
-            XTestFakeKeyEvent(display_, code, True, 0);
-            XTestFakeKeyEvent(display_, code, False, 0);
-            XFlush(display_);
-            wait(120);
-        }
-    }
-
-    void stopWatching() { watching_ = false; }
-    const std::vector<unsigned long>& frames() const { return frames_; }
-
-private:
     Display* display_;
     Window window_;
     int damageEvent_;
@@ -241,30 +247,27 @@ std::vector<Figures> run(Display* display, const std::string& displayName, const
     std::vector<Figures> figures;
     {
         Session session(display, *window, damageEvent);
-        // The sign-up screen waits for the local server; the number, a boy, Save, the school form's Save, then a
-        // class, a chapter and a topic, each given time to come in.
+        // A tap and the time given to what it brings in.
+        struct Step {
+            double x, y;
+            int waitMs;
+        };
+        const auto play = [&session](std::initializer_list<Step> steps) {
+            for (const Step& step : steps) {
+                session.tap(step.x, step.y);
+                session.wait(step.waitMs);
+            }
+        };
+        // The sign-up screen waits for the local server; the number, a boy, and Save, watched.
         session.wait(4000);
         session.tap(402, 211);
         session.type("9000000001");
-        session.tap(278, 279);
-        session.wait(500);
-        session.tap(400, 387, true);
-        session.wait(2500);
-        session.stopWatching();
-        figures.push_back(figuresOf(session.frames(), "the sign-up"));
+        play({{278, 279, 500}});
+        figures.push_back(figuresOf(session.tapAndWatch(400, 387, 2500), "the sign-up"));
+        // The school form's Save, then a class, a chapter and a topic, and "Win the belts", watched.
         session.wait(3500);
-        session.tap(520, 352);
-        session.wait(2500);
-        session.tap(182, 455);
-        session.wait(2500);
-        session.tap(181, 321.5);
-        session.wait(2500);
-        session.tap(204.5, 157);
-        session.wait(3000);
-        session.tap(255, 280, true);
-        session.wait(6500);
-        session.stopWatching();
-        figures.push_back(figuresOf(session.frames(), "the belt introduction"));
+        play({{520, 352, 2500}, {182, 455, 2500}, {181, 321.5, 2500}, {204.5, 157, 3000}});
+        figures.push_back(figuresOf(session.tapAndWatch(255, 280, 6500), "the belt introduction"));
     }
     stop(velmora);
     std::filesystem::remove_all(data);
