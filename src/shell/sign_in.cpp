@@ -94,8 +94,11 @@ void SignIn::signInWith(const QString& number) {
 
 void SignIn::createUserPhoneInfoOffline(const QString& number) {
     // Written as Save is tapped, so the disk's sync would stop the window; the number is had again by typing it, and
-    // the account it names is the server's, so the file waits for the system to put it on the disk.
-    storage::write(Folder::App, phoneFile, (number + wideSeparator).toUtf8(), storage::Sync::Later);
+    // the account it names is the server's, so the file waits for the system to put it on the disk. On a full disk
+    // it is written as what must last, which may use the room kept in reserve: the sign-in reads it back.
+    const QByteArray info = (number + wideSeparator).toUtf8();
+    if (!storage::write(Folder::App, phoneFile, info, storage::Sync::Later))
+        storage::write(Folder::App, phoneFile, info);
 }
 
 void SignIn::getVariablesPhonePhp() {

@@ -8,6 +8,7 @@
 #include "shell/notifications.h"
 #include "shell/shell_keys.h"
 #include "support/signing_in.h"
+#include "support/small_disk.h"
 
 #include <QDirIterator>
 #include <QElapsedTimer>
@@ -82,6 +83,24 @@ TEST_F(StartUp, AFirstInstallTakesTenDigitsAndSignsIn) {
 
     tap("board_form/save_btn");
     waitFor("c1");
+}
+
+TEST_F(StartUp, TheNumberIsKeptWhenTheAppsDiskIsFullAtSignUp) {
+    // The app's folder alone on a small disk, which fills once the app has started and kept its room in reserve.
+    QDir().mkpath(dataPath("app"));
+    SmallDisk disk(3, dataPath("app"));
+    SKIP_WITHOUT(disk);
+    launch();
+    disk.fill();
+    typeNumber(*this);
+    waitFor("board_form/save_btn");
+    EXPECT_TRUE(storedNumber(*this).startsWith(someNumber)) << "the sign-in reads it back";
+    quit();
+    disk.free();
+    // Started again, it signs in with the number it kept, asking for none, and asks for the school.
+    launch();
+    waitFor("school_form/save_btn");
+    EXPECT_TRUE(requests("userlogin_multiple.php").back()["paytmphone"] == someNumber);
 }
 
 TEST_F(StartUp, AReturningUserTypesNothing) {
