@@ -100,25 +100,37 @@ void SharingServices::setparenttypeShare(const QString& type) {
     native().setParentType(type);
 }
 
+namespace {
+/// Copies the share video for other programs: whether it was written, or nothing when it could not be read. Any thread
+/// may run it.
+std::optional<bool> copyShareVideo() {
+    const auto video = storage::readFile(storage::path(Folder::Package, shareVideo));
+    if (!video)
+        return std::nullopt;
+    return storage::writeFile(storage::path(Folder::Documents, shareVideo), *video);
+}
+
+/// What the log says of a copy that failed; nothing for one that was made.
+QString copyProblem(const std::optional<bool>& copied) {
+    if (copied.value_or(false))
+        return {};
+    return QString("CATCH ERROR: ") + (copied.has_value() ? "cannot write " : "cannot read ") + shareVideo;
+}
+} // namespace
+
 bool SharingServices::copy_to_sdcard() {
-    const auto video = storage::read(Folder::Package, shareVideo);
-    const bool copied = video && storage::write(Folder::Documents, shareVideo, *video);
-    if (!copied)
-        walog(QString("CATCH ERROR: ") + (video ? "cannot write " : "cannot read ") + shareVideo);
-    return copied;
+    const std::optional<bool> copied = copyShareVideo();
+    if (const QString problem = copyProblem(copied); !problem.isEmpty())
+        walog(problem);
+    return copied.value_or(false);
 }
 
 void SharingServices::copyToSdcardAside() {
     auto copied = std::make_shared<std::optional<bool>>();
-    runAside(
-        [copied, from = storage::path(Folder::Package, shareVideo), to = storage::path(Folder::Documents, shareVideo)] {
-            if (const auto video = storage::readFile(from))
-                *copied = storage::writeFile(to, *video);
-        },
-        aside_.guard([this, copied] {
-            if (!copied->value_or(false))
-                walog(QString("CATCH ERROR: ") + (copied->has_value() ? "cannot write " : "cannot read ") + shareVideo);
-        }));
+    runAside([copied] { *copied = copyShareVideo(); }, aside_.guard([this, copied] {
+        if (const QString problem = copyProblem(*copied); !problem.isEmpty())
+            walog(problem);
+    }));
 }
 
 void SharingServices::shareEmbedVideo() {
