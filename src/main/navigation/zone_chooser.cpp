@@ -112,15 +112,23 @@ void bs1_stdZone_mc_183::build(Layer& layer) {
 
 void bs1_stdZone_mc_183::armAt(int state, Node& button, Action leave) {
     const auto choose = [this, leave] {
-        sound::play("stdZoneBtns_fx");
+        playstdZoneBtns_fx();
         leave();
         jumpTo(1);
     };
     at(state, [&button, choose] { button.onTap(choose); });
 }
 
-void bs1_stdZone_mc_183::backTsClicked() {
+void bs1_stdZone_mc_183::playstdZoneBtns_fx() {
+    sound::play("stdZoneBtns_fx");
+}
+
+void bs1_stdZone_mc_183::playbackBtn_fx() {
     sound::play("backBtn_fx");
+}
+
+void bs1_stdZone_mc_183::backTsClicked() {
+    playbackBtn_fx();
     key::panel_routing->returnToPanel(root::levs);
     jumpTo(1);
 }

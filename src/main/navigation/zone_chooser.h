@@ -13,6 +13,10 @@ public:
     /// choices. It holds until the chooser closes.
     void offerLesson(bool offered) { lessonOffered_ = offered; }
 
+    /// The sound of a choice, which the fun zone's and the lessons' banners within the chooser play too.
+    static void playstdZoneBtns_fx();
+    static void playbackBtn_fx();
+
 private:
     void build(Layer& layer);
     /// From `state` on, a tap plays the choice sound, goes where `leave` leads and closes the chooser.
